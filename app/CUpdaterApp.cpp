@@ -1,0 +1,146 @@
+#include "CUpdaterApp.h"
+
+#include "CUpdaterDlg.h"
+#include "DeviceLink.h"
+#include "HidBackend.h"
+#include "SimulatedMouse.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+void Print(FILE* stream, const QString& text) {
+    if (text.isEmpty())
+        return;
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// Waits for the first paint of the window, then lets the event loop finish that round (the backing store
+// is flushed to the screen right after the paint) before taking the time.
+class ShownStamp final : public QObject {
+public:
+    explicit ShownStamp(QWidget& window) : QObject(&window), m_window(window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_window && event->type() == QEvent::Paint && !m_fired) {
+            m_fired = true;
+            QTimer::singleShot(0, this, [this] { Stamp(); });
+        }
+        return false;
+    }
+
+private:
+    void Stamp() {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const long long micros = static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+        std::printf("shown %lld\n", micros);
+        std::fflush(stdout);
+        if (auto* dialog = qobject_cast<QDialog*>(&m_window))
+            dialog->done(0);
+        else
+            m_window.close();
+        QCoreApplication::quit();
+    }
+
+    QWidget& m_window;
+    bool m_fired = false;
+};
+
+} // namespace
+
+void ExitWhenShownIfAsked(QWidget& window) {
+    if (qEnvironmentVariable("VEXIL_EXIT_WHEN_SHOWN") == QLatin1String("1"))
+        new ShownStamp(window);
+}
+
+CUpdaterApp::CUpdaterApp(int& argc, char** argv) : m_argc(argc), m_argv(argv) {}
+
+CUpdaterApp::~CUpdaterApp() = default;
+
+int CUpdaterApp::Run() {
+    const int exitCode = InitInstance();
+    ExitInstance();
+    return exitCode;
+}
+
+int CUpdaterApp::InitInstance() {
+    // The command line, the lock and the backend come before the application object: --help, --version,
+    // a second copy and a bad --simulate file all end without connecting to the display.
+    QStringList arguments;
+    for (int i = 0; i < m_argc; ++i)
+        arguments << QString::fromLocal8Bit(m_argv[i]);
+    const CommandLineResult parsed = ParseCommandLine(arguments);
+    if (parsed.exitNow) {
+        Print(stdout, parsed.stdoutText);
+        Print(stderr, parsed.stderrText);
+        return parsed.exitCode;
+    }
+    m_options = parsed.options;
+
+    switch (m_instance.Acquire()) {
+    case SingleInstance::Result::Acquired:
+        if (m_options.verbose)
+            Print(stderr,
+                  QStringLiteral("vexil-config: holding %1\n").arg(QFile::decodeName(m_instance.LockPath().c_str())));
+        break;
+    case SingleInstance::Result::AlreadyRunning:
+        // Another copy is running: leave without a word and without a window.
+        return 0;
+    case SingleInstance::Result::Unavailable:
+        // Better an unguarded second copy than a tool that refuses to start.
+        if (m_options.verbose)
+            Print(stderr, QStringLiteral("vexil-config: running without the single-instance lock: %1\n")
+                              .arg(QString::fromLocal8Bit(m_instance.Message().c_str())));
+        break;
+    }
+
+    g_vendorId = m_options.vendorId.value_or(DefaultVendorId());
+    if (m_options.simulate) {
+        m_simulator = std::make_unique<SimulatedMouse>(g_vendorId);
+        if (!m_options.simulateFile.isEmpty()) {
+            std::string message;
+            if (!m_simulator->AttachMemoryFile(QFile::encodeName(m_options.simulateFile).toStdString(), &message)) {
+                Print(stderr, QStringLiteral("vexil-config: %1\n").arg(QString::fromLocal8Bit(message.c_str())));
+                return kUsageExitCode;
+            }
+        }
+        SetHidBackend(m_simulator.get());
+    }
+    if (m_options.verbose)
+        SetReportTrace(true);
+
+    m_application = std::make_unique<QApplication>(m_argc, m_argv);
+    QApplication::setApplicationName(QStringLiteral("vexil-config"));
+    QApplication::setApplicationVersion(QStringLiteral(VEXIL_VERSION));
+
+    {
+        CUpdaterDlg dialog;
+        dialog.OnInitDialog();
+        QApplication::setWindowIcon(dialog.windowIcon());
+        ExitWhenShownIfAsked(dialog);
+        dialog.exec();
+        // The dialog's destructor stops the event listener before the window goes.
+    }
+    return 0;
+}
+
+void CUpdaterApp::ExitInstance() {
+    CloseConfigInterface();
+    if (m_simulator) {
+        SetHidBackend(nullptr);
+        m_simulator.reset();
+    }
+    m_instance.Release();
+    m_application.reset();
+}

@@ -1,0 +1,6 @@
+#include "CUpdaterApp.h"
+
+int main(int argc, char** argv) {
+    CUpdaterApp app(argc, argv);
+    return app.Run();
+}

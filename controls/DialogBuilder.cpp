@@ -1,0 +1,220 @@
+#include "DialogBuilder.h"
+
+#include "WrappingCheckBox.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QSlider>
+#include <QTabWidget>
+
+#include <cstdlib>
+#include <deque>
+
+namespace {
+
+constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr char kTemplateIdProperty[] = "templateId";
+constexpr int kDialogFontPoints = 8;
+
+QString TextOf(const DialogControl& entry) { return QString::fromUtf8(entry.text); }
+
+Qt::Alignment TextAlignment(uint32_t style) {
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (style & DlgStyle::Center)
+        horizontal = Qt::AlignHCenter;
+    else if (style & DlgStyle::Right)
+        horizontal = Qt::AlignRight;
+    return horizontal | Qt::AlignTop;
+}
+
+QWidget* CreateDefault(const DialogControl& entry, QWidget* parent) {
+    const QString text = TextOf(entry);
+    switch (entry.kind) {
+    case ControlKind::GroupBox:
+        return new QGroupBox(text, parent);
+    case ControlKind::StaticText:
+    case ControlKind::OwnerDrawLabel: {
+        auto* label = new QLabel(text, parent);
+        label->setAlignment(TextAlignment(entry.style));
+        label->setWordWrap((entry.style & DlgStyle::WordWrap) != 0);
+        if (entry.style & DlgStyle::Sunken)
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        return label;
+    }
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(text, parent);
+        // Enter must never press a button behind the user's back; only a click or Space does.
+        button->setAutoDefault(false);
+        return button;
+    }
+    case ControlKind::TabControl:
+        return new QTabWidget(parent);
+    case ControlKind::CheckBox:
+        if (entry.style & DlgStyle::WordWrap)
+            return new WrappingCheckBox(text, parent);
+        return new QCheckBox(text, parent);
+    case ControlKind::RadioButton:
+        return new QRadioButton(text, parent);
+    case ControlKind::DropDownList:
+    case ControlKind::DropDownCombo: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(entry.kind == ControlKind::DropDownCombo);
+        if (!text.isEmpty())
+            combo->addItems(text.split(QLatin1Char('\n')));
+        return combo;
+    }
+    case ControlKind::EditBox: {
+        auto* edit = new QLineEdit(text, parent);
+        edit->setAlignment(TextAlignment(entry.style) & Qt::AlignHorizontal_Mask);
+        edit->setReadOnly((entry.style & DlgStyle::ReadOnly) != 0);
+        if (entry.style & DlgStyle::DigitsOnly)
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        return edit;
+    }
+    case ControlKind::Trackbar: {
+        auto* slider = new QSlider((entry.style & DlgStyle::Vertical) ? Qt::Vertical : Qt::Horizontal, parent);
+        slider->setTickPosition((entry.style & DlgStyle::Ticks) ? QSlider::TicksBelow : QSlider::NoTicks);
+        return slider;
+    }
+    }
+    return new QWidget(parent);
+}
+
+bool GrowsToFitText(const DialogControl& entry) {
+    if (entry.style & (DlgStyle::WordWrap | DlgStyle::Center | DlgStyle::Right))
+        return false;
+    return entry.kind == ControlKind::StaticText || entry.kind == ControlKind::CheckBox ||
+           entry.kind == ControlKind::RadioButton;
+}
+
+} // namespace
+
+int MulDiv(int a, int b, int c) {
+    if (c == 0)
+        return -1;
+    const long long product = static_cast<long long>(a) * b;
+    const long long half = std::llabs(static_cast<long long>(c)) / 2;
+    const bool negative = (product < 0) != (c < 0);
+    const long long magnitude = (std::llabs(product) + half) / std::llabs(static_cast<long long>(c));
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+int AverageCharWidth(int extentOf52Letters) { return (extentOf52Letters / 26 + 1) / 2; }
+
+DialogBaseUnits BaseUnitsOf(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return {AverageCharWidth(metrics.horizontalAdvance(QLatin1String(kLetters))), metrics.height()};
+}
+
+QFont DialogFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    font.setStyleHint(QFont::SansSerif);
+    if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")) &&
+        !QFontDatabase::hasFamily(QStringLiteral("Arimo")))
+        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // A whole pixel height, as the original font was realised: 8 pt at 96 dpi is 11 px.
+    int dpi = 96;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        dpi = qRound(screen->logicalDotsPerInchY());
+    font.setPixelSize(MulDiv(kDialogFontPoints, dpi, 72));
+    return font;
+}
+
+QRect MapDialogRect(const QRect& dialogUnits, const DialogBaseUnits& units) {
+    return {MulDiv(dialogUnits.x(), units.avgCharWidth, 4), MulDiv(dialogUnits.y(), units.charHeight, 8),
+            MulDiv(dialogUnits.width(), units.avgCharWidth, 4), MulDiv(dialogUnits.height(), units.charHeight, 8)};
+}
+
+void SetControlId(QObject* control, int id) { control->setProperty(kControlIdProperty, id); }
+
+int ControlIdOf(const QObject* control) {
+    const QVariant id = control->property(kControlIdProperty);
+    return id.isValid() ? id.toInt() : kNoControlId;
+}
+
+QWidget* FindControlWidget(QWidget* root, int id, const std::function<bool(QWidget*)>& accept) {
+    if (root == nullptr)
+        return nullptr;
+    std::deque<QWidget*> pending{root};
+    while (!pending.empty()) {
+        QWidget* widget = pending.front();
+        pending.pop_front();
+        for (QObject* child : widget->children()) {
+            auto* childWidget = qobject_cast<QWidget*>(child);
+            if (childWidget == nullptr)
+                continue;
+            if (ControlIdOf(childWidget) == id && (!accept || accept(childWidget)))
+                return childWidget;
+            pending.push_back(childWidget);
+        }
+    }
+    return nullptr;
+}
+
+void PlaceControl(QWidget* control, const DialogControl& entry) {
+    const QWidget* parent = control->parentWidget();
+    const DialogBaseUnits units = BaseUnitsOf(parent ? parent->font() : control->font());
+    QRect rect = MapDialogRect(QRect(entry.x, entry.y, entry.w, entry.h), units);
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        // A list's template height includes its dropped-down part; the closed box is as tall as it needs.
+        rect.setHeight(combo->sizeHint().height());
+    } else if (GrowsToFitText(entry)) {
+        // The substitute font can run a pixel or two wider than the original; a label cut off mid-word
+        // helps nobody, so such a control grows to the right instead.
+        rect.setWidth(std::max(rect.width(), control->sizeHint().width()));
+    }
+    control->setGeometry(rect);
+}
+
+std::vector<QWidget*> BuildControls(QWidget* parent, std::span<const DialogControl> entries,
+                                    const ControlFactory& custom) {
+    std::vector<QWidget*> controls;
+    controls.reserve(entries.size());
+    QButtonGroup* radioGroup = nullptr;
+    for (const DialogControl& entry : entries) {
+        QWidget* control = custom ? custom(entry, parent) : nullptr;
+        if (control == nullptr)
+            control = CreateDefault(entry, parent);
+        if (control->parentWidget() != parent)
+            control->setParent(parent);
+        if (entry.id != kNoControlId)
+            SetControlId(control, entry.id);
+
+        // Radio buttons are exclusive within a group that runs from one Group-flagged control to the next.
+        if (entry.style & DlgStyle::Group)
+            radioGroup = nullptr;
+        if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+            if (radioGroup == nullptr)
+                radioGroup = new QButtonGroup(parent);
+            radio->setAutoExclusive(false);
+            radioGroup->addButton(radio);
+        }
+
+        PlaceControl(control, entry);
+        control->setEnabled((entry.style & DlgStyle::Disabled) == 0);
+        control->setVisible((entry.style & DlgStyle::Hidden) == 0);
+        controls.push_back(control);
+    }
+    return controls;
+}
+
+std::vector<QWidget*> BuildDialog(QWidget* window, const DialogTemplate& tmpl, const ControlFactory& custom) {
+    window->setFont(DialogFont());
+    window->setProperty(kTemplateIdProperty, tmpl.id);
+    const QRect client = MapDialogRect(QRect(0, 0, tmpl.width, tmpl.height), BaseUnitsOf(window->font()));
+    window->resize(client.size());
+    if (tmpl.caption != nullptr && tmpl.caption[0] != '\0')
+        window->setWindowTitle(QString::fromUtf8(tmpl.caption));
+    return BuildControls(window, tmpl.controls, custom);
+}

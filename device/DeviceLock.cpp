@@ -1,0 +1,3 @@
+#include "DeviceLock.h"
+
+CMyCriticalSection g_deviceLock;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "HidBackend.h"
+
+// hidapi on hidraw: the kernel driver stays bound, and the same node may be open more than once.
+// hid_init, hid_enumerate and hid_open_path are only ever called from the user-interface thread.
+class HidapiBackend final : public HidBackend {
+public:
+    HidapiBackend();
+    ~HidapiBackend() override;
+    HidapiBackend(const HidapiBackend&) = delete;
+    HidapiBackend& operator=(const HidapiBackend&) = delete;
+
+    std::vector<HidCollection> Enumerate(uint16_t vendorId, uint16_t productId) override;
+    std::unique_ptr<HidDevice> Open(const std::string& path, int* error = nullptr) override;
+
+private:
+    bool EnsureInit();
+    bool m_initialised = false;
+};

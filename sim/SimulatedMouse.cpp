@@ -1,0 +1,602 @@
+#include "SimulatedMouse.h"
+
+#include "Clock.h"
+#include "Commands.h"
+#include "DeviceLink.h"
+#include "MemoryFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+enum class DeviceKind {
+    Config, // the firmware's configuration interface
+    Event,  // the input reports of the event interface
+    Broken, // a collection the firmware does not serve: every transfer stalls
+};
+
+// Bytes the tool never interprets get values a test can tell from zero and from each other.
+uint8_t OpaqueByte(size_t index) {
+    return static_cast<uint8_t>(1 + (index * 151 + 17) % 255);
+}
+
+bool IsStoredByWrite(size_t index) {
+    return (index == 0 || (index >= 5 && index < kSettingsBytes)) && index != kOffsetLimitedMode;
+}
+
+void SleepRealMs(int ms) {
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Like the kernel, every plug-in gives each interface a new HID device number and a new hidraw node; the
+// mouse's interface 0 (the plain pointer) takes one of each as well.
+constexpr unsigned kFirstHidNumber = 6;
+constexpr unsigned kFirstHidrawNumber = 2;
+
+std::string SysfsPath(int interfaceNumber, uint16_t vendorId, unsigned hidNumber, unsigned hidrawNumber) {
+    char path[160];
+    std::snprintf(path, sizeof path,
+                  "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-4/1-4:1.%d/0003:%04X:%04X.%04X/hidraw/hidraw%u",
+                  interfaceNumber, vendorId, SimulatedMouse::kProductId, hidNumber, hidrawNumber);
+    return path;
+}
+
+struct InputQueue {
+    std::deque<std::vector<uint8_t>> reports;
+};
+
+// The command the firmware is working on or has finished. Its outcome is decided once, the first time
+// anything looks at it after its processing time, so every later read of the reply repeats it.
+struct PendingCommand {
+    bool present = false;
+    uint8_t code = 0;
+    uint64_t startMs = 0;
+    uint32_t processingMs = 0;
+    bool decided = false;
+    uint8_t status = 0;
+    ConfigBlock block{};
+};
+
+uint32_t ProcessingMs(uint8_t code) {
+    switch (code) {
+    case kCmdGetDeviceInfo:
+        return SimulatedMouse::kInfoProcessingMs;
+    case kCmdReadConfiguration:
+        return SimulatedMouse::kReadProcessingMs;
+    case kCmdWriteConfiguration:
+        return SimulatedMouse::kWriteProcessingMs;
+    default:
+        return SimulatedMouse::kResetProcessingMs;
+    }
+}
+
+} // namespace
+
+struct SimulatedMouse::State {
+    std::mutex mutex;
+    std::condition_variable inputChanged;
+
+    uint16_t vendorId = 0;
+    bool plugged = true;
+    bool simulatorGone = false;
+    // Devices opened under an earlier plug-in stay dead, as a hidraw descriptor of a removed device does.
+    uint64_t generation = 0;
+    unsigned hidNumber = kFirstHidNumber;
+    unsigned hidrawNumber = kFirstHidrawNumber;
+    std::string configPath;
+    std::string eventPath;
+    std::vector<HidCollection> extras;
+
+    ConfigImage memory{};
+    std::string memoryFile;
+    uint16_t firmwareVersion = kFirmwareVersion;
+    PendingCommand command;
+
+    int failSends = 0;
+    int failSendsError = 0;
+    int failGets = 0;
+    int failGetsError = 0;
+    int shortGets = 0;
+    size_t shortGetBytes = 0;
+    int forcedStatusCount = 0;
+    uint8_t forcedStatus = kStatusDone;
+    int busyPolls = 0;
+    bool busyForever = false;
+
+    std::vector<Exchange> log;
+    ConfigBlock lastWrittenBlock{};
+    int writesReceived = 0;
+    int resetsReceived = 0;
+    std::string lastOpenedPath;
+    int openDevices = 0;
+
+    std::vector<std::shared_ptr<InputQueue>> eventQueues;
+    // Reports queued while no event device is open wait for the next one, so a test need not race the
+    // listener thread's open.
+    std::deque<std::vector<uint8_t>> undelivered;
+
+    void AssignPaths() {
+        configPath = SysfsPath(1, vendorId, hidNumber + 1, hidrawNumber + 1);
+        eventPath = SysfsPath(2, vendorId, hidNumber + 2, hidrawNumber + 2);
+    }
+
+    bool IsAlive(uint64_t deviceGeneration) const {
+        return !simulatorGone && plugged && deviceGeneration == generation;
+    }
+
+    void Persist(const ConfigImage& image) {
+        if (!memoryFile.empty())
+            WriteMemoryFile(memoryFile, image, nullptr);
+    }
+
+    // Decides the outcome of a command whose processing time has passed and applies its effect. A write
+    // or reset that cannot be kept in the memory file fails like a firmware that could not store it.
+    void Settle(uint64_t nowMs) {
+        if (!command.present || command.decided || nowMs < command.startMs + command.processingMs)
+            return;
+        command.decided = true;
+        command.status = kStatusDone;
+        if (forcedStatusCount > 0) {
+            --forcedStatusCount;
+            command.status = forcedStatus;
+        }
+        if (command.status != kStatusDone)
+            return;
+        if (command.code != kCmdWriteConfiguration && command.code != kCmdFactoryReset)
+            return;
+
+        ConfigImage image = memory;
+        if (command.code == kCmdWriteConfiguration) {
+            for (size_t i = 0; i < kConfigSize; ++i) {
+                if (IsStoredByWrite(i))
+                    image[i] = command.block[i];
+            }
+        } else {
+            image = FactoryImage();
+            image[kOffsetLimitedMode] = memory[kOffsetLimitedMode];
+        }
+        if (!memoryFile.empty() && !WriteMemoryFile(memoryFile, image, nullptr)) {
+            command.status = 2;
+            return;
+        }
+        memory = image;
+    }
+
+    // Fills a reply to a feature read whose report id and length have been checked; returns the status.
+    uint8_t Answer(uint8_t* reply, size_t length, uint64_t nowMs) {
+        if (busyForever)
+            return kStatusBusy;
+        if (busyPolls > 0) {
+            --busyPolls;
+            return kStatusBusy;
+        }
+        if (!command.present)
+            return 0;
+        if (nowMs < command.startMs + command.processingMs)
+            return kStatusBusy;
+        const bool dataReply = length == kDataReportLength;
+        if (dataReply != (command.code == kCmdReadConfiguration))
+            return 0;
+        // A forced busy is a slow firmware, not a verdict: the reply can still turn to done.
+        if (!command.decided && forcedStatusCount > 0 && forcedStatus == kStatusBusy) {
+            --forcedStatusCount;
+            return kStatusBusy;
+        }
+        Settle(nowMs);
+        if (command.status == kStatusDone) {
+            if (command.code == kCmdGetDeviceInfo) {
+                reply[kReportPayloadOffset + 1] = static_cast<uint8_t>(firmwareVersion & 0xFF);
+                reply[kReportPayloadOffset + 2] = static_cast<uint8_t>(firmwareVersion >> 8);
+            } else if (command.code == kCmdReadConfiguration) {
+                std::copy(memory.begin(), memory.end(), reply + kReportPayloadOffset);
+            }
+        }
+        return command.status;
+    }
+
+    HidTransfer ReceiveFeatureReport(const uint8_t* data, size_t length) {
+        const bool commandReport = data[0] == kCommandReportId && length == kCommandReportLength;
+        const bool dataReport = data[0] == kDataReportId && length == kDataReportLength;
+        if (!commandReport && !dataReport)
+            return HidTransfer::Failed(EINVAL);
+        const uint8_t code = data[1];
+        const bool known = code == kCmdGetDeviceInfo || code == kCmdReadConfiguration ||
+                           code == kCmdFactoryReset || code == kCmdWriteConfiguration;
+        if (known && dataReport != (code == kCmdWriteConfiguration))
+            return HidTransfer::Failed(EINVAL);
+
+        const uint64_t nowMs = CurrentClock().NowMs();
+        Settle(nowMs);
+        // A code the firmware does not know is taken and forgotten: its reply reads as status 0.
+        command = PendingCommand{};
+        if (!known)
+            return HidTransfer::Done(static_cast<int>(length));
+        command.present = true;
+        command.code = code;
+        command.startMs = nowMs;
+        command.processingMs = ProcessingMs(code);
+        if (code == kCmdWriteConfiguration) {
+            std::copy(data + kReportPayloadOffset, data + kReportPayloadOffset + kConfigSize, command.block.begin());
+            lastWrittenBlock = command.block;
+            ++writesReceived;
+        } else if (code == kCmdFactoryReset) {
+            ++resetsReceived;
+        }
+        return HidTransfer::Done(static_cast<int>(length));
+    }
+};
+
+class SimulatedMouse::Device final : public HidDevice {
+public:
+    Device(std::shared_ptr<State> state, DeviceKind kind) : m_state(std::move(state)), m_kind(kind) {
+        // The caller holds the state's lock.
+        m_generation = m_state->generation;
+        ++m_state->openDevices;
+        if (m_kind == DeviceKind::Event) {
+            m_queue = std::make_shared<InputQueue>();
+            if (m_state->eventQueues.empty())
+                m_queue->reports.swap(m_state->undelivered);
+            m_state->eventQueues.push_back(m_queue);
+        }
+    }
+
+    ~Device() override {
+        std::lock_guard lock(m_state->mutex);
+        --m_state->openDevices;
+        auto& queues = m_state->eventQueues;
+        queues.erase(std::remove(queues.begin(), queues.end(), m_queue), queues.end());
+    }
+
+    HidTransfer SendFeatureReport(const uint8_t* data, size_t length) override {
+        std::lock_guard lock(m_state->mutex);
+        if (m_kind != DeviceKind::Config)
+            return HidTransfer::Failed(EPIPE);
+        HidTransfer result = HidTransfer::Failed(EINVAL);
+        if (!data || length < 2) {
+            // nothing the firmware could take
+        } else if (!m_state->IsAlive(m_generation)) {
+            result = HidTransfer::Failed(ENODEV);
+        } else if (m_state->failSends > 0) {
+            --m_state->failSends;
+            result = HidTransfer::Failed(m_state->failSendsError);
+        } else {
+            result = m_state->ReceiveFeatureReport(data, length);
+        }
+        Record(true, data, length, data && length > 1 ? data[1] : 0, result);
+        return result;
+    }
+
+    HidTransfer GetFeatureReport(uint8_t* data, size_t length) override {
+        std::lock_guard lock(m_state->mutex);
+        if (m_kind != DeviceKind::Config)
+            return HidTransfer::Failed(EPIPE);
+        if (!data || length < 2) {
+            HidTransfer result = HidTransfer::Failed(EINVAL);
+            Record(false, data, length, 0, result);
+            return result;
+        }
+        const uint8_t reportId = data[0];
+        HidTransfer result = HidTransfer::Failed(EINVAL);
+        uint8_t status = 0;
+        if (!m_state->IsAlive(m_generation)) {
+            result = HidTransfer::Failed(ENODEV);
+        } else if (m_state->failGets > 0) {
+            --m_state->failGets;
+            result = HidTransfer::Failed(m_state->failGetsError);
+        } else if ((reportId == kCommandReportId && length == kCommandReportLength) ||
+                   (reportId == kDataReportId && length == kDataReportLength)) {
+            std::vector<uint8_t> reply(length, 0);
+            reply[0] = reportId;
+            status = m_state->Answer(reply.data(), length, CurrentClock().NowMs());
+            reply[1] = status;
+            size_t bytes = length;
+            if (m_state->shortGets > 0) {
+                --m_state->shortGets;
+                bytes = std::min(bytes, m_state->shortGetBytes);
+            }
+            std::copy(reply.begin(), reply.begin() + static_cast<std::ptrdiff_t>(bytes), data);
+            if (bytes < 2)
+                status = 0;
+            result = HidTransfer::Done(static_cast<int>(bytes));
+        }
+        Record(false, &reportId, length, status, result);
+        return result;
+    }
+
+    HidTransfer ReadInputReport(uint8_t* data, size_t length, int timeoutMs) override {
+        std::unique_lock lock(m_state->mutex);
+        if (m_kind == DeviceKind::Broken || !m_state->IsAlive(m_generation)) {
+            // A reader that loops on errors must not spin: the failure comes after the time-out.
+            lock.unlock();
+            SleepRealMs(timeoutMs);
+            return HidTransfer::Failed(m_kind == DeviceKind::Broken ? EPIPE : ENODEV);
+        }
+        auto ready = [this] {
+            return !m_state->IsAlive(m_generation) || (m_queue && !m_queue->reports.empty());
+        };
+        if (timeoutMs < 0)
+            m_state->inputChanged.wait(lock, ready);
+        else
+            m_state->inputChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
+        if (!m_state->IsAlive(m_generation))
+            return HidTransfer::Failed(ENODEV);
+        if (!m_queue || m_queue->reports.empty())
+            return HidTransfer::Done(0);
+        const std::vector<uint8_t> report = std::move(m_queue->reports.front());
+        m_queue->reports.pop_front();
+        const size_t bytes = std::min(length, report.size());
+        if (data)
+            std::copy(report.begin(), report.begin() + static_cast<std::ptrdiff_t>(bytes), data);
+        return HidTransfer::Done(static_cast<int>(bytes));
+    }
+
+private:
+    void Record(bool send, const uint8_t* data, size_t length, uint8_t byte1, const HidTransfer& result) {
+        Exchange exchange;
+        exchange.send = send;
+        exchange.reportId = data && length > 0 ? data[0] : 0;
+        exchange.byte1 = byte1;
+        exchange.length = length;
+        exchange.error = result.ok() ? 0 : result.error;
+        exchange.timeMs = CurrentClock().NowMs();
+        m_state->log.push_back(exchange);
+    }
+
+    std::shared_ptr<State> m_state;
+    DeviceKind m_kind;
+    uint64_t m_generation = 0;
+    std::shared_ptr<InputQueue> m_queue;
+};
+
+SimulatedMouse::SimulatedMouse(uint16_t vendorId) : m_state(std::make_shared<State>()) {
+    m_state->vendorId = vendorId;
+    m_state->memory = FactoryImage();
+    m_state->AssignPaths();
+}
+
+SimulatedMouse::~SimulatedMouse() {
+    // Devices may outlive the simulator (they share the state): to them the mouse is simply gone.
+    std::lock_guard lock(m_state->mutex);
+    m_state->simulatorGone = true;
+    m_state->eventQueues.clear();
+    m_state->inputChanged.notify_all();
+}
+
+std::vector<HidCollection> SimulatedMouse::Enumerate(uint16_t vendorId, uint16_t productId) {
+    std::lock_guard lock(m_state->mutex);
+    std::vector<HidCollection> collections;
+    if (!m_state->plugged)
+        return collections;
+    // hidapi takes 0 as "any".
+    auto matches = [&](uint16_t vid, uint16_t pid) {
+        return (vendorId == 0 || vendorId == vid) && (productId == 0 || productId == pid);
+    };
+    if (matches(m_state->vendorId, kProductId)) {
+        collections.push_back({m_state->configPath, m_state->vendorId, kProductId, kConfigUsagePage, kConfigUsage});
+        collections.push_back({m_state->eventPath, m_state->vendorId, kProductId, kEventUsagePage, kEventUsage});
+    }
+    for (const HidCollection& extra : m_state->extras) {
+        if (matches(extra.vendorId, extra.productId))
+            collections.push_back(extra);
+    }
+    return collections;
+}
+
+std::unique_ptr<HidDevice> SimulatedMouse::Open(const std::string& path, int* error) {
+    std::lock_guard lock(m_state->mutex);
+    auto kind = [&]() -> std::optional<DeviceKind> {
+        if (!m_state->plugged)
+            return std::nullopt;
+        if (path == m_state->configPath)
+            return DeviceKind::Config;
+        if (path == m_state->eventPath)
+            return DeviceKind::Event;
+        for (const HidCollection& extra : m_state->extras) {
+            if (extra.path == path) {
+                const bool config = extra.usagePage == kConfigUsagePage && extra.usage == kConfigUsage;
+                return config ? DeviceKind::Config : DeviceKind::Broken;
+            }
+        }
+        return std::nullopt;
+    }();
+    if (!kind) {
+        if (error)
+            *error = ENOENT;
+        return nullptr;
+    }
+    if (error)
+        *error = 0;
+    m_state->lastOpenedPath = path;
+    return std::make_unique<Device>(m_state, *kind);
+}
+
+ConfigImage SimulatedMouse::FactoryImage() {
+    MouseSettings settings;
+    for (size_t i = 0; i < kOpaqueBlockSize; ++i)
+        settings.opaqueBlock[i] = OpaqueByte(kOffsetOpaqueBlock + i);
+    ApplyDefaults(settings);
+    settings.opaque0 = OpaqueByte(0);
+    settings.opaque7 = OpaqueByte(7);
+    // Entry 5 keeps its CPI-loop action; its parameters are the firmware's own business.
+    const size_t entry5 = kOffsetButtons + 5 * kButtonEntrySize;
+    settings.button[5].param1 = static_cast<uint16_t>(OpaqueByte(entry5 + 2) | OpaqueByte(entry5 + 3) << 8);
+    settings.button[5].param2 = static_cast<uint16_t>(OpaqueByte(entry5 + 4) | OpaqueByte(entry5 + 5) << 8);
+
+    ConfigImage image{};
+    EncodeConfigBlock(settings, image);
+    for (size_t i = 1; i < 5; ++i)
+        image[i] = OpaqueByte(i);
+    for (size_t i = kSettingsBytes; i < kConfigSize; ++i)
+        image[i] = OpaqueByte(i);
+    return image;
+}
+
+ConfigImage SimulatedMouse::Memory() const {
+    std::lock_guard lock(m_state->mutex);
+    m_state->Settle(CurrentClock().NowMs());
+    return m_state->memory;
+}
+
+void SimulatedMouse::SetMemory(const ConfigImage& image) {
+    std::lock_guard lock(m_state->mutex);
+    m_state->memory = image;
+    m_state->Persist(image);
+}
+
+bool SimulatedMouse::AttachMemoryFile(const std::string& path, std::string* message) {
+    ConfigImage image{};
+    bool found = false;
+    if (!ReadMemoryFile(path, image, &found, message))
+        return false;
+    if (!found) {
+        image = FactoryImage();
+        if (!WriteMemoryFile(path, image, message))
+            return false;
+    } else if (!CheckMemoryFileWritable(path, message)) {
+        return false;
+    }
+    std::lock_guard lock(m_state->mutex);
+    m_state->memory = image;
+    m_state->memoryFile = path;
+    return true;
+}
+
+std::string SimulatedMouse::ConfigPath() const {
+    std::lock_guard lock(m_state->mutex);
+    return m_state->configPath;
+}
+
+std::string SimulatedMouse::EventPath() const {
+    std::lock_guard lock(m_state->mutex);
+    return m_state->eventPath;
+}
+
+void SimulatedMouse::FailNextSends(int count, int error) {
+    std::lock_guard lock(m_state->mutex);
+    m_state->failSends = std::max(count, 0);
+    m_state->failSendsError = error;
+}
+
+void SimulatedMouse::FailNextGets(int count, int error) {
+    std::lock_guard lock(m_state->mutex);
+    m_state->failGets = std::max(count, 0);
+    m_state->failGetsError = error;
+}
+
+void SimulatedMouse::ShortenNextGets(int count, size_t bytes) {
+    std::lock_guard lock(m_state->mutex);
+    m_state->shortGets = std::max(count, 0);
+    m_state->shortGetBytes = bytes;
+}
+
+void SimulatedMouse::ForceStatus(uint8_t status, int count) {
+    std::lock_guard lock(m_state->mutex);
+    m_state->forcedStatus = status;
+    m_state->forcedStatusCount = std::max(count, 0);
+}
+
+void SimulatedMouse::StayBusyForPolls(int polls) {
+    std::lock_guard lock(m_state->mutex);
+    m_state->busyPolls = std::max(polls, 0);
+}
+
+void SimulatedMouse::StayBusyForever(bool forever) {
+    std::lock_guard lock(m_state->mutex);
+    m_state->busyForever = forever;
+}
+
+void SimulatedMouse::SetFirmwareVersion(uint16_t version) {
+    std::lock_guard lock(m_state->mutex);
+    m_state->firmwareVersion = version;
+}
+
+void SimulatedMouse::SetLimitedMode(uint8_t value) {
+    std::lock_guard lock(m_state->mutex);
+    m_state->memory[kOffsetLimitedMode] = value;
+    m_state->Persist(m_state->memory);
+}
+
+void SimulatedMouse::SetExtraCollections(std::vector<HidCollection> collections) {
+    std::lock_guard lock(m_state->mutex);
+    m_state->extras = std::move(collections);
+}
+
+void SimulatedMouse::Unplug() {
+    std::lock_guard lock(m_state->mutex);
+    if (!m_state->plugged)
+        return;
+    m_state->plugged = false;
+    ++m_state->generation;
+    // Power is gone: a command in progress dies with it, and nobody is left to read queued input.
+    m_state->command = PendingCommand{};
+    m_state->eventQueues.clear();
+    m_state->undelivered.clear();
+    m_state->inputChanged.notify_all();
+}
+
+void SimulatedMouse::PlugIn() {
+    std::lock_guard lock(m_state->mutex);
+    if (m_state->plugged)
+        return;
+    m_state->plugged = true;
+    m_state->hidNumber += 3;
+    m_state->hidrawNumber += 3;
+    m_state->AssignPaths();
+}
+
+bool SimulatedMouse::IsPlugged() const {
+    std::lock_guard lock(m_state->mutex);
+    return m_state->plugged;
+}
+
+void SimulatedMouse::QueueInputReport(const std::vector<uint8_t>& report) {
+    std::lock_guard lock(m_state->mutex);
+    if (!m_state->plugged)
+        return;
+    if (m_state->eventQueues.empty())
+        m_state->undelivered.push_back(report);
+    for (const auto& queue : m_state->eventQueues)
+        queue->reports.push_back(report);
+    m_state->inputChanged.notify_all();
+}
+
+std::vector<SimulatedMouse::Exchange> SimulatedMouse::Log() const {
+    std::lock_guard lock(m_state->mutex);
+    return m_state->log;
+}
+
+void SimulatedMouse::ClearLog() {
+    std::lock_guard lock(m_state->mutex);
+    m_state->log.clear();
+}
+
+ConfigBlock SimulatedMouse::LastWrittenBlock() const {
+    std::lock_guard lock(m_state->mutex);
+    return m_state->lastWrittenBlock;
+}
+
+int SimulatedMouse::WriteCommandsReceived() const {
+    std::lock_guard lock(m_state->mutex);
+    return m_state->writesReceived;
+}
+
+int SimulatedMouse::ResetsReceived() const {
+    std::lock_guard lock(m_state->mutex);
+    return m_state->resetsReceived;
+}
+
+std::string SimulatedMouse::LastOpenedPath() const {
+    std::lock_guard lock(m_state->mutex);
+    return m_state->lastOpenedPath;
+}
+
+int SimulatedMouse::OpenDevices() const {
+    std::lock_guard lock(m_state->mutex);
+    return m_state->openDevices;
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "HidBackend.h"
+#include "MouseSettings.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// A HID backend that behaves like the mouse's firmware: two collections (configuration 0xFF01/2 and
+// events 0xFF02/1), a 1024-byte configuration memory, the four commands with their processing times,
+// and fault injection for tests. Its time comes from CurrentClock(), so under a VirtualClock the
+// firmware finishes exactly when the tool's fixed waits say it should. Every public member is safe to
+// call from any thread.
+class SimulatedMouse final : public HidBackend {
+public:
+    static constexpr uint16_t kProductId = 0x1980;
+    static constexpr uint16_t kFirmwareVersion = 0x0107;
+
+    // Firmware processing times, all inside the waits the tool makes after each request.
+    static constexpr uint32_t kInfoProcessingMs = 10;
+    static constexpr uint32_t kReadProcessingMs = 30;
+    static constexpr uint32_t kWriteProcessingMs = 120;
+    static constexpr uint32_t kResetProcessingMs = 500;
+
+    explicit SimulatedMouse(uint16_t vendorId);
+    ~SimulatedMouse() override;
+
+    // HidBackend
+    std::vector<HidCollection> Enumerate(uint16_t vendorId, uint16_t productId) override;
+    std::unique_ptr<HidDevice> Open(const std::string& path, int* error = nullptr) override;
+
+    // The factory image: ApplyDefaults encoded, with recognisable non-zero bytes in everything the tool
+    // carries without interpreting (0, 7, 15-34, button entry 5, 115-1023).
+    static ConfigImage FactoryImage();
+
+    ConfigImage Memory() const;
+    void SetMemory(const ConfigImage& image);
+
+    // Keeps the memory in a file across runs: loaded when present, created from the factory image when
+    // absent, rewritten atomically after every accepted write or reset. A file of another size is
+    // refused and left untouched. Returns false with a message for the user on any failure.
+    bool AttachMemoryFile(const std::string& path, std::string* message);
+
+    // Paths as Linux shows them: ".../0003:VVVV:1980.000N/hidraw/hidrawN", upper-case hex.
+    std::string ConfigPath() const;
+    std::string EventPath() const;
+
+    // --- fault injection ---
+    void FailNextSends(int count, int error);
+    void FailNextGets(int count, int error);
+    // The next `count` feature reads return only `bytes` bytes.
+    void ShortenNextGets(int count, size_t bytes);
+    // The next `count` status bytes the firmware would answer with 1 carry `status` instead.
+    void ForceStatus(uint8_t status, int count = 1);
+    // Reads answer busy (3) for the next `polls` reads even when the command has finished.
+    void StayBusyForPolls(int polls);
+    void StayBusyForever(bool forever);
+    void SetFirmwareVersion(uint16_t version);
+    void SetLimitedMode(uint8_t value);
+    // Extra collections listed after the mouse's own (other usages, duplicates), in this order.
+    // Opening one of them gives a device whose every transfer fails with EPIPE... unless it is a
+    // second configuration collection, which behaves like the first.
+    void SetExtraCollections(std::vector<HidCollection> collections);
+    void Unplug();
+    void PlugIn();
+    bool IsPlugged() const;
+
+    // Input reports for the event collection (report id in byte 0), delivered in order.
+    void QueueInputReport(const std::vector<uint8_t>& report);
+
+    // --- observation ---
+    struct Exchange {
+        bool send = false;   // true: a feature report went to the mouse; false: one was read back
+        uint8_t reportId = 0;
+        uint8_t byte1 = 0;   // command code on a send, status on a get
+        size_t length = 0;
+        int error = 0;       // 0 when the transfer succeeded
+        uint64_t timeMs = 0; // CurrentClock().NowMs() at the transfer
+    };
+    std::vector<Exchange> Log() const;
+    void ClearLog();
+    // Block of the last write command the firmware received (bytes 16-1039 of the report).
+    ConfigBlock LastWrittenBlock() const;
+    int WriteCommandsReceived() const;
+    int ResetsReceived() const;
+    std::string LastOpenedPath() const;
+    int OpenDevices() const;
+
+private:
+    struct State;
+    class Device;
+    std::shared_ptr<State> m_state;
+};

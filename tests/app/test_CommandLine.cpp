@@ -1,0 +1,118 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+struct RunCase {
+    const char* name;
+    QStringList arguments;
+    bool simulate;
+    QString simulateFile;
+    std::optional<uint16_t> vendorId;
+    bool verbose;
+};
+
+class CommandLineRuns : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(CommandLineRuns, GivesOptions) {
+    const RunCase& c = GetParam();
+    const CommandLineResult result = ParseCommandLine(QStringList{"vexil-config"} + c.arguments);
+    ASSERT_FALSE(result.exitNow) << result.stderrText.toStdString();
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.stdoutText.isEmpty());
+    EXPECT_TRUE(result.stderrText.isEmpty());
+    EXPECT_EQ(result.options.simulate, c.simulate);
+    EXPECT_EQ(result.options.simulateFile, c.simulateFile);
+    EXPECT_EQ(result.options.vendorId, c.vendorId);
+    EXPECT_EQ(result.options.verbose, c.verbose);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineRuns,
+    ::testing::Values(
+        RunCase{"nothing", {}, false, {}, std::nullopt, false},
+        RunCase{"simulate", {"--simulate"}, true, {}, std::nullopt, false},
+        RunCase{"simulateFile", {"--simulate=/tmp/mouse.bin"}, true, "/tmp/mouse.bin", std::nullopt, false},
+        // Only the first '=' separates: the rest belongs to the file name.
+        RunCase{"simulateFileWithEquals", {"--simulate=a=b"}, true, "a=b", std::nullopt, false},
+        RunCase{"simulateTwiceSameFile", {"--simulate=m", "--simulate=m"}, true, "m", std::nullopt, false},
+        RunCase{"vendorPlain", {"--vendor-id", "3a7e"}, false, {}, 0x3A7E, false},
+        RunCase{"vendorPrefixed", {"--vendor-id", "0X3A7E"}, false, {}, 0x3A7E, false},
+        RunCase{"vendorEquals", {"--vendor-id=0x1"}, false, {}, 0x0001, false},
+        RunCase{"vendorMax", {"--vendor-id", "0xffff"}, false, {}, 0xFFFF, false},
+        RunCase{"vendorLeadingZeros", {"--vendor-id", "000000ffff"}, false, {}, 0xFFFF, false},
+        RunCase{"verbose", {"--verbose"}, false, {}, std::nullopt, true},
+        RunCase{"all", {"--verbose", "--vendor-id", "abcd", "--simulate=x.bin"}, true, "x.bin", 0xABCD, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ExitCase {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    // Must appear in the text of the stream named below.
+    QString expected;
+    bool onStdout;
+};
+
+class CommandLineExits : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(CommandLineExits, EndsWithCodeAndText) {
+    const ExitCase& c = GetParam();
+    const CommandLineResult result = ParseCommandLine(QStringList{"vexil-config"} + c.arguments);
+    ASSERT_TRUE(result.exitNow);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    const QString& text = c.onStdout ? result.stdoutText : result.stderrText;
+    const QString& other = c.onStdout ? result.stderrText : result.stdoutText;
+    EXPECT_TRUE(text.contains(c.expected)) << text.toStdString();
+    EXPECT_TRUE(other.isEmpty()) << other.toStdString();
+    EXPECT_TRUE(text.endsWith('\n'));
+    if (c.exitCode == kUsageExitCode)
+        EXPECT_TRUE(text.startsWith("vexil-config: ")) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineExits,
+    ::testing::Values(
+        ExitCase{"version", {"--version"}, 0, "vexil-config 1.0.7\n", true},
+        ExitCase{"help", {"--help"}, 0, "Usage: vexil-config [--simulate[=FILE]]", true},
+        ExitCase{"helpShort", {"-h"}, 0, "--vendor-id HEX", true},
+        // Help wins over whatever else is on the line, as long as the line parses.
+        ExitCase{"helpWithOthers", {"--simulate", "--help"}, 0, "Usage:", true},
+        ExitCase{"unknownOption", {"--frobnicate"}, 2, "'frobnicate'", false},
+        ExitCase{"unknownShort", {"-x"}, 2, "'x'", false},
+        ExitCase{"qtStyleOption", {"-platform", "offscreen"}, 2, "Unknown option", false},
+        ExitCase{"badHex", {"--vendor-id", "3g7e"}, 2, "invalid vendor id '3g7e'", false},
+        ExitCase{"bareHexPrefix", {"--vendor-id", "0x"}, 2, "invalid vendor id '0x'", false},
+        ExitCase{"negative", {"--vendor-id", "-1"}, 2, "invalid vendor id '-1'", false},
+        ExitCase{"zero", {"--vendor-id", "0"}, 2, "'0' is out of range", false},
+        ExitCase{"tooBig", {"--vendor-id", "0x10000"}, 2, "'0x10000' is out of range", false},
+        // 2^32 + 1 must not wrap around to a valid id.
+        ExitCase{"wraps", {"--vendor-id", "100000001"}, 2, "out of range", false},
+        ExitCase{"vendorWithoutValue", {"--vendor-id"}, 2, "Missing value after '--vendor-id'", false},
+        ExitCase{"simulateEmptyFile", {"--simulate="}, 2, "missing file name after '--simulate='", false},
+        ExitCase{"simulateTwoFiles", {"--simulate=a", "--simulate=b"}, 2, "two different files", false},
+        ExitCase{"flagWithValue", {"--verbose=1"}, 2, "--verbose", false},
+        ExitCase{"stray", {"extra"}, 2, "unexpected argument 'extra'", false},
+        // The classic slip: a file after a space is not taken as --simulate's value, and the message says how.
+        ExitCase{"simulateSpaceFile", {"--simulate", "mouse.bin"}, 2, "write --simulate=mouse.bin", false},
+        // After "--" even --simulate=FILE is just an argument.
+        ExitCase{"afterDashDash", {"--", "--simulate=x"}, 2, "unexpected argument '--simulate=x'", false},
+        ExitCase{"helpWithStray", {"--help", "extra"}, 0, "Usage:", true},
+        ExitCase{"versionWithBadId", {"--vendor-id", "zz", "--version"}, 0, "1.0.7", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, ErrorsPointToHelp) {
+    const CommandLineResult result = ParseCommandLine({"vexil-config", "--nope"});
+    EXPECT_TRUE(result.stderrText.contains("Try 'vexil-config --help'"));
+}
+
+TEST(CommandLine, HelpDescribesEveryOption) {
+    const QString help = ParseCommandLine({"vexil-config", "--help"}).stdoutText;
+    for (const char* option : {"--simulate[=FILE]", "--vendor-id HEX", "--verbose", "--help", "--version"})
+        EXPECT_TRUE(help.contains(option)) << option;
+}
+
+} // namespace
