@@ -4,7 +4,7 @@
 #include <cerrno>
 
 namespace {
-using Waits = std::vector<uint32_t>;
+using WaitList = std::vector<uint32_t>;
 } // namespace
 
 TEST(FirmwareVersionText, DecimalWrittenInHexDigits) {
@@ -30,13 +30,13 @@ TEST_F(CommandsTest, GetDeviceInfo) {
     DeviceInfo info;
     EXPECT_EQ(GetDeviceInfo(info), kResultOk);
     EXPECT_EQ(info.FirmwareVersion(), 0x0107);
-    EXPECT_EQ(Waits(), (Waits{50}));
+    EXPECT_EQ(Waits(), (WaitList{50}));
 
     // Not sent: the 50 ms wait still runs, and the earlier information is kept.
     clock.ClearWaits();
     mouse.FailNextSends(1, ENODEV);
     EXPECT_EQ(GetDeviceInfo(info), kResultNotSent);
-    EXPECT_EQ(Waits(), (Waits{50}));
+    EXPECT_EQ(Waits(), (WaitList{50}));
     EXPECT_EQ(info.FirmwareVersion(), 0x0107);
 
     // Busy through every poll: no valid reply.
@@ -59,7 +59,7 @@ TEST_F(CommandsTest, FactoryReset) {
     changed[kOffsetPollingRate] = 8;
     mouse.SetMemory(changed);
     EXPECT_EQ(FactoryReset(), kResultOk);
-    EXPECT_EQ(Waits(), (Waits{1100}));
+    EXPECT_EQ(Waits(), (WaitList{1100}));
     EXPECT_EQ(mouse.Memory()[kOffsetPollingRate], 1);
 
     mouse.ForceStatus(2);
@@ -76,7 +76,7 @@ TEST_F(CommandsTest, ReadConfigurationDecodesIntoWorkingCopyOnly) {
     const MouseSettings deviceBefore = g_deviceSettings;
 
     EXPECT_EQ(ReadConfiguration(), kResultOk);
-    EXPECT_EQ(Waits(), (Waits{80}));
+    EXPECT_EQ(Waits(), (WaitList{80}));
     EXPECT_EQ(g_configImage, image);
     EXPECT_EQ(g_workSettings.pollingRateCode, 16);
     EXPECT_EQ(g_workSettings.cpiStage[0].x, 0x1234);
@@ -94,7 +94,7 @@ TEST_F(CommandsTest, FailedReadTouchesNothing) {
     EXPECT_EQ(ReadConfiguration(), kResultNotSent);
     mouse.ShortenNextGets(1, 1040);
     EXPECT_EQ(ReadConfiguration(), kResultNotSent);
-    EXPECT_EQ(Waits(), (Waits{80, 80, 80}));
+    EXPECT_EQ(Waits(), (WaitList{80, 80, 80}));
     EXPECT_EQ(g_workSettings, before);
     EXPECT_EQ(g_configImage, imageBefore);
 }
@@ -103,7 +103,7 @@ TEST_F(CommandsTest, WriteSendsTheSettingsBytesOfWhatWasRead) {
     ASSERT_EQ(ReadConfiguration(), kResultOk);
     clock.ClearWaits();
     EXPECT_EQ(WriteConfiguration(g_workSettings, 300), kStatusDone);
-    EXPECT_EQ(Waits(), (Waits{300}));
+    EXPECT_EQ(Waits(), (WaitList{300}));
     EXPECT_EQ(mouse.WriteCommandsReceived(), 1);
 
     const ConfigImage image = SimulatedMouse::FactoryImage();
@@ -121,10 +121,10 @@ TEST_F(CommandsTest, WriteReturnsTheStatusAsRead) {
     EXPECT_EQ(WriteConfiguration(g_workSettings, 350), kStatusBusy);
     mouse.FailNextGets(1, EPIPE);
     EXPECT_EQ(WriteConfiguration(g_workSettings, 400), 0);
-    EXPECT_EQ(Waits(), (Waits{350, 400}));
+    EXPECT_EQ(Waits(), (WaitList{350, 400}));
 
     CloseConfigInterface();
     clock.ClearWaits();
     EXPECT_EQ(WriteConfiguration(g_workSettings, 300), kResultNotSent);
-    EXPECT_EQ(Waits(), (Waits{300})); // the wait runs even when nothing went out
+    EXPECT_EQ(Waits(), (WaitList{300})); // the wait runs even when nothing went out
 }

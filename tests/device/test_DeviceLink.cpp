@@ -5,7 +5,7 @@
 
 namespace {
 
-using Waits = std::vector<uint32_t>;
+using WaitList = std::vector<uint32_t>;
 
 class DeviceLinkTest : public SimFixture {
 protected:
@@ -80,7 +80,7 @@ TEST_F(DeviceLinkTest, SendRetriesTransientCausesOnly) {
         int error;
         bool result;
         int attempts;
-        Waits waits;
+        WaitList waits;
     };
     const Case cases[] = {
         {0, 0, true, 1, {}},
@@ -123,12 +123,12 @@ TEST_F(DeviceLinkTest, BusyPollingWaits) {
         uint8_t status;
         int reads;
         uint64_t totalWait;
-        Waits waits;
+        WaitList waits;
     };
     const Case cases[] = {
         {0, true, 1, 1, 0, {}},
-        // busy, then the fourth poll says done: 100 + 0 + 100 + 100 + 100 + 200 + 100
-        {4, true, 1, 5, 700, {100, 100, 100, 100, 100, 200, 100}},
+        // busy, then the fourth poll says done: 100, (0), 100, +100, 100, +200, 100; the zero pause is no wait
+        {4, true, 1, 5, 700, {100, 100, 100, 100, 200, 100}},
         {1, true, 1, 2, 100, {100}},
         // never done: ten polls, 1000 ms fixed plus 4500 ms growing; the caller sees status 3
         {-1, true, 3, 11, 5500, {}},
@@ -173,7 +173,7 @@ TEST_F(DeviceLinkTest, GetRetriesTransientFailuresAndTakesFirstReplyAsIs) {
     EXPECT_TRUE(GetFeatureReport(reply.data(), reply.size()));
     EXPECT_EQ(reply[1], kStatusBusy);
     EXPECT_EQ(Gets(), 3);
-    EXPECT_EQ(Waits(), (Waits{50}));
+    EXPECT_EQ(Waits(), (WaitList{50}));
 
     mouse.ClearLog();
     clock.ClearWaits();
@@ -181,7 +181,7 @@ TEST_F(DeviceLinkTest, GetRetriesTransientFailuresAndTakesFirstReplyAsIs) {
     reply = Reply();
     EXPECT_FALSE(GetFeatureReport(reply.data(), reply.size()));
     EXPECT_EQ(Gets(), 4);
-    EXPECT_EQ(Waits(), (Waits{50, 50, 50}));
+    EXPECT_EQ(Waits(), (WaitList{50, 50, 50}));
 
     mouse.ClearLog();
     clock.ClearWaits();
