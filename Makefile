@@ -42,6 +42,7 @@ test-tsan: deps
 	QT_QPA_PLATFORM=offscreen ctest --preset tsan -j $(JOBS)
 
 format:
+	@command -v clang-format >/dev/null || { $(SUDO) apt-get install -y -qq --no-install-recommends clang-format; }
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 bench: build

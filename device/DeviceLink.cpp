@@ -53,16 +53,16 @@ void Trace(const char* what, const uint8_t* data, size_t length, const HidTransf
     }
     if (!hex.empty())
         hex.pop_back();
-    std::string outcome = result.ok() ? std::to_string(result.bytes) + " bytes"
-                                      : std::string("failed: ") + std::strerror(result.error);
+    std::string outcome =
+        result.ok() ? std::to_string(result.bytes) + " bytes" : std::string("failed: ") + std::strerror(result.error);
     std::fprintf(stderr, "[%10lld.%06lld] %s len=%zu %s: %s%s\n", static_cast<long long>(us / 1000000),
                  static_cast<long long>(us % 1000000), what, length, outcome.c_str(), hex.c_str(),
                  shown < length ? (" (+" + std::to_string(length - shown) + " zero bytes)").c_str() : "");
 }
 
 HidTransfer SendOnce(const uint8_t* buffer, size_t length) {
-    HidTransfer result = g_configHandle ? g_configHandle->SendFeatureReport(buffer, length)
-                                        : HidTransfer::Failed(ENODEV);
+    HidTransfer result =
+        g_configHandle ? g_configHandle->SendFeatureReport(buffer, length) : HidTransfer::Failed(ENODEV);
     if (result.ok() && static_cast<size_t>(result.bytes) < length)
         result = HidTransfer::Failed(kShortTransfer);
     Trace("send", buffer, length, result);
@@ -71,8 +71,8 @@ HidTransfer SendOnce(const uint8_t* buffer, size_t length) {
 
 // A read shorter than asked is a failed read, and nothing of it reaches the caller.
 HidTransfer GetOnce(uint8_t* buffer, size_t length, const std::vector<uint8_t>& request) {
-    HidTransfer result = g_configHandle ? g_configHandle->GetFeatureReport(buffer, length)
-                                        : HidTransfer::Failed(ENODEV);
+    HidTransfer result =
+        g_configHandle ? g_configHandle->GetFeatureReport(buffer, length) : HidTransfer::Failed(ENODEV);
     if (result.ok() && static_cast<size_t>(result.bytes) < length)
         result = HidTransfer::Failed(kShortTransfer);
     Trace("get ", buffer, length, result);

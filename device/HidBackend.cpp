@@ -1,7 +1,6 @@
 #include "HidBackend.h"
 #include "HidapiBackend.h"
 
-
 namespace {
 HidBackend* g_backend = nullptr;
 

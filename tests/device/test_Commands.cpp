@@ -9,9 +9,9 @@ using WaitList = std::vector<uint32_t>;
 
 TEST(FirmwareVersionText, DecimalWrittenInHexDigits) {
     const std::pair<uint16_t, const char*> cases[] = {
-        {0x0107, "V1.07"}, {0x0114, "V1.14"}, {0x0000, "V0.00"}, {0x1234, "V12.34"},
-        {0x01A0, "V0.01"}, // "1a0" reads as 1
-        {0xA107, "V0.00"}, // starts with a letter
+        {0x0107, "V1.07"},  {0x0114, "V1.14"}, {0x0000, "V0.00"},
+        {0x1234, "V12.34"}, {0x01A0, "V0.01"}, // "1a0" reads as 1
+        {0xA107, "V0.00"},                     // starts with a letter
         {0x9999, "V99.99"},
     };
     for (const auto& [version, text] : cases)

@@ -84,10 +84,10 @@ TEST_F(DeviceLinkTest, SendRetriesTransientCausesOnly) {
     };
     const Case cases[] = {
         {0, 0, true, 1, {}},
-        {2, EPIPE, true, 3, {50}},          // fails, first retry fails, second retry gets through
+        {2, EPIPE, true, 3, {50}}, // fails, first retry fails, second retry gets through
         {1, ETIMEDOUT, true, 2, {}},
         {4, EPROTO, false, 4, {50, 50, 50}}, // every retry fails: three waits, the last included
-        {1, ENODEV, false, 1, {}},          // gone: no retry, no wait
+        {1, ENODEV, false, 1, {}},           // gone: no retry, no wait
         {1, EINVAL, false, 1, {}},
     };
     ASSERT_TRUE(OpenConfigInterface(kVexilProductId));

@@ -38,7 +38,7 @@ TEST(MouseSettingsCodec, DecodeThenEncodeKeepsSettingsBytesAndZeroesTheRest) {
 TEST(MouseSettingsCodec, FieldsComeFromTheirBytes) {
     ConfigImage image{};
     image[1] = 1, image[2] = 2, image[3] = 3, image[4] = 4;
-    image[36] = 0x34, image[37] = 0x12;       // stage 0 x
+    image[36] = 0x34, image[37] = 0x12;           // stage 0 x
     image[38 + 15] = 0xCD, image[39 + 15] = 0xAB; // stage 3 y
     image[55 + 7 * 7] = 1, image[56 + 7 * 7] = 0xFF;
     image[57 + 7 * 3] = 0x02, image[58 + 7 * 3] = 0x01; // button 3 param1
@@ -69,9 +69,9 @@ TEST(MouseSettingsDefaults, FactoryValuesAndOpaqueBlockLeftAlone) {
     s.opaqueBlock.fill(0x5A);
     s.opaque7 = 9;
     ApplyDefaults(s);
-    EXPECT_EQ(s.opaqueBlock, (std::array<uint8_t, kOpaqueBlockSize>{
-                                 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A,
-                                 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A}));
+    EXPECT_EQ(s.opaqueBlock,
+              (std::array<uint8_t, kOpaqueBlockSize>{0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A,
+                                                     0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A}));
     EXPECT_EQ(s.opaque7, 0);
     EXPECT_EQ(s.pollingRateCode, 1);
     EXPECT_EQ(s.featureFlags, 1);
