@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -142,7 +143,8 @@ struct SimulatedMouse::State {
             return;
         command.decided = true;
         command.status = kStatusDone;
-        if (forcedStatusCount > 0) {
+        // A forced busy only slows the reply down (see Answer); every other forced status is the verdict.
+        if (forcedStatusCount > 0 && forcedStatus != kStatusBusy) {
             --forcedStatusCount;
             command.status = forcedStatus;
         }
@@ -183,12 +185,13 @@ struct SimulatedMouse::State {
         const bool dataReply = length == kDataReportLength;
         if (dataReply != (command.code == kCmdReadConfiguration))
             return 0;
-        // A forced busy is a slow firmware, not a verdict: the reply can still turn to done.
-        if (!command.decided && forcedStatusCount > 0 && forcedStatus == kStatusBusy) {
+        Settle(nowMs);
+        // A forced busy is a slow firmware, not a verdict: the command has taken effect and a later read of
+        // the reply turns to done.
+        if (command.status == kStatusDone && forcedStatusCount > 0 && forcedStatus == kStatusBusy) {
             --forcedStatusCount;
             return kStatusBusy;
         }
-        Settle(nowMs);
         if (command.status == kStatusDone) {
             if (command.code == kCmdGetDeviceInfo) {
                 reply[kReportPayloadOffset + 1] = static_cast<uint8_t>(firmwareVersion & 0xFF);
@@ -206,8 +209,8 @@ struct SimulatedMouse::State {
         if (!commandReport && !dataReport)
             return HidTransfer::Failed(EINVAL);
         const uint8_t code = data[1];
-        const bool known = code == kCmdGetDeviceInfo || code == kCmdReadConfiguration ||
-                           code == kCmdFactoryReset || code == kCmdWriteConfiguration;
+        const bool known = code == kCmdGetDeviceInfo || code == kCmdReadConfiguration || code == kCmdFactoryReset ||
+                           code == kCmdWriteConfiguration;
         if (known && dataReport != (code == kCmdWriteConfiguration))
             return HidTransfer::Failed(EINVAL);
 
@@ -255,8 +258,9 @@ public:
 
     HidTransfer SendFeatureReport(const uint8_t* data, size_t length) override {
         std::lock_guard lock(m_state->mutex);
+        // A removed device answers nothing, whichever collection it was.
         if (m_kind != DeviceKind::Config)
-            return HidTransfer::Failed(EPIPE);
+            return HidTransfer::Failed(m_state->IsAlive(m_generation) ? EPIPE : ENODEV);
         HidTransfer result = HidTransfer::Failed(EINVAL);
         if (!data || length < 2) {
             // nothing the firmware could take
@@ -275,7 +279,7 @@ public:
     HidTransfer GetFeatureReport(uint8_t* data, size_t length) override {
         std::lock_guard lock(m_state->mutex);
         if (m_kind != DeviceKind::Config)
-            return HidTransfer::Failed(EPIPE);
+            return HidTransfer::Failed(m_state->IsAlive(m_generation) ? EPIPE : ENODEV);
         if (!data || length < 2) {
             HidTransfer result = HidTransfer::Failed(EINVAL);
             Record(false, data, length, 0, result);
@@ -531,6 +535,8 @@ void SimulatedMouse::Unplug() {
     std::lock_guard lock(m_state->mutex);
     if (!m_state->plugged)
         return;
+    // A command that had finished before the cable came out has taken effect; one still in progress dies.
+    m_state->Settle(CurrentClock().NowMs());
     m_state->plugged = false;
     ++m_state->generation;
     // Power is gone: a command in progress dies with it, and nobody is left to read queued input.

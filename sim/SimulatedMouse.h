@@ -55,11 +55,13 @@ public:
     void FailNextGets(int count, int error);
     // The next `count` feature reads return only `bytes` bytes.
     void ShortenNextGets(int count, size_t bytes);
-    // The next `count` status bytes the firmware would answer with 1 carry `status` instead.
+    // The next `count` commands the firmware would finish with status 1 finish with `status` instead, and
+    // take no effect. A forced busy (3) only slows the reply: the command takes effect, and the next `count`
+    // reads of a reply that would say 1 say busy.
     void ForceStatus(uint8_t status, int count = 1);
     // Reads answer busy (3) for the next `polls` reads even when the command has finished.
     void StayBusyForPolls(int polls);
-    void StayBusyForever(bool forever);
+    void StayBusyForever(bool always);
     void SetFirmwareVersion(uint16_t version);
     void SetLimitedMode(uint8_t value);
     // Extra collections listed after the mouse's own (other usages, duplicates), in this order.
@@ -75,9 +77,9 @@ public:
 
     // --- observation ---
     struct Exchange {
-        bool send = false;   // true: a feature report went to the mouse; false: one was read back
+        bool send = false; // true: a feature report went to the mouse; false: one was read back
         uint8_t reportId = 0;
-        uint8_t byte1 = 0;   // command code on a send, status on a get
+        uint8_t byte1 = 0; // command code on a send, status on a get
         size_t length = 0;
         int error = 0;       // 0 when the transfer succeeded
         uint64_t timeMs = 0; // CurrentClock().NowMs() at the transfer

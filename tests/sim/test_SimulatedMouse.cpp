@@ -1,0 +1,644 @@
+#include "Clock.h"
+#include "Commands.h"
+#include "DeviceLink.h"
+#include "MouseSettings.h"
+#include "SimulatedMouse.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <regex>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A vendor id with letters in it, so the path's upper-case hex shows.
+constexpr uint16_t kVendor = 0x3A7E;
+
+// The bytes a write stores: 0 and 5-114, except limitedMode, which only the mouse sets.
+bool StoredByWrite(size_t i) {
+    return (i == 0 || (i >= 5 && i < kSettingsBytes)) && i != kOffsetLimitedMode;
+}
+
+// Talks to the simulator the way hidraw would be talked to: hand-built feature reports, no link layer.
+class SimulatedMouseTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetClock(&clock); }
+    void TearDown() override { SetClock(nullptr); }
+
+    std::unique_ptr<HidDevice> OpenConfig() {
+        int error = -1;
+        auto device = mouse.Open(mouse.ConfigPath(), &error);
+        EXPECT_NE(device, nullptr);
+        EXPECT_EQ(error, 0);
+        return device;
+    }
+
+    static HidTransfer SendCommand(HidDevice& device, uint8_t code) {
+        CommandReport request{};
+        request[0] = kCommandReportId;
+        request[1] = code;
+        return device.SendFeatureReport(request.data(), request.size());
+    }
+
+    static HidTransfer SendWrite(HidDevice& device, const ConfigBlock& block) {
+        std::vector<uint8_t> request(kDataReportLength, 0);
+        request[0] = kDataReportId;
+        request[1] = kCmdWriteConfiguration;
+        std::copy(block.begin(), block.end(), request.begin() + kReportPayloadOffset);
+        return device.SendFeatureReport(request.data(), request.size());
+    }
+
+    // The reply's status byte, or -errno when the read failed.
+    static int ReadStatus(HidDevice& device, CommandReport* reply = nullptr) {
+        CommandReport buffer{};
+        buffer[0] = kCommandReportId;
+        const HidTransfer result = device.GetFeatureReport(buffer.data(), buffer.size());
+        if (reply)
+            *reply = buffer;
+        return result.ok() ? buffer[1] : -result.error;
+    }
+
+    static int ReadData(HidDevice& device, ConfigImage* image = nullptr) {
+        std::vector<uint8_t> buffer(kDataReportLength, 0);
+        buffer[0] = kDataReportId;
+        const HidTransfer result = device.GetFeatureReport(buffer.data(), buffer.size());
+        if (!result.ok())
+            return -result.error;
+        EXPECT_EQ(result.bytes, static_cast<int>(kDataReportLength));
+        if (image)
+            std::copy_n(buffer.begin() + kReportPayloadOffset, kConfigSize, image->begin());
+        return buffer[1];
+    }
+
+    // Sends a write and waits as the tool does; the status of the one read that follows.
+    int WriteAndWait(HidDevice& device, const ConfigBlock& block) {
+        EXPECT_TRUE(SendWrite(device, block).ok());
+        clock.Sleep(300);
+        return ReadStatus(device);
+    }
+
+    int ResetAndWait(HidDevice& device) {
+        EXPECT_TRUE(SendCommand(device, kCmdFactoryReset).ok());
+        clock.Sleep(1100);
+        return ReadStatus(device);
+    }
+
+    // A block that differs from the given image in every byte.
+    static ConfigBlock Scrambled(const ConfigImage& image) {
+        ConfigBlock block{};
+        for (size_t i = 0; i < kConfigSize; ++i)
+            block[i] = static_cast<uint8_t>(image[i] ^ 0x5A);
+        return block;
+    }
+
+    VirtualClock clock;
+    SimulatedMouse mouse{kVendor};
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// Enumeration
+
+TEST_F(SimulatedMouseTest, EnumeratesTheConfigurationAndEventCollections) {
+    const auto collections = mouse.Enumerate(kVendor, kVexilProductId);
+    ASSERT_EQ(collections.size(), 2u);
+    EXPECT_EQ(collections[0].usagePage, kConfigUsagePage);
+    EXPECT_EQ(collections[0].usage, kConfigUsage);
+    EXPECT_EQ(collections[0].path, mouse.ConfigPath());
+    EXPECT_EQ(collections[1].usagePage, kEventUsagePage);
+    EXPECT_EQ(collections[1].usage, kEventUsage);
+    EXPECT_EQ(collections[1].path, mouse.EventPath());
+    EXPECT_NE(collections[0].path, collections[1].path);
+
+    const std::regex shape(R"(^/sys/.+/0003:3A7E:1980\.[0-9A-F]{4}/hidraw/hidraw[0-9]+$)");
+    for (const HidCollection& c : collections) {
+        EXPECT_EQ(c.vendorId, kVendor);
+        EXPECT_EQ(c.productId, 0x1980);
+        EXPECT_TRUE(std::regex_match(c.path, shape)) << c.path;
+    }
+
+    // hidapi's 0 means "any"; any other vendor or product finds nothing.
+    EXPECT_EQ(mouse.Enumerate(0, 0).size(), 2u);
+    EXPECT_TRUE(mouse.Enumerate(0x046D, kVexilProductId).empty());
+    EXPECT_TRUE(mouse.Enumerate(kVendor, 0x1981).empty());
+
+    mouse.Unplug();
+    EXPECT_TRUE(mouse.Enumerate(kVendor, kVexilProductId).empty());
+    EXPECT_TRUE(mouse.Enumerate(0, 0).empty());
+}
+
+TEST_F(SimulatedMouseTest, OpensOnlyItsOwnPaths) {
+    int error = 0;
+    EXPECT_EQ(mouse.Open(mouse.ConfigPath() + "x", &error), nullptr);
+    EXPECT_EQ(error, ENOENT);
+
+    auto config = OpenConfig();
+    auto events = mouse.Open(mouse.EventPath());
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(mouse.OpenDevices(), 2);
+    EXPECT_EQ(mouse.LastOpenedPath(), mouse.EventPath());
+
+    // The event collection carries no feature reports.
+    EXPECT_EQ(SendCommand(*events, kCmdGetDeviceInfo).error, EPIPE);
+    EXPECT_EQ(ReadStatus(*events), -EPIPE);
+
+    events.reset();
+    EXPECT_EQ(mouse.OpenDevices(), 1);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Factory image
+
+TEST_F(SimulatedMouseTest, FactoryImageHidesNonZeroOpaqueBytesBehindTheDefaults) {
+    const ConfigImage image = SimulatedMouse::FactoryImage();
+    std::vector<size_t> opaque = {0, 7};
+    for (size_t i = 15; i <= 34; ++i)
+        opaque.push_back(i);
+    for (size_t i = 0; i < kButtonEntrySize; ++i)
+        opaque.push_back(kOffsetButtons + 5 * kButtonEntrySize + i);
+    for (size_t i = kSettingsBytes; i < kConfigSize; ++i)
+        opaque.push_back(i);
+    for (size_t i : opaque)
+        EXPECT_NE(image[i], 0) << "byte " << i;
+
+    MouseSettings decoded;
+    DecodeConfigImage(image, decoded);
+    // Everything the tool interprets is the default; what it carries blind is the firmware's own.
+    MouseSettings expected;
+    expected.opaqueBlock = decoded.opaqueBlock;
+    ApplyDefaults(expected);
+    expected.opaque0 = decoded.opaque0;
+    expected.opaque7 = decoded.opaque7;
+    expected.button[5].param1 = decoded.button[5].param1;
+    expected.button[5].param2 = decoded.button[5].param2;
+    EXPECT_EQ(decoded, expected);
+
+    // A new mouse holds it, and a read command hands it out.
+    EXPECT_EQ(mouse.Memory(), image);
+    auto device = OpenConfig();
+    ASSERT_TRUE(SendCommand(*device, kCmdReadConfiguration).ok());
+    clock.Sleep(80);
+    ConfigImage read{};
+    EXPECT_EQ(ReadData(*device, &read), kStatusDone);
+    EXPECT_EQ(read, image);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Firmware timing
+
+TEST_F(SimulatedMouseTest, BusyUntilTheProcessingTimeWhichLiesInsideTheToolsWait) {
+    struct Case {
+        uint8_t code;
+        uint32_t processingMs;
+        uint32_t toolWaitMs; // the shortest wait the tool makes before reading the reply
+    };
+    const Case cases[] = {
+        {kCmdGetDeviceInfo, SimulatedMouse::kInfoProcessingMs, 50},
+        {kCmdReadConfiguration, SimulatedMouse::kReadProcessingMs, 80},
+        {kCmdWriteConfiguration, SimulatedMouse::kWriteProcessingMs, 300},
+        {kCmdFactoryReset, SimulatedMouse::kResetProcessingMs, 1100},
+    };
+    auto device = OpenConfig();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.code));
+        EXPECT_GT(c.processingMs, 0u);
+        EXPECT_LT(c.processingMs, c.toolWaitMs);
+        const bool data = c.code == kCmdReadConfiguration;
+        auto status = [&] {
+            return data ? ReadData(*device) : ReadStatus(*device);
+        };
+
+        ASSERT_TRUE(
+            (c.code == kCmdWriteConfiguration ? SendWrite(*device, mouse.Memory()) : SendCommand(*device, c.code))
+                .ok());
+        EXPECT_EQ(status(), kStatusBusy);
+        clock.Advance(c.processingMs - 1);
+        EXPECT_EQ(status(), kStatusBusy);
+        clock.Advance(1);
+        EXPECT_EQ(status(), kStatusDone);
+        // The reply stays readable.
+        EXPECT_EQ(status(), kStatusDone);
+    }
+}
+
+TEST_F(SimulatedMouseTest, DeviceInformationCarriesTheFirmwareVersion) {
+    auto device = OpenConfig();
+    for (uint16_t version : {SimulatedMouse::kFirmwareVersion, uint16_t{0x0114}}) {
+        mouse.SetFirmwareVersion(version);
+        ASSERT_TRUE(SendCommand(*device, kCmdGetDeviceInfo).ok());
+        clock.Sleep(50);
+        CommandReport reply{};
+        ASSERT_EQ(ReadStatus(*device, &reply), kStatusDone);
+        EXPECT_EQ(reply[0], kCommandReportId);
+        EXPECT_EQ(reply[17] | reply[18] << 8, version);
+    }
+    EXPECT_EQ(SimulatedMouse::kFirmwareVersion, 0x0107);
+}
+
+TEST_F(SimulatedMouseTest, RepliesThatMatchNoRequestSayZero) {
+    auto device = OpenConfig();
+    // Nothing asked yet.
+    EXPECT_EQ(ReadStatus(*device), 0);
+    // A read command answers with the data report, not the command report; and the other way round.
+    ASSERT_TRUE(SendCommand(*device, kCmdReadConfiguration).ok());
+    clock.Sleep(80);
+    EXPECT_EQ(ReadStatus(*device), 0);
+    ASSERT_TRUE(SendCommand(*device, kCmdGetDeviceInfo).ok());
+    clock.Sleep(50);
+    EXPECT_EQ(ReadData(*device), 0);
+    // An unknown code is taken and forgotten.
+    ASSERT_TRUE(SendCommand(*device, 0x42).ok());
+    clock.Sleep(50);
+    EXPECT_EQ(ReadStatus(*device), 0);
+    // A write code in a command report, or a wrong length, is refused outright.
+    EXPECT_EQ(SendCommand(*device, kCmdWriteConfiguration).error, EINVAL);
+    CommandReport shortRequest{};
+    shortRequest[0] = kCommandReportId;
+    shortRequest[1] = kCmdGetDeviceInfo;
+    EXPECT_EQ(device->SendFeatureReport(shortRequest.data(), 32).error, EINVAL);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Write and factory reset
+
+TEST_F(SimulatedMouseTest, WriteStoresExactlyTheSettingsBytesTheToolOwns) {
+    mouse.SetLimitedMode(1);
+    const ConfigImage before = mouse.Memory();
+    const ConfigBlock block = Scrambled(before);
+    auto device = OpenConfig();
+
+    ASSERT_EQ(WriteAndWait(*device, block), kStatusDone);
+    EXPECT_EQ(mouse.LastWrittenBlock(), block);
+    EXPECT_EQ(mouse.WriteCommandsReceived(), 1);
+    const ConfigImage after = mouse.Memory();
+    for (size_t i = 0; i < kConfigSize; ++i)
+        EXPECT_EQ(after[i], StoredByWrite(i) ? block[i] : before[i]) << "byte " << i;
+    EXPECT_EQ(after[kOffsetLimitedMode], 1);
+
+    // A write the firmware turns down stores nothing.
+    mouse.ForceStatus(2);
+    EXPECT_EQ(WriteAndWait(*device, Scrambled(after)), 2);
+    EXPECT_EQ(mouse.Memory(), after);
+}
+
+TEST_F(SimulatedMouseTest, WriteInterruptedByTheNextCommandIsLost) {
+    auto device = OpenConfig();
+    const ConfigImage before = mouse.Memory();
+    ASSERT_TRUE(SendWrite(*device, Scrambled(before)).ok());
+    clock.Advance(SimulatedMouse::kWriteProcessingMs - 1);
+    ASSERT_TRUE(SendCommand(*device, kCmdGetDeviceInfo).ok());
+    clock.Sleep(300);
+    EXPECT_EQ(mouse.Memory(), before);
+}
+
+TEST_F(SimulatedMouseTest, FactoryResetRestoresTheFactorySettings) {
+    auto device = OpenConfig();
+    ASSERT_EQ(WriteAndWait(*device, Scrambled(mouse.Memory())), kStatusDone);
+    ASSERT_NE(mouse.Memory(), SimulatedMouse::FactoryImage());
+
+    ASSERT_EQ(ResetAndWait(*device), kStatusDone);
+    EXPECT_EQ(mouse.ResetsReceived(), 1);
+    EXPECT_EQ(mouse.Memory(), SimulatedMouse::FactoryImage());
+
+    // limitedMode belongs to the mouse, not to its settings: a reset keeps it.
+    mouse.SetLimitedMode(1);
+    ASSERT_EQ(ResetAndWait(*device), kStatusDone);
+    ConfigImage expected = SimulatedMouse::FactoryImage();
+    expected[kOffsetLimitedMode] = 1;
+    EXPECT_EQ(mouse.Memory(), expected);
+
+    // A refused reset changes nothing.
+    ASSERT_EQ(WriteAndWait(*device, Scrambled(mouse.Memory())), kStatusDone);
+    const ConfigImage written = mouse.Memory();
+    mouse.ForceStatus(7);
+    EXPECT_EQ(ResetAndWait(*device), 7);
+    EXPECT_EQ(mouse.Memory(), written);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Fault injection
+
+TEST_F(SimulatedMouseTest, FaultInjection) {
+    struct Case {
+        const char* name;
+        std::function<void(SimulatedMouse&)> inject;
+        std::vector<int> sends; // 0 or -errno for each try of the request, until one is taken
+        std::vector<int> gets;  // status or -errno of four reads after the tool's 50 ms wait
+        std::vector<int> next;  // four reads of the reply to a second request
+    };
+    const Case cases[] = {
+        {"none", [](SimulatedMouse&) {}, {0}, {1, 1, 1, 1}, {1, 1, 1, 1}},
+        {"failSends", [](SimulatedMouse& m) { m.FailNextSends(2, EIO); }, {-EIO, -EIO, 0}, {1, 1, 1, 1}, {1, 1, 1, 1}},
+        {"failGets", [](SimulatedMouse& m) { m.FailNextGets(2, EPIPE); }, {0}, {-EPIPE, -EPIPE, 1, 1}, {1, 1, 1, 1}},
+        {"failGetsAcrossRequests",
+         [](SimulatedMouse& m) { m.FailNextGets(5, ETIMEDOUT); },
+         {0},
+         {-ETIMEDOUT, -ETIMEDOUT, -ETIMEDOUT, -ETIMEDOUT},
+         {-ETIMEDOUT, 1, 1, 1}},
+        {"status", [](SimulatedMouse& m) { m.ForceStatus(2); }, {0}, {2, 2, 2, 2}, {1, 1, 1, 1}},
+        {"statusTwice",
+         [](SimulatedMouse& m) { m.ForceStatus(0xFF, 2); },
+         {0},
+         {0xFF, 0xFF, 0xFF, 0xFF},
+         {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"slowReply", [](SimulatedMouse& m) { m.ForceStatus(kStatusBusy, 2); }, {0}, {3, 3, 1, 1}, {1, 1, 1, 1}},
+        {"busyPolls", [](SimulatedMouse& m) { m.StayBusyForPolls(3); }, {0}, {3, 3, 3, 1}, {1, 1, 1, 1}},
+        {"busyForever", [](SimulatedMouse& m) { m.StayBusyForever(true); }, {0}, {3, 3, 3, 3}, {3, 3, 3, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatedMouse fresh(kVendor);
+        auto device = fresh.Open(fresh.ConfigPath());
+        ASSERT_NE(device, nullptr);
+        c.inject(fresh);
+
+        std::vector<int> sends;
+        do {
+            const HidTransfer sent = SendCommand(*device, kCmdGetDeviceInfo);
+            sends.push_back(sent.ok() ? 0 : -sent.error);
+        } while (sends.back() != 0 && sends.size() < 5);
+        EXPECT_EQ(sends, c.sends);
+
+        for (const auto* expected : {&c.gets, &c.next}) {
+            if (expected == &c.next) {
+                ASSERT_TRUE(SendCommand(*device, kCmdGetDeviceInfo).ok());
+            }
+            clock.Sleep(50);
+            std::vector<int> gets;
+            for (int i = 0; i < 4; ++i)
+                gets.push_back(ReadStatus(*device));
+            EXPECT_EQ(gets, *expected);
+        }
+    }
+}
+
+TEST_F(SimulatedMouseTest, ShortenedReadsCopyOnlyTheirBytes) {
+    auto device = OpenConfig();
+    ASSERT_TRUE(SendCommand(*device, kCmdGetDeviceInfo).ok());
+    clock.Sleep(50);
+    mouse.ShortenNextGets(1, 10);
+    CommandReport reply{};
+    reply.fill(0xCC);
+    reply[0] = kCommandReportId;
+    const HidTransfer result = device->GetFeatureReport(reply.data(), reply.size());
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.bytes, 10);
+    EXPECT_EQ(reply[1], kStatusDone);
+    EXPECT_EQ(reply[10], 0xCC);
+    EXPECT_EQ(reply[17], 0xCC);
+    // Only the next read was short.
+    EXPECT_EQ(device->GetFeatureReport(reply.data(), reply.size()).bytes, static_cast<int>(reply.size()));
+    EXPECT_EQ(reply[17], 0x07);
+}
+
+TEST_F(SimulatedMouseTest, LimitedModeIsSetInTheMemory) {
+    mouse.SetLimitedMode(1);
+    MouseSettings settings;
+    DecodeConfigImage(mouse.Memory(), settings);
+    EXPECT_EQ(settings.limitedMode, 1);
+    mouse.SetLimitedMode(0);
+    DecodeConfigImage(mouse.Memory(), settings);
+    EXPECT_EQ(settings.limitedMode, 0);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Unplug and plug in
+
+TEST_F(SimulatedMouseTest, UnplugKillsOpenDevicesAndPlugInGivesNewPaths) {
+    const std::string oldConfig = mouse.ConfigPath();
+    const std::string oldEvent = mouse.EventPath();
+    auto config = OpenConfig();
+    auto events = mouse.Open(oldEvent);
+    ASSERT_NE(events, nullptr);
+
+    mouse.Unplug();
+    EXPECT_FALSE(mouse.IsPlugged());
+    EXPECT_EQ(SendCommand(*config, kCmdGetDeviceInfo).error, ENODEV);
+    EXPECT_EQ(ReadStatus(*config), -ENODEV);
+    uint8_t input[8] = {};
+    EXPECT_EQ(events->ReadInputReport(input, sizeof input, 0).error, ENODEV);
+    EXPECT_EQ(ReadStatus(*events), -ENODEV);
+    int error = 0;
+    EXPECT_EQ(mouse.Open(oldConfig, &error), nullptr);
+    EXPECT_EQ(error, ENOENT);
+
+    mouse.PlugIn();
+    EXPECT_TRUE(mouse.IsPlugged());
+    EXPECT_NE(mouse.ConfigPath(), oldConfig);
+    EXPECT_NE(mouse.EventPath(), oldEvent);
+    EXPECT_EQ(mouse.Open(oldConfig), nullptr);
+    const std::regex shape(R"(^/sys/.+/0003:3A7E:1980\.[0-9A-F]{4}/hidraw/hidraw[0-9]+$)");
+    EXPECT_TRUE(std::regex_match(mouse.ConfigPath(), shape)) << mouse.ConfigPath();
+
+    // A handle from before the unplug stays dead; a new one works.
+    EXPECT_EQ(SendCommand(*config, kCmdGetDeviceInfo).error, ENODEV);
+    auto fresh = OpenConfig();
+    ASSERT_TRUE(SendCommand(*fresh, kCmdGetDeviceInfo).ok());
+    clock.Sleep(50);
+    EXPECT_EQ(ReadStatus(*fresh), kStatusDone);
+}
+
+TEST_F(SimulatedMouseTest, UnplugKeepsAFinishedWriteAndLosesOneInProgress) {
+    const ConfigImage before = mouse.Memory();
+    const ConfigBlock block = Scrambled(before);
+    {
+        auto device = OpenConfig();
+        ASSERT_TRUE(SendWrite(*device, block).ok());
+        clock.Advance(SimulatedMouse::kWriteProcessingMs / 2);
+        mouse.Unplug();
+        mouse.PlugIn();
+    }
+    EXPECT_EQ(mouse.Memory(), before);
+
+    auto device = OpenConfig();
+    ASSERT_TRUE(SendWrite(*device, block).ok());
+    clock.Advance(SimulatedMouse::kWriteProcessingMs);
+    mouse.Unplug();
+    mouse.PlugIn();
+    EXPECT_EQ(mouse.Memory()[kOffsetPollingRate], block[kOffsetPollingRate]);
+}
+
+TEST_F(SimulatedMouseTest, InputReportsReachTheEventCollectionInOrder) {
+    // Queued before anyone listens: the first reader gets them.
+    mouse.QueueInputReport({3, 2, 1, 0, 0, 0, 0, 0});
+    auto events = mouse.Open(mouse.EventPath());
+    ASSERT_NE(events, nullptr);
+    mouse.QueueInputReport({3, 6, 8, 0, 0, 0, 0, 0});
+
+    uint8_t input[8] = {};
+    HidTransfer got = events->ReadInputReport(input, sizeof input, 0);
+    ASSERT_EQ(got.bytes, 8);
+    EXPECT_EQ(input[1], 2);
+    got = events->ReadInputReport(input, sizeof input, 0);
+    ASSERT_EQ(got.bytes, 8);
+    EXPECT_EQ(input[1], 6);
+    EXPECT_EQ(input[2], 8);
+    // Nothing more: a time-out, not an error.
+    got = events->ReadInputReport(input, sizeof input, 0);
+    EXPECT_TRUE(got.ok());
+    EXPECT_EQ(got.bytes, 0);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The memory file
+
+class MemoryFileTest : public SimulatedMouseTest {
+protected:
+    void SetUp() override {
+        SimulatedMouseTest::SetUp();
+        std::string pattern = (fs::path(::testing::TempDir()) / "vexil-sim-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        file = (dir / "mouse.bin").string();
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+        SimulatedMouseTest::TearDown();
+    }
+
+    static std::vector<uint8_t> Contents(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static std::vector<uint8_t> Bytes(const ConfigImage& image) { return {image.begin(), image.end()}; }
+    static void Put(const std::string& path, const std::vector<uint8_t>& bytes) {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    static ino_t Inode(const std::string& path) {
+        struct stat info {};
+        EXPECT_EQ(stat(path.c_str(), &info), 0);
+        return info.st_ino;
+    }
+    std::vector<std::string> Entries() {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    fs::path dir;
+    std::string file;
+};
+
+TEST_F(MemoryFileTest, CreatedFromTheFactoryImageWhenAbsentAndReloadedNextTime) {
+    std::string message;
+    ASSERT_TRUE(mouse.AttachMemoryFile(file, &message)) << message;
+    EXPECT_EQ(Contents(file), Bytes(SimulatedMouse::FactoryImage()));
+
+    // Another run finds what the file holds, whatever it is.
+    ConfigImage saved = Scrambled(SimulatedMouse::FactoryImage());
+    Put(file, Bytes(saved));
+    SimulatedMouse next(kVendor);
+    ASSERT_TRUE(next.AttachMemoryFile(file, &message)) << message;
+    EXPECT_EQ(next.Memory(), saved);
+    auto device = next.Open(next.ConfigPath());
+    ASSERT_NE(device, nullptr);
+    ASSERT_TRUE(SendCommand(*device, kCmdReadConfiguration).ok());
+    clock.Sleep(80);
+    ConfigImage read{};
+    EXPECT_EQ(ReadData(*device, &read), kStatusDone);
+    EXPECT_EQ(read, saved);
+}
+
+TEST_F(MemoryFileTest, RewrittenAtomicallyAfterEachAcceptedWriteOrReset) {
+    std::string message;
+    ASSERT_TRUE(mouse.AttachMemoryFile(file, &message)) << message;
+    chmod(file.c_str(), 0640);
+    auto device = OpenConfig();
+
+    ino_t inode = Inode(file);
+    ASSERT_EQ(WriteAndWait(*device, Scrambled(mouse.Memory())), kStatusDone);
+    EXPECT_EQ(Contents(file), Bytes(mouse.Memory()));
+    EXPECT_NE(Inode(file), inode) << "replaced by rename, not rewritten in place";
+    EXPECT_EQ(Entries(), std::vector<std::string>{"mouse.bin"});
+    struct stat info {};
+    ASSERT_EQ(stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+
+    // A refused write leaves the file alone.
+    inode = Inode(file);
+    const std::vector<uint8_t> afterWrite = Contents(file);
+    mouse.ForceStatus(2);
+    EXPECT_EQ(WriteAndWait(*device, Scrambled(mouse.Memory())), 2);
+    EXPECT_EQ(Inode(file), inode);
+    EXPECT_EQ(Contents(file), afterWrite);
+
+    ASSERT_EQ(ResetAndWait(*device), kStatusDone);
+    EXPECT_EQ(Contents(file), Bytes(SimulatedMouse::FactoryImage()));
+    EXPECT_NE(Inode(file), inode);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"mouse.bin"});
+}
+
+TEST_F(MemoryFileTest, WriteThatCannotBeSavedFailsAndChangesNothing) {
+    std::string message;
+    ASSERT_TRUE(mouse.AttachMemoryFile(file, &message)) << message;
+    const ConfigImage before = mouse.Memory();
+    fs::remove_all(dir);
+    auto device = OpenConfig();
+    EXPECT_EQ(WriteAndWait(*device, Scrambled(before)), 2);
+    EXPECT_EQ(mouse.Memory(), before);
+    EXPECT_FALSE(fs::exists(dir));
+}
+
+TEST_F(MemoryFileTest, FileOfAnotherSizeIsRefusedAndLeftUntouched) {
+    for (size_t size : {size_t{0}, size_t{17}, kConfigSize - 1, kConfigSize + 1, 2 * kConfigSize}) {
+        SCOPED_TRACE(size);
+        std::vector<uint8_t> bytes(size);
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<uint8_t>(i * 7 + 3);
+        Put(file, bytes);
+        const ino_t inode = Inode(file);
+
+        SimulatedMouse other(kVendor);
+        std::string message;
+        EXPECT_FALSE(other.AttachMemoryFile(file, &message));
+        EXPECT_NE(message.find(file), std::string::npos) << message;
+        EXPECT_NE(message.find(std::to_string(size) + " bytes"), std::string::npos) << message;
+        EXPECT_NE(message.find("1024"), std::string::npos) << message;
+        EXPECT_EQ(Contents(file), bytes);
+        EXPECT_EQ(Inode(file), inode);
+        EXPECT_EQ(Entries(), std::vector<std::string>{"mouse.bin"});
+
+        // Not attached: the mouse keeps its memory to itself.
+        auto device = other.Open(other.ConfigPath());
+        ASSERT_NE(device, nullptr);
+        EXPECT_EQ(WriteAndWait(*device, Scrambled(other.Memory())), kStatusDone);
+        EXPECT_EQ(Contents(file), bytes);
+    }
+}
+
+TEST_F(MemoryFileTest, UnusablePathsAreRefusedWithAMessage) {
+    const std::string inMissingFolder = (dir / "missing" / "mouse.bin").string();
+    const std::string aFolder = dir.string();
+    for (const std::string& path : {inMissingFolder, aFolder}) {
+        SCOPED_TRACE(path);
+        std::string message;
+        EXPECT_FALSE(mouse.AttachMemoryFile(path, &message));
+        EXPECT_NE(message.find(path), std::string::npos) << message;
+    }
+    EXPECT_FALSE(fs::exists(dir / "missing"));
+    EXPECT_TRUE(Entries().empty());
+    EXPECT_EQ(mouse.Memory(), SimulatedMouse::FactoryImage());
+}
+
+TEST_F(MemoryFileTest, WritesThroughASymbolicLink) {
+    const std::string link = (dir / "link.bin").string();
+    fs::create_symlink(file, link);
+    std::string message;
+    ASSERT_TRUE(mouse.AttachMemoryFile(link, &message)) << message;
+    auto device = OpenConfig();
+    ASSERT_EQ(WriteAndWait(*device, Scrambled(mouse.Memory())), kStatusDone);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Contents(file), Bytes(mouse.Memory()));
+}
+
+} // namespace
