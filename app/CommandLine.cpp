@@ -102,7 +102,7 @@ CommandLineResult ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption simulate(QStringLiteral("simulate"));
     const QCommandLineOption vendorId(QStringLiteral("vendor-id"), QString(), QStringLiteral("HEX"));
     const QCommandLineOption verbose(QStringLiteral("verbose"));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOptions({simulate, vendorId, verbose, help, version});
 

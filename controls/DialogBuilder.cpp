@@ -26,7 +26,9 @@ constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxy
 constexpr char kTemplateIdProperty[] = "templateId";
 constexpr int kDialogFontPoints = 8;
 
-QString TextOf(const DialogControl& entry) { return QString::fromUtf8(entry.text); }
+QString TextOf(const DialogControl& entry) {
+    return QString::fromUtf8(entry.text);
+}
 
 Qt::Alignment TextAlignment(uint32_t style) {
     Qt::Alignment horizontal = Qt::AlignLeft;
@@ -109,7 +111,9 @@ int MulDiv(int a, int b, int c) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-int AverageCharWidth(int extentOf52Letters) { return (extentOf52Letters / 26 + 1) / 2; }
+int AverageCharWidth(int extentOf52Letters) {
+    return (extentOf52Letters / 26 + 1) / 2;
+}
 
 DialogBaseUnits BaseUnitsOf(const QFont& font) {
     const QFontMetrics metrics(font);
@@ -136,7 +140,9 @@ QRect MapDialogRect(const QRect& dialogUnits, const DialogBaseUnits& units) {
             MulDiv(dialogUnits.width(), units.avgCharWidth, 4), MulDiv(dialogUnits.height(), units.charHeight, 8)};
 }
 
-void SetControlId(QObject* control, int id) { control->setProperty(kControlIdProperty, id); }
+void SetControlId(QObject* control, int id) {
+    control->setProperty(kControlIdProperty, id);
+}
 
 int ControlIdOf(const QObject* control) {
     const QVariant id = control->property(kControlIdProperty);

@@ -69,8 +69,9 @@ TEST_P(CommandLineExits, EndsWithCodeAndText) {
     EXPECT_TRUE(text.contains(c.expected)) << text.toStdString();
     EXPECT_TRUE(other.isEmpty()) << other.toStdString();
     EXPECT_TRUE(text.endsWith('\n'));
-    if (c.exitCode == kUsageExitCode)
+    if (c.exitCode == kUsageExitCode) {
         EXPECT_TRUE(text.startsWith("vexil-config: ")) << text.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,190 @@
+#include "CUpdaterDlg.h"
+
+#include "BusyCursor.h"
+#include "CDlgDeb.h"
+#include "CMouseSet.h"
+#include "CSensorDlg.h"
+#include "CSupportDlg.h"
+#include "Commands.h"
+#include "DeviceLink.h"
+#include "DialogBuilder.h"
+#include "MainDialogTemplate.h"
+#include "MouseSettings.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QWindow>
+
+#include <array>
+
+namespace {
+
+constexpr double kSoftwareVersion = 1.07;
+// The mouse needs longer for each further try of a write.
+constexpr std::array<uint16_t, 3> kWriteWaitsMs{300, 350, 400};
+
+} // namespace
+
+// The icon lives in a static library, whose resources nothing would pull into the program otherwise.
+static void LoadResources() {
+    Q_INIT_RESOURCE(vexil);
+}
+
+CUpdaterDlg::CUpdaterDlg(QWidget* parent) : QDialog(parent) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    BuildDialog(this, kMainDialogTemplate);
+    m_firmwareVersion = FindControl<QLabel>(this, MainDialogIds::kFirmwareVersion);
+    m_tabs = FindControl<QTabWidget>(this, MainDialogIds::kTabs);
+    m_softwareVersion = FindControl<QLabel>(this, MainDialogIds::kSoftwareVersion);
+    m_factoryReset = FindControl<QPushButton>(this, MainDialogIds::kFactoryReset);
+    m_apply = FindControl<QPushButton>(this, MainDialogIds::kApply);
+
+    connect(m_apply, &QPushButton::clicked, this, &CUpdaterDlg::OnApply);
+    connect(m_factoryReset, &QPushButton::clicked, this, &CUpdaterDlg::OnFactoryReset);
+    RegisterMainWindow(this);
+}
+
+CUpdaterDlg::~CUpdaterDlg() {
+    UnregisterMainWindow(this);
+}
+
+bool CUpdaterDlg::OnInitDialog() {
+    LoadResources();
+    m_icon = QIcon(QStringLiteral(":/vexil.png"));
+    setWindowIcon(m_icon);
+    setWindowTitle(QString::fromUtf8(kMainDialogTemplate.caption));
+    BuildPages();
+
+    ApplyDefaults(g_workSettings);
+    ApplyDefaults(g_deviceSettings);
+
+    BusyCursor busy;
+    // A failed open needs no check of its own: the commands below fail without an interface.
+    OpenConfigInterface(kVexilProductId);
+    DeviceInfo info;
+    if (GetDeviceInfo(info) == kResultOk) {
+        EnableDeviceControls(true);
+        m_firmwareVersion->setText(QString::fromStdString(FormatFirmwareVersion(info.FirmwareVersion())));
+    } else {
+        EnableDeviceControls(false);
+    }
+    if (ReadConfiguration() == kResultOk) {
+        DecodeConfigImage(g_configImage, g_deviceSettings);
+        LoadPages();
+    }
+    SetApplyEnabled(false);
+    return true;
+}
+
+void CUpdaterDlg::BuildPages() {
+    if (m_basicPage != nullptr)
+        return;
+    m_softwareVersion->setText(QString::asprintf("V%.2f", kSoftwareVersion));
+    m_basicPage = new CSensorDlg(m_tabs);
+    m_advancedSensorPage = new CSupportDlg(m_tabs);
+    m_buttonsPage = new CDlgDeb(m_tabs);
+    m_buttonMappingPage = new CMouseSet(m_tabs);
+    // The tab control shows the page of the selected tab and hides the others.
+    m_tabs->addTab(m_basicPage, QStringLiteral("  Basic  "));
+    m_tabs->addTab(m_advancedSensorPage, QStringLiteral("  Advanced Sensor  "));
+    m_tabs->addTab(m_buttonsPage, QStringLiteral("  Buttons  "));
+    m_tabs->addTab(m_buttonMappingPage, QStringLiteral("  Button Mapping  "));
+    m_tabs->setCurrentIndex(0);
+}
+
+void CUpdaterDlg::LoadPages() {
+    m_advancedSensorPage->LoadFromSettings();
+    m_basicPage->LoadFromSettings();
+    m_buttonsPage->LoadFromSettings();
+    m_buttonMappingPage->LoadFromSettings();
+}
+
+void CUpdaterDlg::EnableDeviceControls(bool enabled) {
+    m_tabs->setEnabled(enabled);
+    m_factoryReset->setEnabled(enabled);
+    m_apply->setEnabled(enabled);
+    m_advancedSensorPage->EnableControls(enabled);
+    m_buttonsPage->SlamclickBox()->setEnabled(enabled);
+    m_buttonsPage->AcknowledgeBox()->setEnabled(enabled);
+    m_buttonsPage->EnableControls(enabled && m_buttonsPage->AcknowledgeBox()->isChecked());
+    m_basicPage->EnableControls(enabled);
+    m_buttonMappingPage->EnableControls(enabled);
+}
+
+void CUpdaterDlg::OnApply() {
+    if (applyBusy != 0)
+        return;
+    applyBusy = 1;
+    BusyCursor busy;
+    if (deviceOpen == 0 && !OpenConfigInterface(kVexilProductId)) {
+        applyBusy = 0;
+        return;
+    }
+    m_advancedSensorPage->StoreToSettings(g_workSettings);
+    m_basicPage->StoreToSettings(g_workSettings);
+    m_buttonsPage->StoreToSettings(g_workSettings);
+
+    bool written = false;
+    for (uint16_t waitMs : kWriteWaitsMs) {
+        if (WriteConfiguration(g_workSettings, waitMs) == kStatusDone) {
+            written = true;
+            break;
+        }
+    }
+    // Only a write the mouse accepted changes what we believe it holds; after a failure "APPLY" stays
+    // as it was, so the user can try again.
+    if (written) {
+        CopyWorkingToDevice();
+        if (g_workSettings.multiclickAcknowledged == 1)
+            HideAcknowledgeBox();
+        SetApplyEnabled(false);
+    }
+    applyBusy = 0;
+}
+
+void CUpdaterDlg::OnFactoryReset() {
+    BusyCursor busy;
+    if (deviceOpen == 0 && !OpenConfigInterface(kVexilProductId))
+        return;
+    // A reset the mouse did not confirm may not have happened: showing the defaults would be a guess.
+    if (FactoryReset() != kResultOk)
+        return;
+    ApplyDefaults(g_workSettings);
+    ApplyDefaults(g_deviceSettings);
+    LoadPages();
+    SetApplyEnabled(false);
+}
+
+void CUpdaterDlg::SetApplyEnabled(bool enabled) {
+    m_apply->setEnabled(enabled);
+}
+
+void CUpdaterDlg::HideAcknowledgeBox() {
+    if (m_buttonsPage != nullptr)
+        m_buttonsPage->HideAcknowledgeBox();
+}
+
+void CUpdaterDlg::keyPressEvent(QKeyEvent* event) {
+    // Esc would close the window and Enter press a button; neither should happen from a stray key.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void CUpdaterDlg::mousePressEvent(QMouseEvent* event) {
+    // The whole window surface works like its caption: grab anywhere and drag.
+    if (event->button() == Qt::LeftButton && windowHandle() != nullptr)
+        windowHandle()->startSystemMove();
+    QDialog::mousePressEvent(event);
+}

@@ -1,0 +1,403 @@
+#include "CDlgDeb.h"
+#include "CMouseSet.h"
+#include "CSensorDlg.h"
+#include "CSupportDlg.h"
+#include "CUpdaterDlg.h"
+#include "Clock.h"
+#include "Commands.h"
+#include "DeviceLink.h"
+#include "DialogBuilder.h"
+#include "HidBackend.h"
+#include "MainWindowLink.h"
+#include "MouseSettings.h"
+#include "SimulatedMouse.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The virtual clock, also noting whether the wait cursor was up during each wait.
+class CursorWatchingClock final : public Clock {
+public:
+    void Sleep(uint32_t ms) override {
+        const QCursor* cursor = QApplication::overrideCursor();
+        busyCursorAtWait.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+        virtualClock.Sleep(ms);
+    }
+    uint64_t NowMs() override { return virtualClock.NowMs(); }
+
+    VirtualClock virtualClock;
+    std::vector<bool> busyCursorAtWait;
+};
+
+MouseSettings Defaults() {
+    MouseSettings settings;
+    ApplyDefaults(settings);
+    return settings;
+}
+
+MouseSettings Decoded(const ConfigImage& image) {
+    MouseSettings settings;
+    DecodeConfigImage(image, settings);
+    return settings;
+}
+
+ConfigImage ImageOf(const MouseSettings& settings) {
+    ConfigBlock block{};
+    EncodeConfigBlock(settings, block);
+    return block;
+}
+
+class UpdaterDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetClock(&clock);
+        SetHidBackend(&mouse);
+        CloseConfigInterface();
+        deviceOpen = 0;
+        g_workSettings = {};
+        g_deviceSettings = {};
+    }
+
+    void TearDown() override {
+        dialog.reset();
+        CloseConfigInterface();
+        deviceOpen = 0;
+        SetHidBackend(nullptr);
+        SetClock(nullptr);
+        g_workSettings = {};
+        g_deviceSettings = {};
+    }
+
+    CUpdaterDlg& Open() {
+        dialog = std::make_unique<CUpdaterDlg>();
+        EXPECT_TRUE(dialog->OnInitDialog());
+        clock.virtualClock.ClearWaits();
+        clock.busyCursorAtWait.clear();
+        return *dialog;
+    }
+
+    std::vector<uint32_t> Waits() { return clock.virtualClock.Waits(); }
+    QPushButton* Apply() { return FindControl<QPushButton>(dialog.get(), 1043); }
+    QPushButton* Reset() { return FindControl<QPushButton>(dialog.get(), 1039); }
+    QTabWidget* Tabs() { return FindControl<QTabWidget>(dialog.get(), 1060); }
+    QLabel* Label(int id) { return FindControl<QLabel>(dialog.get(), id); }
+    QCheckBox* Slamclick() { return dialog->ButtonsPage()->SlamclickBox(); }
+    QCheckBox* Acknowledge() { return dialog->ButtonsPage()->AcknowledgeBox(); }
+
+    // An edit the device copy does not have, so that "APPLY" lights up.
+    void EditPollingRate() {
+        g_workSettings.pollingRateCode = 3;
+        CheckForChanges();
+        ASSERT_TRUE(Apply()->isEnabled());
+    }
+
+    CursorWatchingClock clock;
+    SimulatedMouse mouse{g_vendorId};
+    std::unique_ptr<CUpdaterDlg> dialog;
+};
+
+TEST_F(UpdaterDlgTest, StartWithMouseShowsVersionsAndLoadsBothRecords) {
+    dialog = std::make_unique<CUpdaterDlg>();
+    ASSERT_TRUE(dialog->OnInitDialog());
+
+    EXPECT_EQ(Waits(), (std::vector<uint32_t>{50, 80}));
+    EXPECT_EQ(clock.busyCursorAtWait, (std::vector<bool>{true, true}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Morvane Vexil 8k v2 Configuration Tool"));
+    EXPECT_FALSE(dialog->windowIcon().pixmap(32, 32).isNull());
+    EXPECT_EQ(Label(1027)->text(), QStringLiteral("V1.07"));
+    EXPECT_EQ(Label(1029)->text(), QStringLiteral("V1.07"));
+
+    const MouseSettings fromMouse = Decoded(mouse.Memory());
+    EXPECT_EQ(g_workSettings, fromMouse);
+    EXPECT_EQ(g_deviceSettings, fromMouse);
+    EXPECT_NE(fromMouse, Defaults()); // the factory image carries bytes the defaults leave at zero
+
+    EXPECT_FALSE(Apply()->isEnabled());
+    EXPECT_TRUE(Reset()->isEnabled());
+    EXPECT_TRUE(Tabs()->isEnabled());
+    EXPECT_TRUE(Slamclick()->isEnabled());
+    EXPECT_TRUE(Acknowledge()->isEnabled());
+}
+
+TEST_F(UpdaterDlgTest, StartWithMouseShowsItsStoredChoicesOnTheButtonsPage) {
+    MouseSettings stored = Defaults();
+    stored.featureFlags = kMotionJitterFilterBit; // slamclick filter off
+    stored.multiclickAcknowledged = 1;
+    mouse.SetMemory(ImageOf(stored));
+    Open();
+
+    EXPECT_FALSE(Slamclick()->isChecked());
+    EXPECT_TRUE(Acknowledge()->isChecked());
+    EXPECT_TRUE(Acknowledge()->isHidden());
+    EXPECT_TRUE(dialog->ButtonsPage()->MulticlickUnlocked());
+}
+
+TEST_F(UpdaterDlgTest, StartWithoutMouseDisablesControlsAndKeepsDefaults) {
+    mouse.Unplug();
+    Open();
+
+    EXPECT_TRUE(Label(1027)->text().isEmpty());
+    EXPECT_EQ(Label(1029)->text(), QStringLiteral("V1.07"));
+    EXPECT_EQ(g_workSettings, Defaults());
+    EXPECT_EQ(g_deviceSettings, Defaults());
+    EXPECT_FALSE(Apply()->isEnabled());
+    EXPECT_FALSE(Reset()->isEnabled());
+    EXPECT_FALSE(Tabs()->isEnabled());
+    EXPECT_FALSE(Slamclick()->isEnabled());
+    EXPECT_FALSE(Acknowledge()->isEnabled());
+    // The pages keep what their own set-up gave them.
+    EXPECT_TRUE(Slamclick()->isChecked());
+    EXPECT_FALSE(Acknowledge()->isChecked());
+    EXPECT_FALSE(Acknowledge()->isHidden());
+}
+
+TEST_F(UpdaterDlgTest, ApplyRetriesAfterBusyAndTakesTheWriteAsTheDeviceCopy) {
+    Open();
+    EditPollingRate();
+    mouse.ForceStatus(kStatusBusy, 1);
+
+    QTest::mouseClick(Apply(), Qt::LeftButton);
+
+    EXPECT_EQ(mouse.WriteCommandsReceived(), 2);
+    EXPECT_EQ(Waits(), (std::vector<uint32_t>{300, 350}));
+    EXPECT_EQ(clock.busyCursorAtWait, (std::vector<bool>{true, true}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(Apply()->isEnabled());
+    EXPECT_EQ(dialog->ApplyBusy(), 0);
+    EXPECT_EQ(g_deviceSettings, g_workSettings);
+    EXPECT_EQ(g_deviceSettings.pollingRateCode, 3);
+    EXPECT_EQ(Decoded(mouse.Memory()).pollingRateCode, 3);
+}
+
+TEST_F(UpdaterDlgTest, ApplyWhoseThreeWritesFailKeepsTheDeviceCopyAndApplyEnabled) {
+    Open();
+    const MouseSettings deviceBefore = g_deviceSettings;
+    EditPollingRate();
+    mouse.ForceStatus(2, 3);
+
+    QTest::mouseClick(Apply(), Qt::LeftButton);
+
+    EXPECT_EQ(mouse.WriteCommandsReceived(), 3);
+    EXPECT_EQ(Waits(), (std::vector<uint32_t>{300, 350, 400}));
+    EXPECT_TRUE(Apply()->isEnabled());
+    EXPECT_EQ(dialog->ApplyBusy(), 0);
+    EXPECT_EQ(g_deviceSettings, deviceBefore);
+    EXPECT_EQ(g_workSettings.pollingRateCode, 3);
+    CheckForChanges();
+    EXPECT_TRUE(Apply()->isEnabled());
+}
+
+TEST_F(UpdaterDlgTest, ApplyStoresTheButtonsPageAndHidesTheAcknowledgementOnceWritten) {
+    Open();
+    QTest::mouseClick(Acknowledge(), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_EQ(g_workSettings.multiclickAcknowledged, 1);
+    ASSERT_TRUE(Apply()->isEnabled());
+    // The page's store, not an earlier edit, is what decides the slamclick bit that is sent.
+    Slamclick()->setChecked(false);
+
+    QTest::mouseClick(Apply(), Qt::LeftButton);
+
+    EXPECT_TRUE(Acknowledge()->isHidden());
+    EXPECT_FALSE(Apply()->isEnabled());
+    EXPECT_EQ(g_deviceSettings.multiclickAcknowledged, 1);
+    EXPECT_EQ(g_deviceSettings.featureFlags & kSlamclickFilterBit, 0);
+    const MouseSettings inMouse = Decoded(mouse.Memory());
+    EXPECT_EQ(inMouse.multiclickAcknowledged, 1);
+    EXPECT_EQ(inMouse.featureFlags & kSlamclickFilterBit, 0);
+}
+
+TEST_F(UpdaterDlgTest, ApplyWithoutAcknowledgementLeavesTheBoxShown) {
+    Open();
+    EditPollingRate();
+    QTest::mouseClick(Apply(), Qt::LeftButton);
+    EXPECT_FALSE(Apply()->isEnabled());
+    EXPECT_FALSE(Acknowledge()->isHidden());
+}
+
+TEST_F(UpdaterDlgTest, ApplyDoesNothingWhileBusyOrWithoutMouse) {
+    Open();
+    EditPollingRate();
+    dialog->ApplyBusy() = 1;
+    dialog->OnApply();
+    EXPECT_EQ(mouse.WriteCommandsReceived(), 0);
+    EXPECT_EQ(dialog->ApplyBusy(), 1);
+
+    dialog->ApplyBusy() = 0;
+    mouse.Unplug();
+    CloseConfigInterface();
+    deviceOpen = 0;
+    dialog->OnApply();
+    EXPECT_EQ(mouse.WriteCommandsReceived(), 0);
+    EXPECT_EQ(dialog->ApplyBusy(), 0);
+    EXPECT_TRUE(Apply()->isEnabled());
+    EXPECT_NE(g_deviceSettings.pollingRateCode, 3);
+}
+
+TEST_F(UpdaterDlgTest, ApplyReopensTheInterfaceWhenItWasLost) {
+    Open();
+    EditPollingRate();
+    CloseConfigInterface();
+    deviceOpen = 0;
+
+    dialog->OnApply();
+
+    EXPECT_EQ(deviceOpen, 1);
+    EXPECT_EQ(mouse.WriteCommandsReceived(), 1);
+    EXPECT_FALSE(Apply()->isEnabled());
+}
+
+TEST_F(UpdaterDlgTest, FactoryResetShowsDefaults) {
+    MouseSettings stored = Defaults();
+    stored.featureFlags = 0;
+    stored.multiclickAcknowledged = 1;
+    stored.pollingRateCode = 2;
+    mouse.SetMemory(ImageOf(stored));
+    Open();
+    ASSERT_TRUE(Acknowledge()->isHidden());
+    EditPollingRate();
+
+    QTest::mouseClick(Reset(), Qt::LeftButton);
+
+    EXPECT_EQ(mouse.ResetsReceived(), 1);
+    EXPECT_EQ(Waits(), (std::vector<uint32_t>{1100}));
+    EXPECT_EQ(clock.busyCursorAtWait, (std::vector<bool>{true}));
+    EXPECT_EQ(g_workSettings, Defaults());
+    EXPECT_EQ(g_deviceSettings, Defaults());
+    EXPECT_FALSE(Apply()->isEnabled());
+    EXPECT_TRUE(Slamclick()->isChecked());
+    EXPECT_FALSE(Acknowledge()->isChecked());
+    EXPECT_FALSE(Acknowledge()->isHidden());
+    EXPECT_FALSE(dialog->ButtonsPage()->MulticlickUnlocked());
+}
+
+TEST_F(UpdaterDlgTest, FailedFactoryResetChangesNothing) {
+    MouseSettings stored = Defaults();
+    stored.multiclickAcknowledged = 1;
+    mouse.SetMemory(ImageOf(stored));
+    Open();
+    EditPollingRate();
+    const MouseSettings workBefore = g_workSettings;
+    const MouseSettings deviceBefore = g_deviceSettings;
+    mouse.ForceStatus(2, 1);
+
+    QTest::mouseClick(Reset(), Qt::LeftButton);
+
+    EXPECT_EQ(mouse.ResetsReceived(), 1);
+    EXPECT_EQ(g_workSettings, workBefore);
+    EXPECT_EQ(g_deviceSettings, deviceBefore);
+    EXPECT_TRUE(Apply()->isEnabled());
+    EXPECT_TRUE(Acknowledge()->isHidden());
+}
+
+TEST_F(UpdaterDlgTest, EnableDeviceControlsUnlocksMulticlickOnlyWithAcknowledgement) {
+    Open();
+    dialog->EnableDeviceControls(true);
+    EXPECT_TRUE(Slamclick()->isEnabled());
+    EXPECT_TRUE(Acknowledge()->isEnabled());
+    EXPECT_FALSE(dialog->ButtonsPage()->MulticlickUnlocked());
+
+    Acknowledge()->setChecked(true);
+    dialog->EnableDeviceControls(true);
+    EXPECT_TRUE(dialog->ButtonsPage()->MulticlickUnlocked());
+
+    dialog->EnableDeviceControls(false);
+    EXPECT_FALSE(Slamclick()->isEnabled());
+    EXPECT_FALSE(Acknowledge()->isEnabled());
+    EXPECT_FALSE(dialog->ButtonsPage()->MulticlickUnlocked());
+    EXPECT_FALSE(Apply()->isEnabled());
+    EXPECT_FALSE(Reset()->isEnabled());
+    // The version labels stay readable without the mouse.
+    EXPECT_TRUE(Label(1027)->isEnabled());
+    EXPECT_TRUE(Label(1029)->isEnabled());
+}
+
+TEST_F(UpdaterDlgTest, TabsShowExactlyTheSelectedPage) {
+    Open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QTabWidget* tabs = Tabs();
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("  Basic  "));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("  Advanced Sensor  "));
+    EXPECT_EQ(tabs->tabText(2), QStringLiteral("  Buttons  "));
+    EXPECT_EQ(tabs->tabText(3), QStringLiteral("  Button Mapping  "));
+
+    const std::vector<QWidget*> pages{dialog->BasicPage(), dialog->AdvancedSensorPage(), dialog->ButtonsPage(),
+                                      dialog->ButtonMappingPage()};
+    auto visiblePages = [&] {
+        std::vector<bool> visible;
+        for (QWidget* page : pages)
+            visible.push_back(page->isVisible());
+        return visible;
+    };
+    EXPECT_EQ(visiblePages(), (std::vector<bool>{true, false, false, false}));
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(visiblePages(), (std::vector<bool>{false, false, true, false}));
+    tabs->setCurrentIndex(3);
+    EXPECT_EQ(visiblePages(), (std::vector<bool>{false, false, false, true}));
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(visiblePages(), (std::vector<bool>{true, false, false, false}));
+}
+
+TEST_F(UpdaterDlgTest, EscAndEnterNeitherCloseTheWindowNorPressAButton) {
+    Open();
+    EditPollingRate();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QSignalSpy applyClicks(Apply(), &QPushButton::clicked);
+    QSignalSpy resetClicks(Reset(), &QPushButton::clicked);
+    QSignalSpy finished(dialog.get(), &QDialog::finished);
+
+    Tabs()->setCurrentIndex(2); // so the acknowledgement box can take the focus
+    for (QWidget* target : std::vector<QWidget*>{dialog.get(), Apply(), Reset(), Acknowledge()}) {
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+            target->setFocus();
+            QTest::keyClick(target, key);
+        }
+    }
+
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(applyClicks.count(), 0);
+    EXPECT_EQ(resetClicks.count(), 0);
+    EXPECT_EQ(mouse.WriteCommandsReceived(), 0);
+    EXPECT_EQ(mouse.ResetsReceived(), 0);
+
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(UpdaterDlgTest, WindowIsTheRegisteredMainWindowForItsLifetime) {
+    EXPECT_EQ(MainWindowInstance(), nullptr);
+    Open();
+    EXPECT_EQ(MainWindowInstance(), dialog.get());
+    dialog.reset();
+    EXPECT_EQ(MainWindowInstance(), nullptr);
+}
+
+TEST_F(UpdaterDlgTest, ChangeCheckFollowsAnEditAndItsReversal) {
+    Open();
+    const uint8_t before = g_workSettings.opaque7;
+    g_workSettings.opaque7 = static_cast<uint8_t>(before + 1);
+    CheckForChanges();
+    EXPECT_TRUE(Apply()->isEnabled());
+    g_workSettings.opaque7 = before;
+    CheckForChanges();
+    EXPECT_FALSE(Apply()->isEnabled());
+}
+
+} // namespace
