@@ -1,0 +1,20 @@
+// Built into every program of a sanitizer build (tests and vexil-config), so the checkers know these
+// however the program is started: ctest, by hand, or as a child process of a test.
+
+// Leaks in libraries we do not own.
+extern "C" const char* __lsan_default_suppressions() {
+    return
+        // hidapi 0.13 keeps its device record when hid_open_path refuses a node that is not hidraw.
+        "leak:libhidapi-hidraw.so\n"
+        // libdbus keeps a per-process allocation it never frees (reached through the platform theme).
+        "leak:libdbus-1.so\n";
+}
+
+// Qt is not built with ThreadSanitizer, so the synchronisation inside it (its thread pool, the font
+// database, the event dispatcher) is invisible to the checker and shows up as races between Qt's own
+// allocations. Our threads are checked; Qt's internals are not.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libQt6Core.so\n"
+           "race:libQt6Gui.so\n"
+           "race:libQt6Widgets.so\n";
+}
