@@ -75,14 +75,8 @@ SingleInstance::Result SingleInstance::Acquire(const char* runtimeDir, const std
     m_message.clear();
     std::string runtimeProblem;
     if (runtimeDir && runtimeDir[0] == '/') {
-        switch (TryDirectory(runtimeDir, &runtimeProblem)) {
-        case Open::Locked:
-            return Result::Acquired;
-        case Open::Busy:
-            return Result::AlreadyRunning;
-        case Open::Failed:
-            break;
-        }
+        if (const std::optional<Result> settled = TryDirectory(runtimeDir, &runtimeProblem))
+            return *settled;
     } else {
         runtimeProblem =
             runtimeDir && runtimeDir[0] ? "XDG_RUNTIME_DIR is not an absolute path" : "XDG_RUNTIME_DIR is not set";
@@ -97,36 +91,30 @@ SingleInstance::Result SingleInstance::Acquire(const char* runtimeDir, const std
         return Result::Unavailable;
     }
     std::string fallbackProblem;
-    switch (TryDirectory(fallback, &fallbackProblem)) {
-    case Open::Locked:
-        return Result::Acquired;
-    case Open::Busy:
-        return Result::AlreadyRunning;
-    case Open::Failed:
-        break;
-    }
+    if (const std::optional<Result> settled = TryDirectory(fallback, &fallbackProblem))
+        return *settled;
     m_message = runtimeProblem + "; " + fallbackProblem;
     return Result::Unavailable;
 }
 
-SingleInstance::Open SingleInstance::TryDirectory(const std::string& dir, std::string* why) {
+std::optional<SingleInstance::Result> SingleInstance::TryDirectory(const std::string& dir, std::string* why) {
     m_lockPath = dir + "/" + kLockName + ".lock";
     const int dirFd = OpenPrivateDirectory(dir, ::getuid(), why);
     if (dirFd < 0)
-        return Open::Failed;
+        return std::nullopt;
     const std::string name = std::string(kLockName) + ".lock";
     const int fd = ::openat(dirFd, name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     const int openError = errno;
     ::close(dirFd);
     if (fd < 0) {
         *why = m_lockPath + ": " + ErrnoText(openError);
-        return Open::Failed;
+        return std::nullopt;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         *why = m_lockPath + " is not a regular file";
         ::close(fd);
-        return Open::Failed;
+        return std::nullopt;
     }
     int result;
     do {
@@ -136,12 +124,12 @@ SingleInstance::Open SingleInstance::TryDirectory(const std::string& dir, std::s
         const int error = errno;
         ::close(fd);
         if (error == EWOULDBLOCK)
-            return Open::Busy;
+            return Result::AlreadyRunning;
         *why = m_lockPath + ": " + ErrnoText(error);
-        return Open::Failed;
+        return std::nullopt;
     }
     m_fd = fd;
-    return Open::Locked;
+    return Result::Acquired;
 }
 
 void SingleInstance::Release() {

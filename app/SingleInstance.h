@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <sys/types.h>
 
@@ -38,8 +39,8 @@ public:
     static bool IsPrivateDirectory(const std::string& path, uid_t uid, std::string* why);
 
 private:
-    enum class Open { Locked, Busy, Failed };
-    Open TryDirectory(const std::string& dir, std::string* why);
+    // Acquired or AlreadyRunning settle the question; nothing (with *why) means try the next place.
+    std::optional<Result> TryDirectory(const std::string& dir, std::string* why);
 
     int m_fd = -1;
     std::string m_lockPath;

@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "Commands.h"
 #include "DeviceLink.h"
+#include "DeviceTestSession.h"
 #include "DialogBuilder.h"
 #include "HidBackend.h"
 #include "MainWindowLink.h"
@@ -62,20 +63,12 @@ ConfigImage ImageOf(const MouseSettings& settings) {
 class UpdaterDlgTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetClock(&clock);
-        SetHidBackend(&mouse);
-        CloseConfigInterface();
-        deviceOpen = 0;
         g_workSettings = {};
         g_deviceSettings = {};
     }
 
     void TearDown() override {
         dialog.reset();
-        CloseConfigInterface();
-        deviceOpen = 0;
-        SetHidBackend(nullptr);
-        SetClock(nullptr);
         g_workSettings = {};
         g_deviceSettings = {};
     }
@@ -105,6 +98,7 @@ protected:
 
     CursorWatchingClock clock;
     SimulatedMouse mouse{g_vendorId};
+    DeviceTestSession session{clock, mouse};
     std::unique_ptr<CUpdaterDlg> dialog;
 };
 
@@ -237,8 +231,7 @@ TEST_F(UpdaterDlgTest, ApplyDoesNothingWhileBusyOrWithoutMouse) {
 
     dialog->ApplyBusy() = 0;
     mouse.Unplug();
-    CloseConfigInterface();
-    deviceOpen = 0;
+    DeviceTestSession::ForgetInterface();
     dialog->OnApply();
     EXPECT_EQ(mouse.WriteCommandsReceived(), 0);
     EXPECT_EQ(dialog->ApplyBusy(), 0);
@@ -249,8 +242,7 @@ TEST_F(UpdaterDlgTest, ApplyDoesNothingWhileBusyOrWithoutMouse) {
 TEST_F(UpdaterDlgTest, ApplyReopensTheInterfaceWhenItWasLost) {
     Open();
     EditPollingRate();
-    CloseConfigInterface();
-    deviceOpen = 0;
+    DeviceTestSession::ForgetInterface();
 
     dialog->OnApply();
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "Clock.h"
-#include "DeviceLink.h"
 #include "DeviceLock.h"
-#include "HidBackend.h"
+#include "DeviceTestSession.h"
 #include "SimulatedMouse.h"
 
 #include <gtest/gtest.h>
@@ -11,25 +9,15 @@
 // A simulated mouse on a virtual clock: every wait is recorded and costs no real time.
 class SimFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetClock(&clock);
-        SetHidBackend(&mouse);
-        CloseConfigInterface();
-        deviceOpen = 0;
-    }
-
     void TearDown() override {
         // Every command must leave the device lock free, whichever way it ended.
         EXPECT_TRUE(g_deviceLock.TryEnter());
         g_deviceLock.Leave();
-        CloseConfigInterface();
-        deviceOpen = 0;
-        SetHidBackend(nullptr);
-        SetClock(nullptr);
     }
 
     std::vector<uint32_t> Waits() { return clock.Waits(); }
 
     VirtualClock clock;
     SimulatedMouse mouse{g_vendorId};
+    DeviceTestSession session{clock, mouse};
 };
