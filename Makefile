@@ -2,11 +2,17 @@
 SHELL := /bin/bash
 
 DEB_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libhidapi-dev libudev-dev libgtest-dev \
-                fonts-liberation
+                fonts-liberation \
+                udev librsvg2-bin dpkg-dev desktop-file-utils appstream libxml2-utils groff-base
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
+# `make install` puts the programs under PREFIX (DESTDIR stages them elsewhere, without sudo); the udev
+# rule always goes to the directory udev reads. The install tree is a release build without tests.
+PREFIX ?= /usr/local
+DESTDIR ?=
+INSTALL_BUILD := build/install
 
-.PHONY: all deps build demo run test test-tsan format bench clean
+.PHONY: all deps build demo run test test-tsan format bench clean install-build install package check-install
 
 all: build
 
@@ -44,6 +50,22 @@ test-tsan: deps
 format:
 	@command -v clang-format >/dev/null || { $(SUDO) apt-get install -y -qq --no-install-recommends clang-format; }
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+install-build: deps
+	@cmake -S . -B $(INSTALL_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXIL_BUILD_TESTS=OFF -DVEXIL_SANITIZE= >/dev/null
+	@cmake --build $(INSTALL_BUILD) -j $(JOBS)
+
+install: install-build
+	$(if $(DESTDIR),,$(SUDO)) env DESTDIR="$(DESTDIR)" cmake --install $(INSTALL_BUILD) --prefix "$(PREFIX)"
+	@if [ -z "$(DESTDIR)" ] && [ -S /run/udev/control ]; then \
+	    $(SUDO) udevadm control --reload-rules && $(SUDO) udevadm trigger --subsystem-match=hidraw --action=change; \
+	fi
+
+package: install-build
+	@cmake --build $(INSTALL_BUILD) --target package
+
+check-install: package
+	bash tests/install/check-install.sh $(INSTALL_BUILD)
 
 bench: build
 	bash bench/startup.sh

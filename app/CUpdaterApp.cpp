@@ -122,6 +122,8 @@ int CUpdaterApp::InitInstance() {
 
     m_application = std::make_unique<QApplication>(m_argc, m_argv);
     QApplication::setApplicationName(QStringLiteral("vexil-config"));
+    // Lets Wayland desktops match the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vexil8k.VexilConfig"));
     QApplication::setApplicationVersion(QStringLiteral(VEXIL_VERSION));
 
     {
