@@ -1,15 +1,643 @@
 #include "CSensorDlg.h"
 
 #include "BasicPageTemplate.h"
+#include "BusyCursor.h"
+#include "CDhsStatic.h"
+#include "Commands.h"
+#include "CpiRules.h"
+#include "DeviceLink.h"
 #include "DialogBuilder.h"
+#include "MainWindowLink.h"
+#include "MessageBox.h"
 #include "MouseSettings.h"
 
-CSensorDlg::CSensorDlg(QWidget* parent) : QWidget(parent) {
-    BuildDialog(this, kBasicPageTemplate);
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QSlider>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+#include <span>
+
+namespace {
+
+// Polling list: index <-> report interval code (the mouse reports at 8000 / code Hz).
+constexpr std::array<const char*, 7> kPollingItems{"125Hz", "250Hz", "500Hz", "1000Hz", "2000Hz", "4000Hz", "8000Hz"};
+constexpr std::array<uint8_t, 7> kPollingCodes{64, 32, 16, 8, 4, 2, 1};
+constexpr int kPollingUnknownCodeIndex = 3;
+constexpr uint8_t kPollingNoSelectionCode = 2;
+constexpr int kPolling125HzIndex = 0;
+
+// Lift-off list: normally the code is the index; a mouse in limited mode knows only 1.0 and 2.0 mm.
+constexpr std::array<const char*, 11> kLiftOffItems{"0.7mm", "0.8mm", "0.9mm", "1.0mm", "1.1mm", "1.2mm",
+                                                    "1.3mm", "1.4mm", "1.5mm", "1.6mm", "1.7mm"};
+constexpr std::array<const char*, 2> kLimitedLiftOffItems{"1.0mm", "2.0mm"};
+constexpr int kLiftOffFallbackIndex = 3;
+constexpr uint8_t kLiftOffFallbackCode = 3;
+
+constexpr int kLevelsFallbackIndex = 3;
+constexpr std::array<uint32_t, CSensorDlg::kStages> kSetUpCpi{400, 800, 1600, 3200};
+constexpr int kSliderMin = 1;
+constexpr int kSliderMax = 1400;
+// A click beside a trackbar's thumb moves it by a fifth of the range.
+constexpr int kSliderPageStep = (kSliderMax - kSliderMin + 1) / 5;
+constexpr int kWheelStep = 10;
+constexpr int32_t kMinCpi = 10;
+constexpr int32_t kMaxCpi = 30000;
+// The mouse needs longer for each further try of a write.
+constexpr std::array<uint16_t, 3> kWriteWaitsMs{300, 350, 400};
+
+const QString kNotANumber = QStringLiteral("Enter a positive integer.");
+
+QStringList ItemsOf(std::span<const char* const> items) {
+    QStringList list;
+    for (const char* item : items)
+        list << QString::fromLatin1(item);
+    return list;
 }
 
-void CSensorDlg::LoadFromSettings() {}
+bool IsLimited(const MouseSettings& settings) {
+    return settings.limitedMode == 1;
+}
 
-void CSensorDlg::EnableControls(bool) {}
+int LiftOffIndexFromCode(uint8_t code, bool limited) {
+    if (limited)
+        return code == 1 ? 0 : 1;
+    return code < kLiftOffItems.size() ? code : kLiftOffFallbackIndex;
+}
 
-void CSensorDlg::StoreToSettings(MouseSettings&) {}
+uint8_t LiftOffCodeFromIndex(int index, bool limited) {
+    if (limited)
+        return index == 1 ? 2 : 1;
+    return index >= 0 && index < static_cast<int>(kLiftOffItems.size()) ? static_cast<uint8_t>(index)
+                                                                        : kLiftOffFallbackCode;
+}
+
+int PollingIndexFromCode(uint8_t code) {
+    const auto* it = std::find(kPollingCodes.begin(), kPollingCodes.end(), code);
+    return it == kPollingCodes.end() ? kPollingUnknownCodeIndex : static_cast<int>(it - kPollingCodes.begin());
+}
+
+// The leading integer of a text: blanks, then an optional sign, then digits up to the first other character.
+struct LeadingNumber {
+    bool hasDigits = false;
+    bool negative = false;
+    uint32_t wrapped = 0;   // magnitude modulo 2^32
+    uint64_t saturated = 0; // magnitude, stuck at a value beyond any 32-bit number
+};
+
+LeadingNumber ScanLeadingNumber(const QString& text) {
+    LeadingNumber n;
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        n.negative = text.at(i++) == QLatin1Char('-');
+    constexpr uint64_t kCap = uint64_t{1} << 40;
+    for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i) {
+        const uint32_t digit = static_cast<uint32_t>(text.at(i).unicode() - u'0');
+        n.hasDigits = true;
+        n.wrapped = n.wrapped * 10u + digit;
+        n.saturated = std::min(kCap, n.saturated * 10 + digit);
+    }
+    return n;
+}
+
+// A committed box: empty means the smallest value; otherwise a C-style integer conversion, which saturates,
+// read back as unsigned, so that a negative number lands above the range and rounds to its top.
+uint32_t ParseCommitText(const QString& text) {
+    if (text.isEmpty())
+        return static_cast<uint32_t>(kMinCpi);
+    const LeadingNumber n = ScanLeadingNumber(text);
+    const int64_t magnitude = static_cast<int64_t>(n.saturated);
+    const int64_t value = std::clamp<int64_t>(n.negative ? -magnitude : magnitude, INT_MIN, INT_MAX);
+    return static_cast<uint32_t>(static_cast<int32_t>(value));
+}
+
+// Reading the boxes wants a number at the start; a negative one wraps as an unsigned conversion does.
+std::optional<uint32_t> ParseReadText(const QString& text) {
+    const LeadingNumber n = ScanLeadingNumber(text);
+    if (!n.hasDigits)
+        return std::nullopt;
+    return n.negative ? 0u - n.wrapped : n.wrapped;
+}
+
+CSensorDlg::Axis Partner(CSensorDlg::Axis axis) {
+    return axis == CSensorDlg::AxisX ? CSensorDlg::AxisY : CSensorDlg::AxisX;
+}
+
+// Counts a nesting level for as long as it lives.
+class Nesting {
+public:
+    explicit Nesting(int& level) : m_level(level) { ++m_level; }
+    ~Nesting() { --m_level; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+private:
+    int& m_level;
+};
+
+} // namespace
+
+CSensorDlg::CSensorDlg(QWidget* parent) : QWidget(parent) {
+    BuildDialog(this, kBasicPageTemplate, [](const DialogControl& entry, QWidget* owner) -> QWidget* {
+        return entry.kind == ControlKind::OwnerDrawLabel ? new CDhsStatic(owner) : nullptr;
+    });
+    m_pollingRate = FindControl<QComboBox>(this, BasicPageIds::kPollingRate);
+    m_angleSnapping = FindControl<QCheckBox>(this, BasicPageIds::kAngleSnapping);
+    m_disableLed = FindControl<QCheckBox>(this, BasicPageIds::kDisableLedOnLiftOff);
+    m_liftOff = FindControl<QComboBox>(this, BasicPageIds::kLiftOff);
+    m_cpiLevels = FindControl<QComboBox>(this, BasicPageIds::kCpiLevels);
+    m_separateBox = FindControl<QCheckBox>(this, BasicPageIds::kSeparateXY);
+    m_rippleControl = FindControl<QCheckBox>(this, BasicPageIds::kRippleControl);
+    for (int i = 0; i < kStages; ++i) {
+        const StageRow& ids = kStageRows[i];
+        StageControls& row = m_rows[i];
+        row.radio = FindControl<QRadioButton>(this, ids.radio);
+        row.label = FindControl<QLabel>(this, ids.label);
+        row.swatch = FindControl<CDhsStatic>(this, ids.swatch);
+        row.axisLabel = {FindControl<QLabel>(this, ids.xLabel), FindControl<QLabel>(this, ids.yLabel)};
+        row.slider = {FindControl<QSlider>(this, ids.xSlider), FindControl<QSlider>(this, ids.ySlider)};
+        row.edit = {FindControl<QLineEdit>(this, ids.xEdit), FindControl<QLineEdit>(this, ids.yEdit)};
+    }
+
+    m_rippleControl->hide();
+    m_cpiLevels->setCurrentIndex(kLevelsFallbackIndex);
+    m_pollingRate->addItems(ItemsOf(kPollingItems));
+    m_pollingRate->setCurrentIndex(static_cast<int>(kPollingItems.size()) - 1);
+    m_liftOff->addItems(ItemsOf(kLiftOffItems));
+    m_liftOff->setCurrentIndex(kLiftOffFallbackIndex);
+
+    for (int i = 0; i < kStages; ++i) {
+        StageControls& row = m_rows[i];
+        row.radio->show();
+        row.swatch->m_backColor = kStageRows[i].colour;
+        for (QSlider* slider : row.slider) {
+            slider->setRange(kSliderMin, kSliderMax);
+            slider->setTickInterval(1);
+            slider->setPageStep(kSliderPageStep);
+            slider->setValue(static_cast<int>(SliderPosFromCpi(kSetUpCpi[i])));
+        }
+        m_values[i] = {kSetUpCpi[i], kSetUpCpi[i]};
+    }
+    m_separate = false;
+    RefreshControls();
+    WireControls();
+}
+
+void CSensorDlg::WireControls() {
+    // activated and clicked, not the changed signals: only the user's choices are edits, a load is not.
+    connect(m_pollingRate, &QComboBox::activated, this, &CSensorDlg::OnPollingRateChosen);
+    connect(m_liftOff, &QComboBox::activated, this, &CSensorDlg::OnLiftOffChosen);
+    connect(m_cpiLevels, &QComboBox::activated, this, &CSensorDlg::OnCpiLevelsChosen);
+    connect(m_angleSnapping, &QCheckBox::clicked, this, &CSensorDlg::OnAngleSnappingClicked);
+    connect(m_disableLed, &QCheckBox::clicked, this, &CSensorDlg::OnDisableLedClicked);
+    connect(m_separateBox, &QCheckBox::clicked, this, &CSensorDlg::OnSeparateClicked);
+
+    for (int i = 0; i < kStages; ++i) {
+        StageControls& row = m_rows[i];
+        connect(row.radio, &QRadioButton::clicked, this, [this, i](bool checked) { OnRadioClicked(i, checked); });
+        connect(row.swatch, &CDhsStatic::clicked, this, [this, i] { OnStageLabelClicked(i); });
+        row.label->installEventFilter(this);
+        for (Axis axis : {AxisX, AxisY}) {
+            QSlider* slider = row.slider[axis];
+            // actionTriggered covers drags, keys and clicks beside the thumb (before the value follows the
+            // new position); the release ends a drag. A position the page sets itself triggers neither.
+            connect(slider, &QSlider::actionTriggered, this,
+                    [this, i, axis, slider](int) { OnSliderMoved(i, axis, slider->sliderPosition()); });
+            connect(slider, &QSlider::sliderReleased, this,
+                    [this, i, axis, slider] { OnSliderMoved(i, axis, slider->value()); });
+            connect(row.edit[axis], &QLineEdit::textChanged, this, [this, i, axis] { OnEditChanged(i, axis); });
+            row.edit[axis]->installEventFilter(this);
+        }
+    }
+}
+
+void CSensorDlg::LoadFromSettings() {
+    const MouseSettings& work = g_workSettings;
+    const bool limited = IsLimited(work);
+    m_disableLed->setChecked(work.ledOnLiftOff != 1);
+    m_liftOff->clear();
+    m_liftOff->addItems(limited ? ItemsOf(kLimitedLiftOffItems) : ItemsOf(kLiftOffItems));
+    m_liftOff->setCurrentIndex(LiftOffIndexFromCode(work.lodCode, limited));
+    m_angleSnapping->setChecked(work.angleSnapping == 1);
+    m_cpiLevels->setCurrentIndex(work.cpiStageCount >= 1 && work.cpiStageCount <= 3 ? work.cpiStageCount - 1
+                                                                                    : kLevelsFallbackIndex);
+    m_pollingRate->setCurrentIndex(PollingIndexFromCode(work.pollingRateCode));
+    // A mouse in limited mode runs at 125 Hz whatever its code says; the code itself is left alone.
+    if (limited)
+        m_pollingRate->setCurrentIndex(kPolling125HzIndex);
+    m_pollingRate->setEnabled(!limited);
+
+    // There is one link box for all stages; the first stage's flag decides it.
+    m_separate = work.cpiStage[0].separateXY != 0;
+    for (int i = 0; i < kStages; ++i) {
+        for (Axis axis : {AxisX, AxisY}) {
+            const uint16_t stored = axis == AxisX ? work.cpiStage[i].x : work.cpiStage[i].y;
+            m_values[i][axis] = RoundStageCpi(stored);
+            SetSliderPos(i, axis, m_values[i][axis]);
+        }
+    }
+    ShowStageRows(work.cpiStageCount, work.activeCpiStage);
+    RefreshControls();
+}
+
+void CSensorDlg::EnableControls(bool enabled) {
+    Nesting quiet(m_rearranging);
+    SetRadioChecks(-1);
+    for (StageControls& row : m_rows)
+        row.radio->setEnabled(enabled);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_liftOff, m_cpiLevels, m_angleSnapping, m_disableLed,
+                                                            m_rippleControl, m_separateBox})
+        control->setEnabled(enabled);
+    // Only a load lifts the lock that limited mode puts on the polling list.
+    if (!enabled)
+        m_pollingRate->setEnabled(false);
+    for (StageControls& row : m_rows) {
+        for (Axis axis : {AxisX, AxisY}) {
+            row.slider[axis]->setEnabled(enabled);
+            row.edit[axis]->setEnabled(enabled);
+        }
+    }
+    RefreshControls();
+}
+
+void CSensorDlg::StoreToSettings(MouseSettings& settings) {
+    ReadControls();
+    settings.lodCode = LiftOffCodeFromIndex(m_liftOff->currentIndex(), IsLimited(g_workSettings));
+    settings.angleSnapping = m_angleSnapping->isChecked() ? 1 : 0;
+    settings.ledOnLiftOff = m_disableLed->isChecked() ? 0 : 1;
+    const int levels = m_cpiLevels->currentIndex();
+    if (levels >= 0 && levels < kStages)
+        settings.cpiStageCount = static_cast<uint8_t>(levels + 1);
+    for (int i = 0; i < kStages; ++i) {
+        CpiStage& stage = settings.cpiStage[i];
+        stage.x = static_cast<uint16_t>(m_values[i][AxisX]);
+        stage.y = static_cast<uint16_t>(m_values[i][AxisY]);
+        stage.separateXY = m_values[i][AxisX] != m_values[i][AxisY] ? 1 : 0;
+    }
+    for (int i = 0; i < kStages; ++i) {
+        if (m_rows[i].radio->isChecked())
+            settings.activeCpiStage = static_cast<uint8_t>(i);
+    }
+}
+
+void CSensorDlg::OnDeviceStageChanged(uint8_t stage) {
+    g_workSettings.activeCpiStage = stage;
+    g_deviceSettings.activeCpiStage = stage;
+    SetRadioChecks(stage < kStages ? stage : 1);
+}
+
+void CSensorDlg::RefreshControls() {
+    Nesting quiet(m_exchanging);
+    for (int i = 0; i < kStages; ++i) {
+        for (Axis axis : {AxisX, AxisY}) {
+            const QString text = QString::number(m_values[i][axis]);
+            if (m_rows[i].edit[axis]->text() != text)
+                m_rows[i].edit[axis]->setText(text);
+        }
+    }
+    m_separateBox->setChecked(m_separate);
+}
+
+bool CSensorDlg::ReadControls() {
+    Nesting quiet(m_exchanging);
+    for (Axis axis : {AxisX, AxisY}) {
+        for (int i = 0; i < kStages; ++i) {
+            QLineEdit* edit = m_rows[i].edit[axis];
+            const std::optional<uint32_t> value = ParseReadText(edit->text());
+            if (!value) {
+                ShowMessageBox(this, kNotANumber, window()->windowTitle(), QMessageBox::Ok);
+                edit->setFocus(Qt::OtherFocusReason);
+                edit->selectAll();
+                return false;
+            }
+            m_values[i][axis] = *value;
+        }
+    }
+    m_separate = m_separateBox->isChecked();
+    return true;
+}
+
+void CSensorDlg::ShowStageRows(int count, int stage) {
+    Nesting quiet(m_rearranging);
+    const bool known = count >= 1 && count <= kStages;
+    for (int i = 0; i < kStages; ++i) {
+        const bool shown = !known || i < count;
+        StageControls& row = m_rows[i];
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{row.radio, row.label, row.swatch, row.axisLabel[0], row.axisLabel[1],
+                                             row.slider[0], row.slider[1], row.edit[0], row.edit[1]})
+            control->setVisible(shown);
+    }
+    if (!known)
+        SetRadioChecks(1);
+    else if (stage >= 0 && stage < kStages)
+        SetRadioChecks(stage);
+    RefreshControls();
+}
+
+void CSensorDlg::WriteSelectedStage() {
+    MainWindowLink* window = MainWindowInstance();
+    int& busy = window != nullptr ? window->ApplyBusy() : m_ownBusy;
+    if (busy != 0)
+        return;
+    busy = 1;
+    BusyCursor cursor;
+    if (deviceOpen == 0 && !OpenConfigInterface(kVexilProductId)) {
+        busy = 0;
+        return;
+    }
+
+    // The write sends the whole working record, but a stage choice should not slip out edits of the
+    // lift-off options or of the other stages that the user has not applied: those go out as the mouse
+    // has them.
+    MouseSettings& work = g_workSettings;
+    MouseSettings& device = g_deviceSettings;
+    work.ledOnLiftOff = device.ledOnLiftOff;
+    work.lodCode = device.lodCode;
+    work.angleSnapping = device.angleSnapping;
+    work.sensorTuning = device.sensorTuning;
+    const uint8_t active = work.activeCpiStage;
+    if (active < kStages) {
+        for (int t = 0; t < kStages; ++t) {
+            if (t != active)
+                work.cpiStage[t] = device.cpiStage[t];
+        }
+    }
+
+    bool written = false;
+    for (uint16_t waitMs : kWriteWaitsMs) {
+        if (WriteConfiguration(work, waitMs) == kStatusDone) {
+            written = true;
+            break;
+        }
+    }
+    // The device copy learns the new stage only from a write the mouse accepted; otherwise it still
+    // holds what the mouse has, and the change check keeps seeing the unsent choice as a change.
+    if (written) {
+        device.activeCpiStage = work.activeCpiStage;
+        device.cpiStageCount = work.cpiStageCount;
+        if (active < kStages)
+            device.cpiStage[active] = work.cpiStage[active];
+        if (work.multiclickAcknowledged == 1 && window != nullptr)
+            window->HideAcknowledgeBox();
+    }
+    busy = 0;
+}
+
+bool CSensorDlg::eventFilter(QObject* watched, QEvent* event) {
+    int stage = 0;
+    Axis axis = AxisX;
+    if (FindEdit(watched, stage, axis)) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            // A popup (the box's context menu) borrows the focus without the box losing it; hiding and
+            // disabling move Qt's focus where the platform's would have stayed put.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && m_rearranging == 0)
+                Commit(stage, axis, CommitBy::Focus);
+            return false;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                Commit(stage, axis, CommitBy::Enter);
+                return true;
+            }
+            return key == Qt::Key_Escape;
+        }
+        case QEvent::Wheel: {
+            QWidget* focus = QApplication::focusWidget();
+            if (focus == nullptr || (focus != this && !isAncestorOf(focus)))
+                return false;
+            OnWheel(stage, axis, static_cast<QWheelEvent*>(event)->angleDelta().y());
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+    for (int i = 0; i < kStages; ++i) {
+        if (watched != m_rows[i].label)
+            continue;
+        // The stage labels take clicks, so a press on them is no press on the page background.
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && m_rows[i].label->rect().contains(mouse->position().toPoint()))
+                OnStageLabelClicked(i);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CSensorDlg::keyPressEvent(QKeyEvent* event) {
+    // Neither key may close the page or reach the window's buttons.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CSensorDlg::mousePressEvent(QMouseEvent* event) {
+    int stage = 0;
+    Axis axis = AxisX;
+    if (event->button() == Qt::LeftButton && FindEdit(QApplication::focusWidget(), stage, axis))
+        Commit(stage, axis, CommitBy::Background);
+    // The press ends here: the window behind the page would take it for a drag of its caption.
+    event->accept();
+}
+
+bool CSensorDlg::FindEdit(const QObject* object, int& stage, Axis& axis) const {
+    if (object == nullptr)
+        return false;
+    for (int i = 0; i < kStages; ++i) {
+        for (Axis a : {AxisX, AxisY}) {
+            if (m_rows[i].edit[a] == object) {
+                stage = i;
+                axis = a;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CSensorDlg::Linked() const {
+    return !m_separateBox->isChecked();
+}
+
+uint16_t& CSensorDlg::RecordField(MouseSettings& settings, int stage, Axis axis) const {
+    return axis == AxisX ? settings.cpiStage[stage].x : settings.cpiStage[stage].y;
+}
+
+void CSensorDlg::SetSliderPos(int stage, Axis axis, uint32_t cpi) {
+    m_rows[stage].slider[axis]->setValue(static_cast<int>(std::min<uint32_t>(SliderPosFromCpi(cpi), INT_MAX)));
+}
+
+void CSensorDlg::SetEditText(int stage, Axis axis, const QString& text) {
+    QLineEdit* edit = m_rows[stage].edit[axis];
+    // Setting a box's text counts as a change even when it reads the same, so its record field follows.
+    if (edit->text() == text)
+        OnEditChanged(stage, axis);
+    else
+        edit->setText(text);
+}
+
+void CSensorDlg::SetRadioChecks(int checkedStage) {
+    // An exclusive group refuses to uncheck its last checked button; the page decides alone here.
+    QButtonGroup* group = m_rows[0].radio->group();
+    if (group != nullptr)
+        group->setExclusive(false);
+    for (int i = 0; i < kStages; ++i)
+        m_rows[i].radio->setChecked(i == checkedStage);
+    if (group != nullptr)
+        group->setExclusive(true);
+}
+
+void CSensorDlg::OnPollingRateChosen(int index) {
+    g_workSettings.pollingRateCode =
+        index >= 0 && index < static_cast<int>(kPollingCodes.size()) ? kPollingCodes[index] : kPollingNoSelectionCode;
+    CheckForChanges();
+}
+
+void CSensorDlg::OnLiftOffChosen(int index) {
+    g_workSettings.lodCode = LiftOffCodeFromIndex(index, IsLimited(g_workSettings));
+    CheckForChanges();
+}
+
+void CSensorDlg::OnCpiLevelsChosen(int index) {
+    if (index < 0)
+        return;
+    const int levels = index + 1;
+    ShowStageRows(levels, g_workSettings.activeCpiStage);
+    g_workSettings.cpiStageCount = static_cast<uint8_t>(levels);
+    CheckForChanges();
+}
+
+void CSensorDlg::OnAngleSnappingClicked(bool checked) {
+    g_workSettings.angleSnapping = checked ? 1 : 0;
+    CheckForChanges();
+}
+
+void CSensorDlg::OnDisableLedClicked(bool checked) {
+    g_workSettings.ledOnLiftOff = checked ? 0 : 1;
+    CheckForChanges();
+}
+
+void CSensorDlg::OnSeparateClicked() {
+    ReadControls();
+    if (m_separateBox->isChecked())
+        return;
+    // Linking again: every stage takes its X for Y. The records follow at the next edit or store.
+    for (int i = 0; i < kStages; ++i) {
+        m_rows[i].slider[AxisY]->setValue(m_rows[i].slider[AxisX]->value());
+        m_values[i][AxisY] = m_values[i][AxisX];
+    }
+    RefreshControls();
+}
+
+void CSensorDlg::OnEditChanged(int stage, Axis axis) {
+    if (m_exchanging != 0)
+        return;
+    ReadControls();
+    // The box keeps what was typed; the value and the record take the rounded number.
+    m_values[stage][axis] = RoundStageCpi(m_values[stage][axis]);
+    RecordField(g_workSettings, stage, axis) = static_cast<uint16_t>(m_values[stage][axis]);
+    CheckForChanges();
+}
+
+void CSensorDlg::Commit(int stage, Axis axis, CommitBy by) {
+    const uint32_t value = RoundStageCpi(ParseCommitText(m_rows[stage].edit[axis]->text()));
+    m_values[stage][axis] = value;
+    SetSliderPos(stage, axis, value);
+    const QString text = QString::number(value);
+    SetEditText(stage, axis, text);
+    if (Linked()) {
+        const Axis partner = Partner(axis);
+        m_values[stage][partner] = value;
+        // After Enter the partner's box follows in the refresh below, which is no edit of it.
+        if (by != CommitBy::Enter)
+            SetEditText(stage, partner, text);
+        SetSliderPos(stage, partner, value);
+    }
+    if (by != CommitBy::Focus)
+        RefreshControls();
+}
+
+void CSensorDlg::OnWheel(int stage, Axis axis, int delta) {
+    // Turning the wheel towards the user counts up.
+    const int step = delta <= 0 ? kWheelStep : -kWheelStep;
+    const int64_t sum = int64_t{static_cast<int32_t>(m_values[stage][axis])} + step;
+    const uint32_t value = RoundStageCpi(static_cast<uint32_t>(std::clamp<int64_t>(sum, kMinCpi, kMaxCpi)));
+    const QString text = QString::number(value);
+    for (Axis a : {axis, Partner(axis)}) {
+        if (a != axis && !Linked())
+            break;
+        m_values[stage][a] = value;
+        SetEditText(stage, a, text);
+        SetSliderPos(stage, a, value);
+        RecordField(g_workSettings, stage, a) = static_cast<uint16_t>(value);
+    }
+    CheckForChanges();
+}
+
+void CSensorDlg::OnSliderMoved(int stage, Axis axis, int position) {
+    const uint32_t value = CpiFromSliderPos(static_cast<uint32_t>(position));
+    m_values[stage][axis] = value;
+    RecordField(g_workSettings, stage, axis) = static_cast<uint16_t>(value);
+    if (Linked()) {
+        const Axis partner = Partner(axis);
+        m_values[stage][partner] = value;
+        m_rows[stage].slider[partner]->setValue(position);
+        RecordField(g_workSettings, stage, partner) = static_cast<uint16_t>(value);
+    }
+    RefreshControls();
+    CheckForChanges();
+}
+
+void CSensorDlg::OnRadioClicked(int stage, bool checked) {
+    // A click on the checked radio chooses its stage again and sends it again.
+    if (checked)
+        ChooseStage(stage);
+}
+
+void CSensorDlg::OnStageLabelClicked(int stage) {
+    if (m_rows[stage].radio->isChecked())
+        return;
+    m_rows[stage].radio->setChecked(true);
+    ChooseStage(stage);
+}
+
+void CSensorDlg::ChooseStage(int stage) {
+    ReadControls();
+    SetRadioChecks(stage);
+    MouseSettings& work = g_workSettings;
+    work.activeCpiStage = static_cast<uint8_t>(stage);
+    const int levels = m_cpiLevels->currentIndex();
+    if (levels >= 0)
+        work.cpiStageCount = static_cast<uint8_t>(levels + 1);
+    CpiStage& chosen = work.cpiStage[stage];
+    chosen.x = static_cast<uint16_t>(m_values[stage][AxisX]);
+    chosen.y = static_cast<uint16_t>(m_values[stage][AxisY]);
+    chosen.separateXY = chosen.x != chosen.y ? 1 : 0;
+    WriteSelectedStage();
+}
