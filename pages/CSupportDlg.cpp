@@ -2,14 +2,180 @@
 
 #include "AdvancedSensorPageTemplate.h"
 #include "DialogBuilder.h"
+#include "MainWindowLink.h"
+#include "MessageBox.h"
 #include "MouseSettings.h"
+#include "SensorTuningCodes.h"
+#include "WritingScope.h"
 
-CSupportDlg::CSupportDlg(QWidget* parent) : QWidget(parent) {
-    BuildDialog(this, kAdvancedSensorPageTemplate);
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSlider>
+
+namespace {
+
+using namespace SensorTuningCodes;
+
+void SetBit(uint8_t& flags, uint8_t bit, bool on) {
+    flags = static_cast<uint8_t>(on ? (flags | bit) : (flags & ~bit));
 }
 
-void CSupportDlg::LoadFromSettings() {}
+uint8_t Flag(bool on) {
+    return on ? 1 : 0;
+}
 
-void CSupportDlg::EnableControls(bool) {}
+} // namespace
 
-void CSupportDlg::StoreToSettings(MouseSettings&) {}
+CSupportDlg::CSupportDlg(QWidget* parent) : QWidget(parent) {
+    using namespace AdvancedSensorPageIds;
+    BuildDialog(this, kAdvancedSensorPageTemplate);
+    m_motionSyncBox = FindControl<QCheckBox>(this, kMotionSync);
+    m_motionJitterFilterBox = FindControl<QCheckBox>(this, kMotionJitterFilter);
+    m_forceMaxSensorFpsBox = FindControl<QCheckBox>(this, kForceMaxSensorFps);
+    m_angleSlider = FindControl<QSlider>(this, kAngleSlider);
+    m_angleEdit = FindControl<QLineEdit>(this, kAngleEdit);
+    m_downshiftList = FindControl<QComboBox>(this, kDownshiftList);
+    m_smoothingList = FindControl<QComboBox>(this, kSmoothingList);
+
+    m_downshiftList->clear();
+    for (const char* item : kDownshiftItems)
+        m_downshiftList->addItem(QString::fromUtf8(item));
+    m_downshiftList->setCurrentIndex(DownshiftIndexFromCode(0));
+    m_smoothingList->setCurrentIndex(0);
+    m_motionJitterFilterBox->hide();
+    m_forceMaxSensorFpsBox->show();
+    {
+        WritingScope writing(m_pageWriting);
+        m_angleSlider->setRange(kAngleMin, kAngleMax);
+        m_angleSlider->setTickInterval(1);
+        m_angleSlider->setValue(0);
+        m_angleEdit->setText(QStringLiteral("0"));
+    }
+    m_motionSyncBox->setChecked(false);
+
+    // clicked, activated and valueChanged under the writing flag: the page's own writes are no edits.
+    connect(m_motionSyncBox, &QCheckBox::clicked, this, &CSupportDlg::OnMotionSyncClicked);
+    connect(m_motionJitterFilterBox, &QCheckBox::clicked, this, &CSupportDlg::OnMotionJitterFilterClicked);
+    connect(m_forceMaxSensorFpsBox, &QCheckBox::clicked, this, &CSupportDlg::OnForceMaxSensorFpsClicked);
+    connect(m_angleSlider, &QSlider::valueChanged, this, &CSupportDlg::OnAngleSliderMoved);
+    connect(m_angleEdit, &QLineEdit::textChanged, this, &CSupportDlg::OnAngleTextChanged);
+    connect(m_downshiftList, &QComboBox::activated, this, &CSupportDlg::OnTuningListChosen);
+    connect(m_smoothingList, &QComboBox::activated, this, &CSupportDlg::OnTuningListChosen);
+}
+
+void CSupportDlg::LoadFromSettings() {
+    const MouseSettings& s = g_workSettings;
+    m_motionSyncBox->setChecked(s.motionSync == 1);
+    m_motionSync = m_motionSyncBox->isChecked() ? 1 : 0;
+    m_motionJitterFilterBox->setChecked((s.featureFlags & kMotionJitterFilterBit) != 0);
+    m_forceMaxSensorFpsBox->setChecked(s.forceMaxSensorFps == 1);
+
+    m_angle = AngleFromSetting(s.sensorAngleTuning);
+    MoveAngleSlider(m_angle);
+    SetAngleText(QString::number(m_angle));
+
+    m_smoothingList->setCurrentIndex(SmoothingIndexFromCode(s.sensorTuning & kSmoothingMask));
+    m_downshiftList->setCurrentIndex(DownshiftIndexFromCode((s.sensorTuning & kDownshiftMask) >> kDownshiftShift));
+}
+
+void CSupportDlg::EnableControls(bool enabled) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_motionSyncBox, m_motionJitterFilterBox, m_forceMaxSensorFpsBox,
+                                         m_angleSlider, m_angleEdit, m_downshiftList, m_smoothingList})
+        control->setEnabled(enabled);
+}
+
+void CSupportDlg::StoreToSettings(MouseSettings& settings) {
+    settings.motionSync = Flag(m_motionSyncBox->isChecked());
+    SetBit(settings.featureFlags, kMotionJitterFilterBit, m_motionJitterFilterBox->isChecked());
+    settings.forceMaxSensorFps = Flag(m_forceMaxSensorFpsBox->isChecked());
+    settings.sensorAngleTuning = static_cast<int8_t>(m_angleSlider->value());
+    settings.sensorTuning =
+        ComposeSensorTuning(settings.sensorTuning, m_downshiftList->currentIndex(), m_smoothingList->currentIndex());
+}
+
+void CSupportDlg::keyPressEvent(QKeyEvent* event) {
+    // Neither key may close or reset anything: the page keeps them from the main window.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CSupportDlg::OnMotionSyncClicked(bool checked) {
+    m_motionSync = checked ? 1 : 0;
+    // The click also takes the angle box into its value. A box the user has just cleared, or begun with a
+    // minus sign, holds no integer yet: say so and hand the box back, the angle keeps its value.
+    if (const std::optional<int> angle = AngleFromText(m_angleEdit->text().toStdString())) {
+        m_angle = *angle;
+    } else {
+        QString title = window() != nullptr ? window()->windowTitle() : QString();
+        if (title.isEmpty())
+            title = QGuiApplication::applicationDisplayName();
+        ShowMessageBox(this, QStringLiteral("Enter an integer."), title, QMessageBox::Ok);
+        m_angleEdit->setFocus();
+        m_angleEdit->selectAll();
+    }
+    g_workSettings.motionSync = Flag(m_motionSync != 0);
+    CheckForChanges();
+}
+
+void CSupportDlg::OnMotionJitterFilterClicked(bool checked) {
+    SetBit(g_workSettings.featureFlags, kMotionJitterFilterBit, checked);
+    CheckForChanges();
+}
+
+void CSupportDlg::OnForceMaxSensorFpsClicked(bool checked) {
+    g_workSettings.forceMaxSensorFps = Flag(checked);
+    CheckForChanges();
+}
+
+void CSupportDlg::OnAngleSliderMoved(int position) {
+    if (m_pageWriting != 0)
+        return;
+    m_angle = position;
+    g_workSettings.sensorAngleTuning = static_cast<int8_t>(m_angle);
+    const QString text = QString::number(m_angle);
+    if (m_angleEdit->text() != text)
+        SetAngleText(text);
+    CheckForChanges();
+}
+
+void CSupportDlg::OnAngleTextChanged(const QString& text) {
+    if (m_pageWriting != 0)
+        return;
+    const std::optional<int> angle = AngleFromText(text.toStdString());
+    if (!angle)
+        return;
+    m_angle = *angle;
+    g_workSettings.sensorAngleTuning = static_cast<int8_t>(m_angle);
+    MoveAngleSlider(m_angle);
+    const QString normalised = QString::number(m_angle);
+    if (text != normalised)
+        SetAngleText(normalised);
+    CheckForChanges();
+}
+
+void CSupportDlg::OnTuningListChosen() {
+    g_workSettings.sensorTuning = ComposeSensorTuning(g_workSettings.sensorTuning, m_downshiftList->currentIndex(),
+                                                      m_smoothingList->currentIndex());
+    CheckForChanges();
+}
+
+void CSupportDlg::SetAngleText(const QString& text) {
+    WritingScope writing(m_pageWriting);
+    m_angleEdit->setText(text);
+}
+
+void CSupportDlg::MoveAngleSlider(int position) {
+    WritingScope writing(m_pageWriting);
+    m_angleSlider->setValue(position);
+}

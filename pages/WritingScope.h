@@ -1,0 +1,17 @@
+#pragma once
+
+#include <utility>
+
+// Raises a page's writing flag for one scope, so that the page's own writes into its controls do not come
+// back to it as the user's edits. Nests: the flag drops only when the outermost scope ends.
+class WritingScope {
+public:
+    explicit WritingScope(int& flag) : m_flag(flag), m_previous(std::exchange(flag, 1)) {}
+    ~WritingScope() { m_flag = m_previous; }
+    WritingScope(const WritingScope&) = delete;
+    WritingScope& operator=(const WritingScope&) = delete;
+
+private:
+    int& m_flag;
+    int m_previous;
+};
