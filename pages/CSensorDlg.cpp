@@ -52,6 +52,7 @@ constexpr int kSliderMax = 1400;
 // A click beside a trackbar's thumb moves it by a fifth of the range.
 constexpr int kSliderPageStep = (kSliderMax - kSliderMin + 1) / 5;
 constexpr int kWheelStep = 10;
+constexpr int kWheelNotch = 120;
 constexpr int32_t kMinCpi = 10;
 constexpr int32_t kMaxCpi = 30000;
 // The mouse needs longer for each further try of a write.
@@ -421,7 +422,20 @@ bool CSensorDlg::eventFilter(QObject* watched, QEvent* event) {
             QWidget* focus = QApplication::focusWidget();
             if (focus == nullptr || (focus != this && !isAncestorOf(focus)))
                 return false;
-            OnWheel(stage, axis, static_cast<QWheelEvent*>(event)->angleDelta().y());
+            // A notch is 120 units. Smooth wheels and touchpads send fractions of one: they add up
+            // until a whole notch is reached, so they step no faster than a notched wheel. A purely
+            // horizontal scroll adds nothing.
+            if (m_wheelStage != stage || m_wheelAxis != axis) {
+                m_wheelStage = stage;
+                m_wheelAxis = axis;
+                m_wheelRemainder = 0;
+            }
+            m_wheelRemainder += static_cast<QWheelEvent*>(event)->angleDelta().y();
+            while (m_wheelRemainder >= kWheelNotch || m_wheelRemainder <= -kWheelNotch) {
+                const int notch = m_wheelRemainder > 0 ? kWheelNotch : -kWheelNotch;
+                m_wheelRemainder -= notch;
+                OnWheel(stage, axis, notch);
+            }
             return true;
         }
         default:

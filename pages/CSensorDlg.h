@@ -95,6 +95,10 @@ private:
 
     // The page values: X and Y of each stage, and the mirror of "X/Y Settings".
     std::array<std::array<uint32_t, 2>, kStages> m_values{};
+    // The box the wheel last turned over, and what it has turned there short of a whole notch.
+    int m_wheelStage = -1;
+    Axis m_wheelAxis{};
+    int m_wheelRemainder = 0;
     bool m_separate = false;
     // Set while the page writes or reads its own boxes, so that those writes are no edits.
     int m_exchanging = 0;

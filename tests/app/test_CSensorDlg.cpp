@@ -483,6 +483,34 @@ INSTANTIATE_TEST_SUITE_P(Table, BasicPageWheel,
                                            WheelCase{10000, 120, 9990}, WheelCase{10, 120, 10},
                                            WheelCase{400, 120, 390}, WheelCase{30000, -120, 30000}));
 
+TEST_F(BasicPageTest, SmoothWheelStepsOncePerWholeNotchAndHorizontalScrollNothing) {
+    LoadStage(3, 400, 400);
+    ShowActive();
+    Combo(BasicPageIds::kCpiLevels)->setFocus();
+    auto turn = [&](QLineEdit* edit, QPoint delta) {
+        QWheelEvent wheel(QPointF(5, 5), edit->mapToGlobal(QPointF(5, 5)), QPoint(), delta, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(edit, &wheel);
+    };
+    // A touchpad's small deltas towards the user: 40 + 40 is not yet a notch, the third completes it.
+    turn(Edit(3, X), QPoint(0, -40));
+    turn(Edit(3, X), QPoint(0, -40));
+    EXPECT_EQ(g_workSettings.cpiStage[3].x, 400);
+    turn(Edit(3, X), QPoint(0, -40));
+    EXPECT_EQ(g_workSettings.cpiStage[3].x, 410);
+    // Sideways scrolling is no notch in either direction.
+    turn(Edit(3, X), QPoint(120, 0));
+    EXPECT_EQ(g_workSettings.cpiStage[3].x, 410);
+    // A part-notch over one box is not carried to another.
+    turn(Edit(3, X), QPoint(0, -100));
+    turn(Edit(2, X), QPoint(0, -100));
+    EXPECT_EQ(g_workSettings.cpiStage[3].x, 410);
+    EXPECT_EQ(g_workSettings.cpiStage[2].x, 1600);
+    // A fast flick delivers several notches at once.
+    turn(Edit(2, X), QPoint(0, -360));
+    EXPECT_EQ(g_workSettings.cpiStage[2].x, 1630);
+}
+
 TEST_F(BasicPageTest, WheelIsLeftAloneWhenTheFocusIsOutsideThePage) {
     page.LoadFromSettings();
     QWidget other;
