@@ -1,12 +1,195 @@
 #include "CMouseSet.h"
 
+#include "ButtonActions.h"
 #include "ButtonMappingPageTemplate.h"
+#include "CFixedCPI.h"
+#include "CKeyboard.h"
 #include "DialogBuilder.h"
+#include "KeyTables.h"
+#include "MainWindowLink.h"
+#include "ModalDialog.h"
+#include "MouseSettings.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+namespace Ids = ButtonMappingPageIds;
+
+struct RowLayout {
+    int buttonId;
+    int entry; // row 1's entry follows the mode
+    bool wheel;
+};
+
+constexpr std::array<RowLayout, 6> kRowLayout{{
+    {Ids::kRow1Button, 1, false},
+    {Ids::kMiddleButton, 2, false},
+    {Ids::kForwardButton, 3, false},
+    {Ids::kBackButton, 4, false},
+    {Ids::kWheelUpButton, 6, true},
+    {Ids::kWheelDownButton, 7, true},
+}};
+
+constexpr int kLeftEntry = 0;
+constexpr int kRightEntry = 1;
+
+// "FIXED CPI" for a wheel direction makes no sense to the mouse, so the wheel rows never offer it.
+void RemoveCommand(QMenu* menu, QAction* action) {
+    for (QAction* item : menu->actions()) {
+        if (item == action)
+            menu->removeAction(action);
+        else if (QMenu* sub = item->menu())
+            RemoveCommand(sub, action);
+    }
+}
+
+// A submenu lists its actions in the order of the actions table.
+QMenu* BuildSubmenu(QMenu* root, const char* title, ActionMenu group, const std::map<int, QAction*>& actions) {
+    auto* submenu = new QMenu(QString::fromUtf8(title), root);
+    for (const AssignableAction& action : AssignableActions()) {
+        if (action.menu == group)
+            submenu->addAction(actions.at(action.commandId));
+    }
+    return submenu;
+}
+
+} // namespace
 
 CMouseSet::CMouseSet(QWidget* parent) : QWidget(parent) {
     BuildDialog(this, kButtonMappingPageTemplate);
+    m_leftHandedBox = FindControl<QCheckBox>(this, Ids::kLeftHanded);
+    m_row1Label = FindControl<QLabel>(this, Ids::kRow1Label);
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        Row& row = m_rows[i];
+        row.button = FindControl<QPushButton>(this, kRowLayout[i].buttonId);
+        row.entry = kRowLayout[i].entry;
+        row.wheel = kRowLayout[i].wheel;
+        connect(row.button, &QPushButton::clicked, this, [this, i] { OnRowClicked(i); });
+    }
+    connect(m_leftHandedBox, &QCheckBox::clicked, this, &CMouseSet::OnLeftHandedClicked);
+
+    BuildMenus();
+    m_selectedEntry = 0;
+    m_leftHanded = 0;
+    m_leftHandedBox->setChecked(false);
 }
 
-void CMouseSet::LoadFromSettings() {}
+void CMouseSet::BuildMenus() {
+    m_menu = new QMenu(this);
+    for (const AssignableAction& action : AssignableActions()) {
+        auto* item = new QAction(QString::fromUtf8(action.menuText), this);
+        item->setData(action.commandId);
+        const int id = action.commandId;
+        connect(item, &QAction::triggered, this, [this, id] { OnMenuCommand(id); });
+        m_actions[id] = item;
+    }
+    m_fixedCpiAction = m_actions.at(ActionCommand::FixedCpi);
 
-void CMouseSet::EnableControls(bool) {}
+    m_menu->addMenu(BuildSubmenu(m_menu, "MOUSE", ActionMenu::Mouse, m_actions));
+    m_menu->addAction(m_actions.at(ActionCommand::KeyboardKey));
+    m_cpiMenu = BuildSubmenu(m_menu, "CPI", ActionMenu::Cpi, m_actions);
+    m_menu->addMenu(m_cpiMenu);
+    m_menu->addMenu(BuildSubmenu(m_menu, "MEDIA", ActionMenu::Media, m_actions));
+    m_menu->addAction(m_actions.at(ActionCommand::Disable));
+}
+
+QPushButton* CMouseSet::RowButton(int controlId) const {
+    for (const Row& row : m_rows) {
+        if (ControlIdOf(row.button) == controlId)
+            return row.button;
+    }
+    return nullptr;
+}
+
+void CMouseSet::LoadFromSettings() {
+    const bool leftHanded = IsLeftHanded(g_workSettings);
+    m_leftHanded = leftHanded ? 1 : 0;
+    m_leftHandedBox->setChecked(leftHanded);
+    m_selectedEntry = leftHanded ? kLeftEntry : kRightEntry;
+    m_row1Label->setText(leftHanded ? QStringLiteral("Left Button") : QStringLiteral("Right Button"));
+
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const int entry = i == 0 ? m_selectedEntry : m_rows[i].entry;
+        // A combination the tool never assigns has no caption: the button keeps what it showed.
+        if (const std::optional<std::string> caption = ActionCaption(g_workSettings.button[entry]))
+            m_rows[i].button->setText(QString::fromStdString(*caption));
+    }
+}
+
+void CMouseSet::EnableControls(bool enabled) {
+    m_leftHandedBox->setEnabled(enabled);
+    for (const Row& row : m_rows)
+        row.button->setEnabled(enabled);
+}
+
+void CMouseSet::OnRowClicked(size_t index) {
+    const Row& row = m_rows[index];
+    m_selectedEntry = index == 0 ? (m_leftHandedBox->isChecked() ? kLeftEntry : kRightEntry) : row.entry;
+    if (row.wheel)
+        RemoveCommand(m_menu, m_fixedCpiAction);
+    else if (m_cpiMenu->actions().size() < 2)
+        m_cpiMenu->addAction(m_fixedCpiAction);
+    m_menu->popup(row.button->mapToGlobal(QPoint(0, row.button->height())));
+}
+
+void CMouseSet::SetCaption(int entry, const QString& caption) {
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const bool target = i == 0 ? (entry == kLeftEntry || entry == kRightEntry) : m_rows[i].entry == entry;
+        if (target)
+            m_rows[i].button->setText(caption);
+    }
+}
+
+void CMouseSet::OnMenuCommand(int commandId) {
+    const AssignableAction* action = FindAssignableAction(commandId);
+    if (action == nullptr)
+        return;
+    ButtonEntry& entry = g_workSettings.button[static_cast<size_t>(m_selectedEntry)];
+    if (commandId == ActionCommand::KeyboardKey) {
+        CKeyboard dialog(this);
+        if (RunModalDialog(dialog) == QDialog::Accepted && !g_keyText.empty()) {
+            SetCaption(m_selectedEntry, QString::fromStdString(g_keyText));
+            EncodeKeyAssignment(entry, g_lastVirtualKey, g_keyModifiers);
+        }
+    } else if (commandId == ActionCommand::FixedCpi) {
+        CFixedCPI dialog(this);
+        if (RunModalDialog(dialog) == QDialog::Accepted) {
+            SetCaption(m_selectedEntry, QString::fromStdString(FixedCpiCaption(g_fixedCpiX, g_fixedCpiY)));
+            AssignFixedCpi(entry, g_fixedCpiX, g_fixedCpiY);
+        }
+    } else {
+        AssignAction(entry, *action);
+        SetCaption(m_selectedEntry, QString::fromUtf8(action->caption));
+    }
+    CheckForChanges();
+}
+
+void CMouseSet::OnLeftHandedClicked() {
+    m_leftHanded = m_leftHandedBox->isChecked() ? 1 : 0;
+    // Row 1's caption stays: the action it names moves to the entry that row 1 now edits.
+    if (m_leftHanded != 0) {
+        m_selectedEntry = kLeftEntry;
+        m_row1Label->setText(QStringLiteral("Left Button"));
+        SetLeftHanded(g_workSettings, true);
+    } else {
+        m_selectedEntry = kRightEntry;
+        m_row1Label->setText(QStringLiteral("Right Button"));
+        SetLeftHanded(g_workSettings, false);
+    }
+    CheckForChanges();
+    m_leftHandedBox->setChecked(m_leftHanded != 0);
+}
+
+void CMouseSet::keyPressEvent(QKeyEvent* event) {
+    // Esc would travel on to the main window and close it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
