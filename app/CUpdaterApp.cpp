@@ -3,7 +3,7 @@
 #include "CUpdaterDlg.h"
 #include "DeviceLink.h"
 #include "HidBackend.h"
-#include "SimulatedMouse.h"
+#include "SimulatedMouseSetup.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -107,15 +107,13 @@ int CUpdaterApp::InitInstance() {
 
     g_vendorId = m_options.vendorId.value_or(DefaultVendorId());
     if (m_options.simulate) {
-        m_simulator = std::make_unique<SimulatedMouse>(g_vendorId);
-        if (!m_options.simulateFile.isEmpty()) {
-            std::string message;
-            if (!m_simulator->AttachMemoryFile(QFile::encodeName(m_options.simulateFile).toStdString(), &message)) {
-                Print(stderr, QStringLiteral("vexil-config: %1\n").arg(QString::fromLocal8Bit(message.c_str())));
-                return kUsageExitCode;
-            }
+        std::string message;
+        m_simulator =
+            InstallSimulatedMouse(g_vendorId, QFile::encodeName(m_options.simulateFile).toStdString(), &message);
+        if (!m_simulator) {
+            Print(stderr, QStringLiteral("vexil-config: %1\n").arg(QString::fromLocal8Bit(message.c_str())));
+            return kUsageExitCode;
         }
-        SetHidBackend(m_simulator.get());
     }
     if (m_options.verbose)
         SetReportTrace(true);

@@ -1,5 +1,6 @@
 #include "CUpdaterDlg.h"
 
+#include "ApplyWrite.h"
 #include "BusyCursor.h"
 #include "CDlgDeb.h"
 #include "CMouseSet.h"
@@ -24,8 +25,6 @@
 namespace {
 
 constexpr double kSoftwareVersion = 1.07;
-// The mouse needs longer for each further try of a write.
-constexpr std::array<uint16_t, 3> kWriteWaitsMs{300, 350, 400};
 
 } // namespace
 
@@ -129,13 +128,7 @@ void CUpdaterDlg::OnApply() {
     m_basicPage->StoreToSettings(g_workSettings);
     m_buttonsPage->StoreToSettings(g_workSettings);
 
-    bool written = false;
-    for (uint16_t waitMs : kWriteWaitsMs) {
-        if (WriteConfiguration(g_workSettings, waitMs) == kStatusDone) {
-            written = true;
-            break;
-        }
-    }
+    const bool written = WriteWithApplyTries(g_workSettings) != 0;
     // Only a write the mouse accepted changes what we believe it holds; after a failure "APPLY" stays
     // as it was, so the user can try again.
     if (written) {

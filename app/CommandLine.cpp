@@ -1,10 +1,10 @@
 #include "CommandLine.h"
 
 #include "DeviceLink.h"
+#include "VendorIdText.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QRegularExpression>
 
 namespace {
 
@@ -34,24 +34,7 @@ CommandLineResult Exit(const QString& text) {
 } // namespace
 
 std::optional<uint16_t> ParseVendorId(const QString& text) {
-    QStringView digits(text);
-    if (digits.startsWith(u"0x", Qt::CaseInsensitive))
-        digits = digits.mid(2);
-    if (digits.isEmpty())
-        return std::nullopt;
-    uint32_t value = 0;
-    for (QChar c : digits) {
-        const int digit = QStringLiteral("0123456789abcdef").indexOf(c.toLower());
-        if (digit < 0)
-            return std::nullopt;
-        value = value * 16 + static_cast<uint32_t>(digit);
-        // Stop before a long run of digits can wrap around into range.
-        if (value > 0xFFFF)
-            return std::nullopt;
-    }
-    if (value == 0)
-        return std::nullopt;
-    return static_cast<uint16_t>(value);
+    return ParseVendorIdText(text.toStdString());
 }
 
 QString UsageText() {
@@ -126,10 +109,10 @@ CommandLineResult ParseCommandLine(const QStringList& arguments) {
     CommandLineResult result;
     if (parser.isSet(vendorId)) {
         const QString text = parser.value(vendorId);
-        result.options.vendorId = ParseVendorId(text);
+        VendorIdProblem problem = VendorIdProblem::None;
+        result.options.vendorId = ParseVendorIdText(text.toStdString(), &problem);
         if (!result.options.vendorId) {
-            static const QRegularExpression hex(QStringLiteral("^(0[xX])?[0-9A-Fa-f]+$"));
-            if (hex.match(text).hasMatch())
+            if (problem == VendorIdProblem::OutOfRange)
                 return Fail(QStringLiteral("vendor id '%1' is out of range: it must be from 1 to FFFF.").arg(text));
             return Fail(QStringLiteral("invalid vendor id '%1': expected a hex number such as 0x%2.")
                             .arg(text, DefaultVendorIdText()));

@@ -1,5 +1,6 @@
 #include "CSensorDlg.h"
 
+#include "ApplyWrite.h"
 #include "BasicPageTemplate.h"
 #include "BusyCursor.h"
 #include "CDhsStatic.h"
@@ -10,6 +11,7 @@
 #include "MainWindowLink.h"
 #include "MessageBox.h"
 #include "MouseSettings.h"
+#include "SensorOptions.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -29,21 +31,9 @@
 #include <optional>
 #include <span>
 
+using namespace SensorOptions;
+
 namespace {
-
-// Polling list: index <-> report interval code (the mouse reports at 8000 / code Hz).
-constexpr std::array<const char*, 7> kPollingItems{"125Hz", "250Hz", "500Hz", "1000Hz", "2000Hz", "4000Hz", "8000Hz"};
-constexpr std::array<uint8_t, 7> kPollingCodes{64, 32, 16, 8, 4, 2, 1};
-constexpr int kPollingUnknownCodeIndex = 3;
-constexpr uint8_t kPollingNoSelectionCode = 2;
-constexpr int kPolling125HzIndex = 0;
-
-// Lift-off list: normally the code is the index; a mouse in limited mode knows only 1.0 and 2.0 mm.
-constexpr std::array<const char*, 11> kLiftOffItems{"0.7mm", "0.8mm", "0.9mm", "1.0mm", "1.1mm", "1.2mm",
-                                                    "1.3mm", "1.4mm", "1.5mm", "1.6mm", "1.7mm"};
-constexpr std::array<const char*, 2> kLimitedLiftOffItems{"1.0mm", "2.0mm"};
-constexpr int kLiftOffFallbackIndex = 3;
-constexpr uint8_t kLiftOffFallbackCode = 3;
 
 constexpr int kLevelsFallbackIndex = 3;
 constexpr std::array<uint32_t, CSensorDlg::kStages> kSetUpCpi{400, 800, 1600, 3200};
@@ -55,8 +45,6 @@ constexpr int kWheelStep = 10;
 constexpr int kWheelNotch = 120;
 constexpr int32_t kMinCpi = 10;
 constexpr int32_t kMaxCpi = 30000;
-// The mouse needs longer for each further try of a write.
-constexpr std::array<uint16_t, 3> kWriteWaitsMs{300, 350, 400};
 
 const QString kNotANumber = QStringLiteral("Enter a positive integer.");
 
@@ -65,28 +53,6 @@ QStringList ItemsOf(std::span<const char* const> items) {
     for (const char* item : items)
         list << QString::fromLatin1(item);
     return list;
-}
-
-bool IsLimited(const MouseSettings& settings) {
-    return settings.limitedMode == 1;
-}
-
-int LiftOffIndexFromCode(uint8_t code, bool limited) {
-    if (limited)
-        return code == 1 ? 0 : 1;
-    return code < kLiftOffItems.size() ? code : kLiftOffFallbackIndex;
-}
-
-uint8_t LiftOffCodeFromIndex(int index, bool limited) {
-    if (limited)
-        return index == 1 ? 2 : 1;
-    return index >= 0 && index < static_cast<int>(kLiftOffItems.size()) ? static_cast<uint8_t>(index)
-                                                                        : kLiftOffFallbackCode;
-}
-
-int PollingIndexFromCode(uint8_t code) {
-    const auto* it = std::find(kPollingCodes.begin(), kPollingCodes.end(), code);
-    return it == kPollingCodes.end() ? kPollingUnknownCodeIndex : static_cast<int>(it - kPollingCodes.begin());
 }
 
 // The leading integer of a text: blanks, then an optional sign, then digits up to the first other character.
@@ -230,7 +196,7 @@ void CSensorDlg::LoadFromSettings() {
     const bool limited = IsLimited(work);
     m_disableLed->setChecked(work.ledOnLiftOff != 1);
     m_liftOff->clear();
-    m_liftOff->addItems(limited ? ItemsOf(kLimitedLiftOffItems) : ItemsOf(kLiftOffItems));
+    m_liftOff->addItems(ItemsOf(LiftOffItems(limited)));
     m_liftOff->setCurrentIndex(LiftOffIndexFromCode(work.lodCode, limited));
     m_angleSnapping->setChecked(work.angleSnapping == 1);
     m_cpiLevels->setCurrentIndex(work.cpiStageCount >= 1 && work.cpiStageCount <= 3 ? work.cpiStageCount - 1
@@ -378,13 +344,7 @@ void CSensorDlg::WriteSelectedStage() {
         }
     }
 
-    bool written = false;
-    for (uint16_t waitMs : kWriteWaitsMs) {
-        if (WriteConfiguration(work, waitMs) == kStatusDone) {
-            written = true;
-            break;
-        }
-    }
+    const bool written = WriteWithApplyTries(work) != 0;
     // The device copy learns the new stage only from a write the mouse accepted; otherwise it still
     // holds what the mouse has, and the change check keeps seeing the unsent choice as a change.
     if (written) {
@@ -528,8 +488,7 @@ void CSensorDlg::SetRadioChecks(int checkedStage) {
 }
 
 void CSensorDlg::OnPollingRateChosen(int index) {
-    g_workSettings.pollingRateCode =
-        index >= 0 && index < static_cast<int>(kPollingCodes.size()) ? kPollingCodes[index] : kPollingNoSelectionCode;
+    g_workSettings.pollingRateCode = PollingCodeFromIndex(index);
     CheckForChanges();
 }
 

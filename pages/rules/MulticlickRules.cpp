@@ -1,4 +1,4 @@
-#include "MulticlickRows.h"
+#include "MulticlickRules.h"
 
 #include <algorithm>
 #include <cctype>

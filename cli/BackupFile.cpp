@@ -1,0 +1,130 @@
+#include "BackupFile.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+namespace {
+
+const QString kFormatKey = QStringLiteral("format");
+const QString kFormatName = QStringLiteral("vexilctl-backup");
+const QString kVersionKey = QStringLiteral("formatVersion");
+const QString kProductKey = QStringLiteral("productId");
+const QString kFirmwareKey = QStringLiteral("firmware");
+const QString kSettingsKey = QStringLiteral("settings");
+const QString kChecksumKey = QStringLiteral("sha256");
+
+// Bits of featureFlags and sensorTuning that belong to the firmware, not to any page.
+constexpr uint8_t kOwnFeatureBits = kSlamclickFilterBit | kMotionJitterFilterBit;
+constexpr uint8_t kOwnTuningBits = 0x0F;
+constexpr size_t kCpiLoopEntry = 5;
+
+QByteArray Checksum(const SettingsBytes& bytes) {
+    return QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                                    QCryptographicHash::Sha256)
+        .toHex();
+}
+
+std::optional<Backup> Refuse(QString* problem, const QString& why) {
+    if (problem != nullptr)
+        *problem = why;
+    return std::nullopt;
+}
+
+bool IsLowerOrUpperHex(const QString& text) {
+    for (QChar c : text) {
+        if (!c.isDigit() && !(c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+SettingsBytes EncodeSettingsBytes(const MouseSettings& settings) {
+    ConfigBlock block{};
+    EncodeConfigBlock(settings, block);
+    SettingsBytes bytes{};
+    std::copy_n(block.begin(), bytes.size(), bytes.begin());
+    return bytes;
+}
+
+MouseSettings DecodeSettingsBytes(const SettingsBytes& bytes) {
+    ConfigImage image{};
+    std::copy(bytes.begin(), bytes.end(), image.begin());
+    MouseSettings settings;
+    DecodeConfigImage(image, settings);
+    return settings;
+}
+
+QByteArray BackupToJson(const Backup& backup) {
+    QJsonObject json;
+    json[kFormatKey] = kFormatName;
+    json[kVersionKey] = kBackupFormatVersion;
+    json[kProductKey] = QStringLiteral("%1").arg(backup.productId, 4, 16, QLatin1Char('0')).toUpper();
+    json[kFirmwareKey] = backup.firmware;
+    json[kSettingsKey] = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(backup.settings.data()),
+                                                        static_cast<qsizetype>(backup.settings.size()))
+                                                 .toHex());
+    json[kChecksumKey] = QString::fromLatin1(Checksum(backup.settings));
+    return QJsonDocument(json).toJson(QJsonDocument::Indented);
+}
+
+std::optional<Backup> BackupFromJson(const QByteArray& text, uint16_t expectedProductId, QString* problem) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return Refuse(problem, QStringLiteral("it is not a vexilctl backup (not a JSON object)"));
+    const QJsonObject json = document.object();
+    if (json.value(kFormatKey).toString() != kFormatName)
+        return Refuse(problem, QStringLiteral("it is not a vexilctl backup (no \"format\": \"%1\")").arg(kFormatName));
+    const QJsonValue version = json.value(kVersionKey);
+    if (!version.isDouble() || version.toDouble() != kBackupFormatVersion)
+        return Refuse(problem, QStringLiteral("its format version %1 is not one this vexilctl reads (%2)")
+                                   .arg(version.isDouble() ? QString::number(version.toDouble())
+                                                           : QStringLiteral("is missing, so it"))
+                                   .arg(kBackupFormatVersion));
+
+    Backup backup;
+    const QString product = json.value(kProductKey).toString();
+    bool productOk = false;
+    const uint productId = product.toUInt(&productOk, 16);
+    if (!productOk || productId > 0xFFFF)
+        return Refuse(problem, QStringLiteral("it names no product id"));
+    if (productId != expectedProductId)
+        return Refuse(problem, QStringLiteral("it comes from another product (product id %1, this mouse is %2)")
+                                   .arg(product.toUpper())
+                                   .arg(expectedProductId, 4, 16, QLatin1Char('0')));
+    backup.productId = static_cast<uint16_t>(productId);
+    backup.firmware = json.value(kFirmwareKey).toString();
+
+    const QString hex = json.value(kSettingsKey).toString();
+    if (hex.size() != static_cast<qsizetype>(2 * kSettingsBytes) || !IsLowerOrUpperHex(hex))
+        return Refuse(problem,
+                      QStringLiteral("it is damaged: the settings are not %1 bytes in hex").arg(kSettingsBytes));
+    const QByteArray raw = QByteArray::fromHex(hex.toLatin1());
+    std::copy(raw.begin(), raw.end(), backup.settings.begin());
+    if (json.value(kChecksumKey).toString().toLower().toLatin1() != Checksum(backup.settings))
+        return Refuse(problem, QStringLiteral("it is damaged: the checksum does not match the settings"));
+    return backup;
+}
+
+MouseSettings SettingsToRestore(const MouseSettings& saved, const MouseSettings& mouse) {
+    MouseSettings result = saved;
+    result.opaque0 = mouse.opaque0;
+    result.opaque7 = mouse.opaque7;
+    result.opaqueBlock = mouse.opaqueBlock;
+    result.limitedMode = mouse.limitedMode;
+    result.featureFlags =
+        static_cast<uint8_t>((saved.featureFlags & kOwnFeatureBits) | (mouse.featureFlags & ~kOwnFeatureBits));
+    result.sensorTuning =
+        static_cast<uint8_t>((saved.sensorTuning & kOwnTuningBits) | (mouse.sensorTuning & ~kOwnTuningBits));
+    result.button[kCpiLoopEntry] = mouse.button[kCpiLoopEntry];
+    // Only the five main buttons have a multiclick filter a page edits.
+    for (size_t i = kCpiLoopEntry; i < kButtonCount; ++i)
+        result.button[i].multiclickFilter = mouse.button[i].multiclickFilter;
+    if (mouse.multiclickAcknowledged == 1)
+        result.multiclickAcknowledged = 1;
+    return result;
+}

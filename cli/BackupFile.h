@@ -1,0 +1,37 @@
+#pragma once
+
+#include "MouseSettings.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// The file `backup` writes and `restore` reads: a small JSON object that names its format and version, the
+// product it came from, the firmware that held the settings, the 115 settings bytes in hex and a SHA-256
+// over those bytes. The checksum catches a file that was cut short or edited by hand.
+using SettingsBytes = std::array<uint8_t, kSettingsBytes>;
+
+struct Backup {
+    uint16_t productId = 0;
+    QString firmware; // as the window shows it, such as V1.07
+    SettingsBytes settings{};
+};
+
+constexpr int kBackupFormatVersion = 1;
+
+// The settings bytes of a record: what the write command would send in block bytes 0-114.
+SettingsBytes EncodeSettingsBytes(const MouseSettings& settings);
+MouseSettings DecodeSettingsBytes(const SettingsBytes& bytes);
+
+QByteArray BackupToJson(const Backup& backup);
+// Nothing when the text is not a sound backup of this format for this product; *problem then says what is
+// wrong with it, in words for the user.
+std::optional<Backup> BackupFromJson(const QByteArray& text, uint16_t expectedProductId, QString* problem);
+
+// What restore writes: the saved settings, with everything the tool never changes kept as the mouse holds
+// it now (the bytes the mouse owns, entry 5, the firmware's flag bits), and a multiclick notice the user has
+// confirmed on this mouse staying confirmed.
+MouseSettings SettingsToRestore(const MouseSettings& saved, const MouseSettings& mouse);

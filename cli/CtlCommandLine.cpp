@@ -1,0 +1,187 @@
+#include "CtlCommandLine.h"
+
+#include "CtlCommandTable.h"
+#include "DeviceLink.h"
+#include "VendorIdText.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <vector>
+
+namespace {
+
+const QString kProgram = QStringLiteral("vexilctl");
+const QString kSimulate = QStringLiteral("--simulate");
+const QString kSimulateWithFile = QStringLiteral("--simulate=");
+
+CtlParseResult Fail(const QString& problem) {
+    CtlParseResult result;
+    result.exitNow = true;
+    result.exitCode = kExitUsage;
+    result.stderrText = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(kProgram, problem);
+    return result;
+}
+
+CtlParseResult Exit(const QString& text) {
+    CtlParseResult result;
+    result.exitNow = true;
+    result.stdoutText = text;
+    return result;
+}
+
+QString DefaultVendorIdText() {
+    return QString::fromStdString(HexId(DefaultVendorId()));
+}
+
+QString FlagSyntax(const CtlCommand& command) {
+    QString syntax;
+    for (const CtlFlag& flag : command.flags)
+        syntax += QStringLiteral(" [--%1]").arg(QLatin1String(flag.name));
+    return syntax;
+}
+
+} // namespace
+
+QString CtlUsageText() {
+    QString text = QStringLiteral("Usage: %1 [--simulate[=FILE]] [--vendor-id HEX] [--verbose] COMMAND [ARGUMENTS]\n"
+                                  "       %1 --help | --version\n"
+                                  "\n"
+                                  "Reads and changes the settings of the Morvane Vexil 8k v2 mouse.\n"
+                                  "\n"
+                                  "Commands:\n")
+                       .arg(kProgram);
+    for (const CtlCommand& command : CtlCommands()) {
+        QString synopsis = QLatin1String(command.name);
+        if (*command.argumentSyntax != '\0')
+            synopsis += QLatin1Char(' ') + QLatin1String(command.argumentSyntax);
+        synopsis += FlagSyntax(command);
+        text += QStringLiteral("  %1\n      %2\n").arg(synopsis, QLatin1String(command.summary));
+        for (const CtlFlag& flag : command.flags)
+            text += QStringLiteral("      --%1: %2\n").arg(QLatin1String(flag.name), QLatin1String(flag.description));
+    }
+    text +=
+        QStringLiteral("\n"
+                       "Options:\n"
+                       "  --simulate[=FILE]  Work with a built-in simulated mouse instead of the real one. With FILE,\n"
+                       "                     the simulated mouse keeps its 1024-byte configuration memory in FILE\n"
+                       "                     across runs (created with the factory settings when absent).\n"
+                       "  --vendor-id HEX    USB vendor id of the mouse, hex with or without 0x, 1 to FFFF\n"
+                       "                     (default 0x%1).\n"
+                       "  --verbose          Trace every report exchanged with the mouse on stderr.\n"
+                       "  -h, --help         Show this help and exit.\n"
+                       "  --version          Show the version and exit.\n"
+                       "\n"
+                       "Exit status: 0 success; 1 the mouse is absent or did not accept a command (doctor: a problem\n"
+                       "was found); 2 bad usage or bad input, with nothing sent to the mouse.\n")
+            .arg(DefaultVendorIdText());
+    return text;
+}
+
+CtlParseResult ParseCtlCommandLine(const QStringList& arguments) {
+    // The parser knows no options with an optional value, so --simulate=FILE is taken out here and only a
+    // plain --simulate reaches it. Everything after "--" is an argument, never an option.
+    QStringList forParser;
+    std::optional<QString> simulateFile;
+    bool afterDashDash = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i > 0 && !afterDashDash && argument.startsWith(kSimulateWithFile)) {
+            const QString file = argument.mid(kSimulateWithFile.size());
+            if (file.isEmpty())
+                return Fail(QStringLiteral("missing file name after '--simulate='."));
+            if (simulateFile && *simulateFile != file)
+                return Fail(
+                    QStringLiteral("--simulate given two different files ('%1' and '%2').").arg(*simulateFile, file));
+            simulateFile = file;
+            forParser << kSimulate;
+            continue;
+        }
+        if (i > 0 && argument == QLatin1String("--"))
+            afterDashDash = true;
+        forParser << argument;
+    }
+    if (forParser.isEmpty())
+        forParser << kProgram;
+
+    QCommandLineParser parser;
+    const QCommandLineOption simulate(QStringLiteral("simulate"));
+    const QCommandLineOption vendorId(QStringLiteral("vendor-id"), QString(), QStringLiteral("HEX"));
+    const QCommandLineOption verbose(QStringLiteral("verbose"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({simulate, vendorId, verbose, help, version});
+    // Every command's switches are known everywhere on the line; whether one fits the command is checked below,
+    // so that a misplaced switch gets a message that names its command.
+    QStringList flagNames;
+    for (const CtlCommand& command : CtlCommands()) {
+        for (const CtlFlag& flag : command.flags) {
+            const QString name = QLatin1String(flag.name);
+            if (!flagNames.contains(name)) {
+                flagNames << name;
+                parser.addOption(QCommandLineOption(name));
+            }
+        }
+    }
+
+    if (!parser.parse(forParser))
+        return Fail(parser.errorText());
+
+    // Asking for help or the version is answered even when the rest of the line is wrong.
+    if (parser.isSet(help))
+        return Exit(CtlUsageText());
+    if (parser.isSet(version))
+        return Exit(QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(VEXIL_VERSION)));
+
+    QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return Fail(QStringLiteral("no command given."));
+
+    CtlParseResult result;
+    CtlRequest& request = result.request;
+    request.command = positional.takeFirst();
+    request.arguments = positional;
+    const CtlCommand* command = FindCtlCommand(request.command);
+    if (command == nullptr) {
+        QStringList names;
+        for (const CtlCommand& known : CtlCommands())
+            names << QLatin1String(known.name);
+        return Fail(QStringLiteral("unknown command '%1'; the commands are: %2.")
+                        .arg(request.command, names.join(QStringLiteral(", "))));
+    }
+
+    const auto count = request.arguments.size();
+    QString synopsis = QStringLiteral("%1 %2").arg(request.command, QLatin1String(command->argumentSyntax)).trimmed();
+    if (count < command->minArguments)
+        return Fail(QStringLiteral("'%1' needs more arguments: %2").arg(request.command, synopsis));
+    if (command->maxArguments >= 0 && count > command->maxArguments)
+        return Fail(QStringLiteral("unexpected argument '%1' for '%2'; usage: %3")
+                        .arg(request.arguments.at(command->maxArguments), request.command, synopsis));
+
+    for (const QString& name : flagNames) {
+        if (!parser.isSet(name))
+            continue;
+        bool belongs = false;
+        for (const CtlFlag& flag : command->flags)
+            belongs = belongs || name == QLatin1String(flag.name);
+        if (!belongs)
+            return Fail(QStringLiteral("option --%1 does not apply to '%2'.").arg(name, request.command));
+        request.flags << name;
+    }
+
+    if (parser.isSet(vendorId)) {
+        const QString text = parser.value(vendorId);
+        VendorIdProblem problem = VendorIdProblem::None;
+        request.vendorId = ParseVendorIdText(text.toStdString(), &problem);
+        if (!request.vendorId) {
+            if (problem == VendorIdProblem::OutOfRange)
+                return Fail(QStringLiteral("vendor id '%1' is out of range: it must be from 1 to FFFF.").arg(text));
+            return Fail(QStringLiteral("invalid vendor id '%1': expected a hex number such as 0x%2.")
+                            .arg(text, DefaultVendorIdText()));
+        }
+    }
+    request.simulate = parser.isSet(simulate);
+    request.simulateFile = simulateFile.value_or(QString());
+    request.verbose = parser.isSet(verbose);
+    return result;
+}

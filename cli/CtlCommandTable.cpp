@@ -1,0 +1,203 @@
+#include "CtlCommandTable.h"
+
+#include "ApplyWrite.h"
+#include "BackupFile.h"
+#include "Commands.h"
+#include "CtlCommandLine.h"
+#include "DeviceLink.h"
+#include "Doctor.h"
+#include "HidBackend.h"
+#include "SettingsReport.h"
+#include "VendorIdText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <array>
+
+namespace {
+
+QString Hex(uint16_t id) {
+    return QString::fromStdString(HexId(id));
+}
+
+QString ProductName() {
+    return QStringLiteral("Morvane Vexil 8k v2");
+}
+
+int Failure(CtlContext& context, int code, const QString& message) {
+    context.err << QStringLiteral("vexilctl: %1\n").arg(message);
+    return code;
+}
+
+// Every command that talks to the mouse starts here.
+bool Connect(CtlContext& context) {
+    if (OpenConfigInterface(kVexilProductId))
+        return true;
+    Failure(context, kExitDevice,
+            QStringLiteral("no %1 found (USB id %2:%3, usage page FF01). 'vexilctl doctor' tells why.")
+                .arg(ProductName(), Hex(g_vendorId), Hex(kVexilProductId)));
+    return false;
+}
+
+bool ReadFirmware(CtlContext& context, QString& firmware) {
+    DeviceInfo info;
+    if (GetDeviceInfo(info) != kResultOk) {
+        Failure(context, kExitDevice, QStringLiteral("the mouse did not answer the device information request."));
+        return false;
+    }
+    firmware = QString::fromStdString(FormatFirmwareVersion(info.FirmwareVersion()));
+    return true;
+}
+
+bool ReadSettings(CtlContext& context) {
+    if (ReadConfiguration() != kResultOk) {
+        Failure(context, kExitDevice, QStringLiteral("the mouse did not send its configuration."));
+        return false;
+    }
+    return true;
+}
+
+int RunInfo(CtlContext& context) {
+    if (!Connect(context))
+        return kExitDevice;
+    QString firmware;
+    if (!ReadFirmware(context, firmware))
+        return kExitDevice;
+    context.out << QStringLiteral("Device:           %1\n").arg(ProductName());
+    context.out << QStringLiteral("Firmware version: %1\n").arg(firmware);
+    context.out << QStringLiteral("Vendor id:        %1\n").arg(Hex(g_vendorId));
+    context.out << QStringLiteral("Product id:       %1\n").arg(Hex(kVexilProductId));
+    for (const HidCollection& collection : CurrentHidBackend().Enumerate(g_vendorId, kVexilProductId)) {
+        QString role = QStringLiteral("Collection:      ");
+        if (collection.usagePage == kConfigUsagePage && collection.usage == kConfigUsage)
+            role = QStringLiteral("Configuration:   ");
+        else if (collection.usagePage == kEventUsagePage && collection.usage == kEventUsage)
+            role = QStringLiteral("Events:          ");
+        context.out << QStringLiteral("%1 %2 (usage page %3, usage %4)\n")
+                           .arg(role, QString::fromStdString(collection.path), Hex(collection.usagePage))
+                           .arg(collection.usage);
+    }
+    return kExitOk;
+}
+
+int RunShow(CtlContext& context) {
+    if (!Connect(context))
+        return kExitDevice;
+    QString firmware;
+    if (!ReadFirmware(context, firmware) || !ReadSettings(context))
+        return kExitDevice;
+    const std::vector<ReadableRow> readable = ReadableSettings(g_workSettings);
+    if (context.request.HasFlag("json")) {
+        QJsonObject json = SettingsToJson(g_workSettings);
+        json[QStringLiteral("firmware")] = firmware;
+        json[QStringLiteral("readable")] = ReadableToJson(readable);
+        context.out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
+        return kExitOk;
+    }
+    std::vector<ReadableRow> lines{
+        {QString(), QStringLiteral("firmware"), QStringLiteral("Firmware version"), firmware}};
+    lines.insert(lines.end(), readable.begin(), readable.end());
+    context.out << ReadableToText(lines);
+    return kExitOk;
+}
+
+int RunReset(CtlContext& context) {
+    if (!Connect(context))
+        return kExitDevice;
+    if (FactoryReset() != kResultOk)
+        return Failure(context, kExitDevice, QStringLiteral("the mouse did not confirm the factory reset."));
+    context.out << QStringLiteral("The mouse is back to its factory settings.\n");
+    return kExitOk;
+}
+
+int RunBackup(CtlContext& context) {
+    const QString path = context.request.arguments.at(0);
+    // Refused before the mouse is asked, so that a mistyped name costs nothing.
+    if (QFileInfo::exists(path) && !context.request.HasFlag("force"))
+        return Failure(context, kExitUsage, QStringLiteral("'%1' exists; add --force to overwrite it.").arg(path));
+    if (!Connect(context))
+        return kExitDevice;
+    Backup backup;
+    backup.productId = kVexilProductId;
+    if (!ReadFirmware(context, backup.firmware) || !ReadSettings(context))
+        return kExitDevice;
+    backup.settings = EncodeSettingsBytes(g_workSettings);
+
+    // Written in one piece: an interrupted backup never leaves half a file over a good one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(BackupToJson(backup)) < 0 || !file.commit())
+        return Failure(context, kExitUsage, QStringLiteral("cannot write '%1': %2").arg(path, file.errorString()));
+    context.out << QStringLiteral("Saved the settings of the mouse (firmware %1) to %2.\n").arg(backup.firmware, path);
+    return kExitOk;
+}
+
+int RunRestore(CtlContext& context) {
+    const QString path = context.request.arguments.at(0);
+    // The whole file is judged before the mouse is touched.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure(context, kExitUsage, QStringLiteral("cannot read '%1': %2").arg(path, file.errorString()));
+    QString problem;
+    const std::optional<Backup> backup = BackupFromJson(file.readAll(), kVexilProductId, &problem);
+    if (!backup)
+        return Failure(context, kExitUsage,
+                       QStringLiteral("'%1' cannot be restored: %2. Nothing was written.").arg(path, problem));
+
+    if (!Connect(context))
+        return kExitDevice;
+    QString firmware;
+    if (!ReadFirmware(context, firmware) || !ReadSettings(context))
+        return kExitDevice;
+    if (firmware != backup->firmware)
+        context.err << QStringLiteral("vexilctl: note: the backup was made with firmware %1, the mouse has %2.\n")
+                           .arg(backup->firmware, firmware);
+    const MouseSettings restored = SettingsToRestore(DecodeSettingsBytes(backup->settings), g_workSettings);
+    if (WriteWithApplyTries(restored) == 0)
+        return Failure(
+            context, kExitDevice,
+            QStringLiteral("the mouse did not accept the settings (%1 tries).").arg(kApplyWriteWaitsMs.size()));
+    g_workSettings = restored;
+    CopyWorkingToDevice();
+    context.out << QStringLiteral("Restored the settings from %1.\n").arg(path);
+    return kExitOk;
+}
+
+int RunDoctorCommand(CtlContext& context) {
+    return RunDoctor(DefaultDoctorSetup(g_vendorId), context.out);
+}
+
+constexpr std::array<CtlFlag, 1> kShowFlags{{{"json", "print one JSON object with the raw values and readable forms"}}};
+constexpr std::array<CtlFlag, 1> kBackupFlags{{{"force", "overwrite FILE when it exists"}}};
+
+const std::array<CtlCommand, 6> kCommands{{
+    {"info", "", "Show the firmware version, the USB ids and the hidraw node of each collection.", 0, 0, {}, &RunInfo},
+    {"show", "", "Show every setting, readable.", 0, 0, kShowFlags, &RunShow},
+    {"reset", "", "Restore the factory settings.", 0, 0, {}, &RunReset},
+    {"backup", "FILE", "Save the settings of the mouse to FILE.", 1, 1, kBackupFlags, &RunBackup},
+    {"restore", "FILE", "Write the settings saved in FILE back to the mouse.", 1, 1, {}, &RunRestore},
+    {"doctor",
+     "",
+     "Check access to the mouse and the udev rule; print the command that fixes what is missing.",
+     0,
+     0,
+     {},
+     &RunDoctorCommand},
+}};
+
+} // namespace
+
+std::span<const CtlCommand> CtlCommands() {
+    return kCommands;
+}
+
+const CtlCommand* FindCtlCommand(const QString& name) {
+    for (const CtlCommand& command : kCommands) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}

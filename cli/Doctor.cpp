@@ -1,0 +1,178 @@
+#include "Doctor.h"
+
+#include "CtlCommandLine.h"
+#include "DeviceLink.h"
+#include "GeneratedUdevRule.h"
+#include "HidBackend.h"
+#include "VendorIdText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace {
+
+// Where the rule goes when it has to be written by hand: udev's own directory for local rules, which wins
+// over every packaged copy of the same name.
+constexpr const char* kLocalRuleDirectory = "/etc/udev/rules.d";
+
+QString Role(const HidCollection& collection) {
+    if (collection.usagePage == kConfigUsagePage && collection.usage == kConfigUsage)
+        return QStringLiteral("configuration interface");
+    if (collection.usagePage == kEventUsagePage && collection.usage == kEventUsage)
+        return QStringLiteral("event interface");
+    return QStringLiteral("other collection");
+}
+
+QString ShellQuoted(const QString& text) {
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+const QString kReloadAndTrigger = QStringLiteral(
+    "sudo udevadm control --reload-rules && sudo udevadm trigger --subsystem-match=hidraw --action=change");
+
+} // namespace
+
+DoctorSetup DefaultDoctorSetup(uint16_t vendorId) {
+    DoctorSetup setup;
+    setup.vendorId = vendorId;
+    setup.productId = kVexilProductId;
+    setup.ruleDirectories = {QStringLiteral("/etc/udev/rules.d"), QStringLiteral("/run/udev/rules.d"),
+                             QStringLiteral("/usr/lib/udev/rules.d"), QStringLiteral("/lib/udev/rules.d")};
+    setup.ruleName = QStringLiteral("70-vexil8k.rules");
+    setup.expectedRule = QString::fromUtf8(kGeneratedUdevRule);
+    return setup;
+}
+
+QStringList RuleLines(const QString& text) {
+    QStringList lines;
+    QString pending;
+    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+        QString line = raw.trimmed();
+        if (pending.isEmpty() && (line.isEmpty() || line.startsWith(QLatin1Char('#'))))
+            continue;
+        if (line.endsWith(QLatin1Char('\\'))) {
+            pending += line.chopped(1).trimmed() + QLatin1Char(' ');
+            continue;
+        }
+        line = (pending + line).trimmed();
+        pending.clear();
+        if (!line.isEmpty())
+            lines << line;
+    }
+    if (!pending.trimmed().isEmpty())
+        lines << pending.trimmed();
+    return lines;
+}
+
+int RunDoctor(const DoctorSetup& setup, QTextStream& out) {
+    QStringList fixes;
+    bool problem = false;
+    const QString usbId = QStringLiteral("%1:%2").arg(QString::fromStdString(HexId(setup.vendorId)),
+                                                      QString::fromStdString(HexId(setup.productId)));
+
+    // --- the mouse's hidraw nodes and whether this user may open them ---
+    const std::vector<HidCollection> collections = CurrentHidBackend().Enumerate(setup.vendorId, setup.productId);
+    bool deniedNode = false;
+    bool configFound = false;
+    if (collections.empty()) {
+        problem = true;
+        out << QStringLiteral("Mouse: no device with USB id %1 is connected.\n").arg(usbId);
+        out << QStringLiteral("  Plug the mouse in. If it is plugged in, 'lsusb' shows its vendor id; a mouse sold "
+                              "under another vendor id needs --vendor-id.\n");
+    } else {
+        out << QStringLiteral("Mouse: USB id %1\n").arg(usbId);
+        for (const HidCollection& collection : collections) {
+            int error = 0;
+            const bool opened = CurrentHidBackend().Open(collection.path, &error) != nullptr;
+            const bool needed = collection.usagePage == kConfigUsagePage || collection.usagePage == kEventUsagePage;
+            configFound = configFound || (collection.usagePage == kConfigUsagePage && collection.usage == kConfigUsage);
+            QString access = opened ? QStringLiteral("this user can open it for reading and writing")
+                                    : QStringLiteral("this user cannot open it for reading and writing (%1)")
+                                          .arg(QString::fromLocal8Bit(std::strerror(error)));
+            out << QStringLiteral("  %1  %2 (usage page %3, usage %4): %5\n")
+                       .arg(QString::fromStdString(collection.path), Role(collection),
+                            QString::fromStdString(HexId(collection.usagePage)))
+                       .arg(collection.usage)
+                       .arg(access);
+            if (!opened && needed) {
+                problem = true;
+                deniedNode = deniedNode || error == EACCES || error == EPERM;
+            }
+        }
+        if (!configFound) {
+            problem = true;
+            out << QStringLiteral("  None of these is the configuration interface (usage page FF01, usage 2).\n");
+        }
+    }
+
+    // --- the udev rule: the first directory holding the name is the copy udev uses ---
+    const QStringList expected = RuleLines(setup.expectedRule);
+    QString effective;
+    QStringList seen;
+    for (const QString& directory : setup.ruleDirectories) {
+        const QString path = QDir(directory).filePath(setup.ruleName);
+        const QFileInfo info(path);
+        if (!info.exists())
+            continue;
+        // Where /lib is a link to /usr/lib, one file shows up under two names.
+        const QString canonical = info.canonicalFilePath();
+        if (seen.contains(canonical))
+            continue;
+        seen << canonical;
+        if (effective.isEmpty())
+            effective = path;
+        else
+            out << QStringLiteral("udev rule: %1 is also there, but udev uses %2.\n").arg(path, effective);
+    }
+    const QString target = QDir(QLatin1String(kLocalRuleDirectory)).filePath(setup.ruleName);
+    QStringList quotedLines;
+    for (const QString& line : expected)
+        quotedLines << ShellQuoted(line);
+    const QString installRule = QStringLiteral("printf '%s\\n' %1 | sudo tee %2 >/dev/null && %3")
+                                    .arg(quotedLines.join(QLatin1Char(' ')), target, kReloadAndTrigger);
+    bool ruleCurrent = false;
+    if (effective.isEmpty()) {
+        problem = true;
+        out << QStringLiteral("udev rule: %1 is not installed (looked in %2).\n")
+                   .arg(setup.ruleName, setup.ruleDirectories.join(QStringLiteral(", ")));
+        fixes << installRule;
+    } else {
+        QFile file(effective);
+        if (!file.open(QIODevice::ReadOnly)) {
+            problem = true;
+            out << QStringLiteral("udev rule: %1 cannot be read (%2).\n").arg(effective, file.errorString());
+            fixes << installRule;
+        } else if (RuleLines(QString::fromUtf8(file.readAll())) != expected) {
+            problem = true;
+            out << QStringLiteral("udev rule: %1 is installed but is not the rule of this version "
+                                  "(an older version, or another vendor id).\n")
+                       .arg(effective);
+            fixes << installRule;
+        } else {
+            ruleCurrent = true;
+            out << QStringLiteral("udev rule: %1 is installed and current.\n").arg(effective);
+        }
+    }
+    // A current rule acts when udev next looks at the nodes: after a trigger, or when the mouse is plugged in.
+    if (ruleCurrent && deniedNode) {
+        fixes << QStringLiteral("sudo udevadm trigger --subsystem-match=hidraw --action=change");
+        out << QStringLiteral("The rule grants access to the user at the seat (a local desktop session); "
+                              "from a remote login the mouse stays closed.\n");
+    }
+
+    if (!problem) {
+        out << QStringLiteral("Everything is in order.\n");
+        return kExitOk;
+    }
+    if (!fixes.isEmpty()) {
+        out << QStringLiteral("\nTo fix this, run:\n");
+        for (const QString& fix : fixes)
+            out << QStringLiteral("  %1\n").arg(fix);
+    }
+    return kExitDevice;
+}

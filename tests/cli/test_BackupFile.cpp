@@ -1,0 +1,144 @@
+#include "BackupFile.h"
+
+#include "SimulatedMouse.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr uint16_t kProduct = 0x1980;
+
+MouseSettings Factory() {
+    MouseSettings settings;
+    DecodeConfigImage(SimulatedMouse::FactoryImage(), settings);
+    return settings;
+}
+
+Backup SampleBackup() {
+    MouseSettings s = Factory();
+    s.pollingRateCode = 8;
+    s.cpiStage[0] = {1, 450, 900};
+    Backup backup;
+    backup.productId = kProduct;
+    backup.firmware = QStringLiteral("V1.07");
+    backup.settings = EncodeSettingsBytes(s);
+    return backup;
+}
+
+TEST(BackupFile, RoundTripKeepsEveryByte) {
+    const Backup saved = SampleBackup();
+    QString problem;
+    const std::optional<Backup> loaded = BackupFromJson(BackupToJson(saved), kProduct, &problem);
+    ASSERT_TRUE(loaded.has_value()) << problem.toStdString();
+    EXPECT_EQ(loaded->productId, kProduct);
+    EXPECT_EQ(loaded->firmware, QStringLiteral("V1.07"));
+    EXPECT_EQ(loaded->settings, saved.settings);
+    EXPECT_EQ(DecodeSettingsBytes(loaded->settings).cpiStage[0], (CpiStage{1, 450, 900}));
+}
+
+TEST(BackupFile, SettingsBytesAreTheBlockTheWriteSends) {
+    MouseSettings s = Factory();
+    const SettingsBytes bytes = EncodeSettingsBytes(s);
+    ConfigBlock block{};
+    EncodeConfigBlock(s, block);
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), block.begin()));
+    EXPECT_EQ(DecodeSettingsBytes(bytes), s);
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(QJsonObject&)> damage; // applied to a sound backup
+    const char* problemPart;
+};
+
+class BackupRefusal : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(BackupRefusal, SaysWhatIsWrong) {
+    QJsonObject json = QJsonDocument::fromJson(BackupToJson(SampleBackup())).object();
+    GetParam().damage(json);
+    QString problem;
+    EXPECT_FALSE(BackupFromJson(QJsonDocument(json).toJson(), kProduct, &problem).has_value());
+    EXPECT_TRUE(problem.contains(QLatin1String(GetParam().problemPart))) << problem.toStdString();
+}
+
+void FlipSettingsDigit(QJsonObject& json, int position) {
+    QString hex = json["settings"].toString();
+    hex[position] = hex[position] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+    json["settings"] = hex;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BackupRefusal,
+    ::testing::Values(
+        DamageCase{"OtherFormat", [](QJsonObject& j) { j["format"] = "something-else"; }, "not a vexilctl backup"},
+        DamageCase{"NoFormat", [](QJsonObject& j) { j.remove("format"); }, "not a vexilctl backup"},
+        DamageCase{"NewerVersion", [](QJsonObject& j) { j["formatVersion"] = 2; }, "format version 2"},
+        DamageCase{"VersionAsText", [](QJsonObject& j) { j["formatVersion"] = "1"; }, "format version"},
+        DamageCase{"OtherProduct", [](QJsonObject& j) { j["productId"] = "1981"; }, "another product"},
+        DamageCase{"NoProduct", [](QJsonObject& j) { j.remove("productId"); }, "no product id"},
+        DamageCase{"FlippedSettingsDigit", [](QJsonObject& j) { FlipSettingsDigit(j, 11); }, "checksum"},
+        DamageCase{"FlippedLastDigit", [](QJsonObject& j) { FlipSettingsDigit(j, 229); }, "checksum"},
+        DamageCase{"ShortSettings", [](QJsonObject& j) { j["settings"] = j["settings"].toString().chopped(2); },
+                   "not 115 bytes"},
+        DamageCase{"NotHex",
+                   [](QJsonObject& j) {
+                       QString hex = j["settings"].toString();
+                       hex[3] = QLatin1Char('g');
+                       j["settings"] = hex;
+                   },
+                   "not 115 bytes"},
+        DamageCase{"WrongChecksum", [](QJsonObject& j) { j["sha256"] = QString(64, QLatin1Char('0')); }, "checksum"},
+        DamageCase{"NoChecksum", [](QJsonObject& j) { j.remove("sha256"); }, "checksum"}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+TEST(BackupFile, RefusesWhatIsNoJsonObject) {
+    for (const QByteArray& text :
+         {QByteArray(), QByteArray("garbage"), QByteArray("[1,2]"), BackupToJson(SampleBackup()).left(60)}) {
+        QString problem;
+        EXPECT_FALSE(BackupFromJson(text, kProduct, &problem).has_value()) << text.toStdString();
+        EXPECT_TRUE(problem.contains(QLatin1String("not a vexilctl backup"))) << problem.toStdString();
+    }
+}
+
+TEST(BackupFile, RestoreKeepsWhatOnlyTheMouseSets) {
+    MouseSettings saved = Factory();
+    saved.pollingRateCode = 16;
+    saved.opaque0 = 0x11;
+    saved.opaque7 = 0x22;
+    saved.opaqueBlock.fill(0x33);
+    saved.limitedMode = 1;
+    saved.featureFlags = 0x0E | kMotionJitterFilterBit; // slamclick off, jitter on, firmware bits 0x0E
+    saved.sensorTuning = 0x50 | 0x06;
+    saved.button[5] = {9, 0xF1, 1, 1, 3};
+    saved.button[6].multiclickFilter = 4;
+    saved.button[0].multiclickFilter = 12;
+    saved.multiclickAcknowledged = 0;
+
+    MouseSettings mouse = Factory();
+    mouse.opaqueBlock.fill(0x44);
+    mouse.featureFlags = 0xA1;
+    mouse.sensorTuning = 0xA0;
+    mouse.multiclickAcknowledged = 1;
+
+    const MouseSettings restored = SettingsToRestore(saved, mouse);
+    EXPECT_EQ(restored.pollingRateCode, 16);
+    EXPECT_EQ(restored.button[0].multiclickFilter, 12);
+    EXPECT_EQ(restored.opaque0, mouse.opaque0);
+    EXPECT_EQ(restored.opaque7, mouse.opaque7);
+    EXPECT_EQ(restored.opaqueBlock, mouse.opaqueBlock);
+    EXPECT_EQ(restored.limitedMode, mouse.limitedMode);
+    EXPECT_EQ(restored.featureFlags, 0xA0 | kMotionJitterFilterBit);
+    EXPECT_EQ(restored.sensorTuning, 0xA6);
+    EXPECT_EQ(restored.button[5], mouse.button[5]);
+    EXPECT_EQ(restored.button[6].multiclickFilter, mouse.button[6].multiclickFilter);
+    EXPECT_EQ(restored.button[6].actionCode, saved.button[6].actionCode);
+    // A notice confirmed on the mouse is not taken back by an older backup.
+    EXPECT_EQ(restored.multiclickAcknowledged, 1);
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+#include "ApplyWrite.h"
+#include "BackupFile.h"
+#include "Clock.h"
+#include "CtlCommandLine.h"
+#include "CtlCommandTable.h"
+#include "DeviceLock.h"
+#include "DeviceTestSession.h"
+#include "SimulatedMouse.h"
+#include "Vexilctl.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace {
+
+// The commands run in-process against a simulated mouse on a virtual clock: the waits are checked exactly
+// and cost no time.
+class CtlCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    void TearDown() override {
+        EXPECT_TRUE(g_deviceLock.TryEnter());
+        g_deviceLock.Leave();
+    }
+
+    int Run(QStringList line) {
+        out.clear();
+        err.clear();
+        const CtlParseResult parsed = ParseCtlCommandLine(QStringList{QStringLiteral("vexilctl")} + line);
+        if (parsed.exitNow) {
+            err = parsed.stderrText;
+            return parsed.exitCode;
+        }
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        CtlContext context{parsed.request, outStream, errStream};
+        const int code = FindCtlCommand(parsed.request.command)->run(context);
+        outStream.flush();
+        errStream.flush();
+        DeviceTestSession::ForgetInterface();
+        return code;
+    }
+
+    QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+
+    static QByteArray ReadAll(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    VirtualClock clock;
+    SimulatedMouse mouse{g_vendorId};
+    DeviceTestSession session{clock, mouse};
+    QString out;
+    QString err;
+};
+
+TEST_F(CtlCommandsTest, InfoShowsFirmwareIdsAndEveryCollection) {
+    ASSERT_EQ(Run({"info"}), kExitOk) << err.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Firmware version: V1.07\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral("Vendor id:        3A7E\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral("Product id:       1980\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral("Configuration:    %1 (usage page FF01, usage 2)")
+                                 .arg(QString::fromStdString(mouse.ConfigPath()))));
+    EXPECT_TRUE(out.contains(QStringLiteral("Events:           %1 (usage page FF02, usage 1)")
+                                 .arg(QString::fromStdString(mouse.EventPath()))));
+}
+
+TEST_F(CtlCommandsTest, ShowJsonIsTheMousesRecord) {
+    ConfigImage image = SimulatedMouse::FactoryImage();
+    image[kOffsetPollingRate] = 4;
+    image[112] = 0xF6; // angle tuning -10
+    mouse.SetMemory(image);
+    mouse.SetFirmwareVersion(0x0114);
+
+    ASSERT_EQ(Run({"show", "--json"}), kExitOk) << err.toStdString();
+    QJsonParseError error{};
+    const QJsonObject json = QJsonDocument::fromJson(out.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << out.toStdString();
+    EXPECT_EQ(json["firmware"].toString(), QStringLiteral("V1.14"));
+    EXPECT_EQ(json["pollingRateCode"].toInt(), 4);
+    EXPECT_EQ(json["sensorAngleTuning"].toInt(), -10);
+    EXPECT_EQ(json["cpiStage"].toArray().size(), 4);
+    EXPECT_EQ(json["button"].toArray().size(), 8);
+    EXPECT_EQ(json["opaqueBlock"].toArray()[0].toInt(), image[kOffsetOpaqueBlock]);
+    EXPECT_EQ(json["readable"].toObject()["pollingRate"].toString(), QStringLiteral("2000Hz"));
+    EXPECT_EQ(json["readable"].toObject()["angleTuning"].toString(), QStringLiteral("-10"));
+    EXPECT_EQ(mouse.WriteCommandsReceived(), 0);
+}
+
+TEST_F(CtlCommandsTest, ShowTextStartsWithTheFirmware) {
+    ASSERT_EQ(Run({"show"}), kExitOk) << err.toStdString();
+    EXPECT_TRUE(out.startsWith(QStringLiteral("Firmware version:"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral(" V1.07\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral(" LEFT CLICK\n")));
+}
+
+TEST_F(CtlCommandsTest, AbsentMouseIsExitOneForEveryCommandThatNeedsIt) {
+    mouse.Unplug();
+    for (const QStringList& line :
+         {QStringList{"info"}, QStringList{"show"}, QStringList{"reset"}, QStringList{"backup", Path("b.json")}}) {
+        EXPECT_EQ(Run(line), kExitDevice) << line.join(' ').toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("no Morvane Vexil 8k v2 found"))) << err.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("'vexilctl doctor'")));
+    }
+    EXPECT_FALSE(QFile::exists(Path("b.json")));
+}
+
+TEST_F(CtlCommandsTest, ResetIsConfirmedOrExitOne) {
+    ASSERT_EQ(Run({"reset"}), kExitOk) << err.toStdString();
+    EXPECT_EQ(mouse.ResetsReceived(), 1);
+
+    mouse.ForceStatus(2);
+    EXPECT_EQ(Run({"reset"}), kExitDevice);
+    EXPECT_TRUE(err.contains(QStringLiteral("did not confirm the factory reset")));
+}
+
+TEST_F(CtlCommandsTest, BackupAndRestoreRoundTrip) {
+    const QString file = Path("b.json");
+    ConfigImage original = SimulatedMouse::FactoryImage();
+    original[kOffsetPollingRate] = 16;
+    original[kOffsetCpiStages + 1] = 0x2C; // stage 1 x = 300
+    original[kOffsetCpiStages + 2] = 0x01;
+    mouse.SetMemory(original);
+    ASSERT_EQ(Run({"backup", file}), kExitOk) << err.toStdString();
+    EXPECT_EQ(mouse.WriteCommandsReceived(), 0);
+
+    ASSERT_EQ(Run({"reset"}), kExitOk);
+    ASSERT_NE(mouse.Memory(), original);
+    clock.ClearWaits();
+    ASSERT_EQ(Run({"restore", file}), kExitOk) << err.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Restored the settings from")));
+    const ConfigImage restored = mouse.Memory();
+    EXPECT_TRUE(std::equal(restored.begin(), restored.begin() + kSettingsBytes, original.begin()));
+    EXPECT_EQ(mouse.WriteCommandsReceived(), 1);
+    // Information, read and one write with the first wait of the three.
+    const std::vector<uint32_t> waits = clock.Waits();
+    ASSERT_FALSE(waits.empty());
+    EXPECT_EQ(waits.back(), kApplyWriteWaitsMs[0]);
+}
+
+// A mouse that answers everything but drops every configuration block sent to it.
+class WriteRefusingBackend final : public HidBackend {
+public:
+    explicit WriteRefusingBackend(HidBackend& real) : m_real(real) {}
+    std::vector<HidCollection> Enumerate(uint16_t vendorId, uint16_t productId) override {
+        return m_real.Enumerate(vendorId, productId);
+    }
+    std::unique_ptr<HidDevice> Open(const std::string& path, int* error) override {
+        std::unique_ptr<HidDevice> device = m_real.Open(path, error);
+        if (!device)
+            return nullptr;
+        return std::make_unique<Device>(std::move(device), sends);
+    }
+    int sends = 0; // configuration blocks refused
+
+private:
+    class Device final : public HidDevice {
+    public:
+        Device(std::unique_ptr<HidDevice> real, int& sends) : m_real(std::move(real)), m_sends(sends) {}
+        HidTransfer SendFeatureReport(const uint8_t* data, size_t length) override {
+            if (data[0] == kDataReportIdForTest) {
+                ++m_sends;
+                return HidTransfer::Failed(ENODEV); // not worth a retry: one send per try
+            }
+            return m_real->SendFeatureReport(data, length);
+        }
+        HidTransfer GetFeatureReport(uint8_t* data, size_t length) override {
+            return m_real->GetFeatureReport(data, length);
+        }
+        HidTransfer ReadInputReport(uint8_t* data, size_t length, int timeoutMs) override {
+            return m_real->ReadInputReport(data, length, timeoutMs);
+        }
+
+    private:
+        static constexpr uint8_t kDataReportIdForTest = 0xA0;
+        std::unique_ptr<HidDevice> m_real;
+        int& m_sends;
+    };
+    HidBackend& m_real;
+};
+
+TEST_F(CtlCommandsTest, RestoreTriesThreeTimesThenExitOne) {
+    const QString file = Path("b.json");
+    ASSERT_EQ(Run({"backup", file}), kExitOk);
+    WriteRefusingBackend refusing(mouse);
+    SetHidBackend(&refusing);
+    clock.ClearWaits();
+    const int code = Run({"restore", file});
+    SetHidBackend(&mouse);
+    EXPECT_EQ(code, kExitDevice);
+    EXPECT_EQ(refusing.sends, 3);
+    EXPECT_TRUE(err.contains(QStringLiteral("did not accept the settings (3 tries)"))) << err.toStdString();
+    // Each try waits its own time, the failed send included.
+    const std::vector<uint32_t> waits = clock.Waits();
+    ASSERT_GE(waits.size(), 3u);
+    EXPECT_EQ(std::vector<uint32_t>(waits.end() - 3, waits.end()), (std::vector<uint32_t>{300, 350, 400}));
+}
+
+TEST_F(CtlCommandsTest, DamagedBackupTouchesNothing) {
+    const QString file = Path("b.json");
+    ASSERT_EQ(Run({"backup", file}), kExitOk);
+    QByteArray text = ReadAll(file);
+    const qsizetype at = text.indexOf("\"settings\": \"") + 13 + 20;
+    text[at] = text[at] == '0' ? '1' : '0';
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(text);
+    damaged.close();
+
+    mouse.ClearLog();
+    const ConfigImage before = mouse.Memory();
+    EXPECT_EQ(Run({"restore", file}), kExitUsage);
+    EXPECT_TRUE(err.contains(QStringLiteral("it is damaged: the checksum does not match"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("Nothing was written.")));
+    EXPECT_TRUE(mouse.Log().empty());
+    EXPECT_EQ(mouse.Memory(), before);
+}
+
+TEST_F(CtlCommandsTest, RestoreOfAMissingFileIsBadInput) {
+    EXPECT_EQ(Run({"restore", Path("none.json")}), kExitUsage);
+    EXPECT_TRUE(err.contains(QStringLiteral("cannot read"))) << err.toStdString();
+    EXPECT_TRUE(mouse.Log().empty());
+}
+
+TEST_F(CtlCommandsTest, BackupNeverOverwritesWithoutForce) {
+    const QString file = Path("b.json");
+    {
+        QFile existing(file);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("keep me");
+    }
+    EXPECT_EQ(Run({"backup", file}), kExitUsage);
+    EXPECT_TRUE(err.contains(QStringLiteral("exists; add --force"))) << err.toStdString();
+    EXPECT_EQ(ReadAll(file), QByteArray("keep me"));
+    EXPECT_TRUE(mouse.Log().empty());
+
+    EXPECT_EQ(Run({"backup", file, "--force"}), kExitOk) << err.toStdString();
+    QString problem;
+    EXPECT_TRUE(BackupFromJson(ReadAll(file), SimulatedMouse::kProductId, &problem).has_value())
+        << problem.toStdString();
+}
+
+TEST_F(CtlCommandsTest, FailedReadWritesNoBackup) {
+    mouse.FailNextGets(100, EPIPE);
+    EXPECT_EQ(Run({"backup", Path("b.json")}), kExitDevice);
+    EXPECT_FALSE(QFile::exists(Path("b.json")));
+}
+
+// The whole program in-process, with the simulated mouse it makes itself, on the virtual clock.
+TEST_F(CtlCommandsTest, RunVexilctlSetsUpAndTearsDownTheSimulatedMouse) {
+    const QString memory = Path("memory.bin");
+    QString stdoutText;
+    QString stderrText;
+    QTextStream outStream(&stdoutText);
+    QTextStream errStream(&stderrText);
+    EXPECT_EQ(RunVexilctl({"vexilctl", "--simulate=" + memory, "--vendor-id", "4d", "info"}, outStream, errStream),
+              kExitOk);
+    EXPECT_TRUE(stdoutText.contains(QStringLiteral("Vendor id:        004D"))) << stdoutText.toStdString();
+    EXPECT_EQ(QFile(memory).size(), static_cast<qint64>(kConfigSize));
+    // The test's own backend and vendor id are back in place.
+    EXPECT_EQ(&CurrentHidBackend(), &mouse);
+    EXPECT_EQ(g_vendorId, DefaultVendorId());
+
+    QFile wrongSize(Path("short.bin"));
+    ASSERT_TRUE(wrongSize.open(QIODevice::WriteOnly));
+    wrongSize.write("tiny");
+    wrongSize.close();
+    EXPECT_EQ(RunVexilctl({"vexilctl", "--simulate=" + Path("short.bin"), "info"}, outStream, errStream), kExitUsage);
+    EXPECT_EQ(QFile(Path("short.bin")).size(), 4);
+}
+
+} // namespace

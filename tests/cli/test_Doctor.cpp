@@ -1,0 +1,144 @@
+#include "Doctor.h"
+
+#include "Clock.h"
+#include "CtlCommandLine.h"
+#include "DeviceTestSession.h"
+#include "GeneratedUdevRule.h"
+#include "SimulatedMouse.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace {
+
+// Lists collections like the mouse's but refuses to open them, as hidraw does for a user without access.
+class ClosedBackend final : public HidBackend {
+public:
+    explicit ClosedBackend(HidBackend& real) : m_real(real) {}
+    std::vector<HidCollection> Enumerate(uint16_t vendorId, uint16_t productId) override {
+        return m_real.Enumerate(vendorId, productId);
+    }
+    std::unique_ptr<HidDevice> Open(const std::string&, int* error) override {
+        if (error != nullptr)
+            *error = EACCES;
+        return nullptr;
+    }
+
+private:
+    HidBackend& m_real;
+};
+
+const QString kRule = QString::fromUtf8(kGeneratedUdevRule);
+
+class DoctorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(root.isValid());
+        for (const char* name : {"etc", "run", "usr-lib", "lib"}) {
+            QDir(root.path()).mkpath(QLatin1String(name));
+            setup.ruleDirectories << root.filePath(QLatin1String(name));
+        }
+    }
+
+    void PutRule(int directory, const QString& text) {
+        QFile file(QDir(setup.ruleDirectories[directory]).filePath(setup.ruleName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+
+    int Run() {
+        output.clear();
+        QTextStream out(&output);
+        const int code = RunDoctor(setup, out);
+        out.flush();
+        return code;
+    }
+
+    bool Says(const char* part) const { return output.contains(QLatin1String(part)); }
+
+    QTemporaryDir root;
+    VirtualClock clock;
+    SimulatedMouse mouse{g_vendorId};
+    DeviceTestSession session{clock, mouse};
+    DoctorSetup setup = [] {
+        DoctorSetup s = DefaultDoctorSetup(g_vendorId);
+        s.ruleDirectories.clear();
+        return s;
+    }();
+    QString output;
+};
+
+TEST_F(DoctorTest, AllInOrderWithTheCurrentRuleInAPackagedDirectory) {
+    PutRule(2, kRule);
+    EXPECT_EQ(Run(), kExitOk) << output.toStdString();
+    EXPECT_TRUE(Says("configuration interface (usage page FF01, usage 2): this user can open it"));
+    EXPECT_TRUE(Says("event interface (usage page FF02, usage 1): this user can open it"));
+    EXPECT_TRUE(Says("is installed and current"));
+    EXPECT_TRUE(Says("Everything is in order."));
+    EXPECT_FALSE(Says("sudo"));
+}
+
+TEST_F(DoctorTest, MissingRuleGetsTheCommandThatInstallsIt) {
+    EXPECT_EQ(Run(), kExitDevice);
+    EXPECT_TRUE(Says("70-vexil8k.rules is not installed"));
+    EXPECT_TRUE(Says("To fix this, run:"));
+    EXPECT_TRUE(Says("| sudo tee /etc/udev/rules.d/70-vexil8k.rules >/dev/null && sudo udevadm control "
+                     "--reload-rules && sudo udevadm trigger --subsystem-match=hidraw --action=change"));
+    // The printed command carries the rule itself, quoted for the shell.
+    for (const QString& line : RuleLines(kRule))
+        EXPECT_TRUE(output.contains(QLatin1Char('\'') + line + QLatin1Char('\''))) << line.toStdString();
+}
+
+TEST_F(DoctorTest, TheFirstDirectoryWinsEvenWhenAnOlderCopyIsThere) {
+    // A stale copy in /etc hides the current one in /usr/lib: udev reads only the first.
+    PutRule(0, QStringLiteral("KERNEL==\"hidraw*\", ATTRS{idVendor}==\"1234\", TAG+=\"uaccess\"\n"));
+    PutRule(2, kRule);
+    EXPECT_EQ(Run(), kExitDevice);
+    EXPECT_TRUE(Says("etc/70-vexil8k.rules is installed but is not the rule of this version"));
+    EXPECT_TRUE(Says("usr-lib/70-vexil8k.rules is also there, but udev uses"));
+    EXPECT_TRUE(Says("sudo tee /etc/udev/rules.d/70-vexil8k.rules"));
+}
+
+TEST_F(DoctorTest, CommentsBlanksAndContinuationsDoNotMakeARuleStale) {
+    QStringList lines = RuleLines(kRule);
+    ASSERT_EQ(lines.size(), 1);
+    QString reformatted = QStringLiteral("# local copy\n\n   ") + lines[0];
+    reformatted.replace(QStringLiteral(", ATTRS{idProduct}"), QStringLiteral(", \\\n   ATTRS{idProduct}"));
+    PutRule(1, reformatted + QStringLiteral("  \n"));
+    EXPECT_EQ(Run(), kExitOk) << output.toStdString();
+}
+
+TEST_F(DoctorTest, NodesThisUserCannotOpenWithACurrentRule) {
+    PutRule(3, kRule);
+    ClosedBackend closed(mouse);
+    SetHidBackend(&closed);
+    EXPECT_EQ(Run(), kExitDevice);
+    SetHidBackend(&mouse);
+    EXPECT_TRUE(Says("this user cannot open it for reading and writing (Permission denied)"));
+    EXPECT_TRUE(Says("is installed and current"));
+    EXPECT_TRUE(Says("  sudo udevadm trigger --subsystem-match=hidraw --action=change\n"));
+    EXPECT_FALSE(Says("sudo tee"));
+}
+
+TEST_F(DoctorTest, NoMouse) {
+    PutRule(0, kRule);
+    mouse.Unplug();
+    EXPECT_EQ(Run(), kExitDevice);
+    EXPECT_TRUE(Says("Mouse: no device with USB id ")) << output.toStdString();
+    EXPECT_TRUE(Says("--vendor-id"));
+    // Nothing to run for an absent mouse: the rule is in order.
+    EXPECT_FALSE(Says("To fix this, run:"));
+}
+
+TEST(RuleLines, KeepOnlyWhatUdevActsOn) {
+    EXPECT_EQ(RuleLines(QStringLiteral("# c\n\n  A==\"1\", \\\n    B==\"2\"\n# d\nC=\"3\"\n")),
+              (QStringList{QStringLiteral("A==\"1\", B==\"2\""), QStringLiteral("C=\"3\"")}));
+    EXPECT_TRUE(RuleLines(QStringLiteral("# only a comment\n\n")).isEmpty());
+}
+
+} // namespace
