@@ -69,7 +69,13 @@ CDlgDeb::CDlgDeb(QWidget* parent) : QWidget(parent) {
     connect(m_acknowledge, &QCheckBox::clicked, this, &CDlgDeb::OnAcknowledgeClicked);
     for (int row = 0; row < kRowCount; ++row) {
         const RowControls& controls = m_rows[static_cast<size_t>(row)];
-        connect(controls.slider, &QSlider::valueChanged, this, [this, row](int pos) { OnSliderMoved(row, pos); });
+        // Every scroll stores the position, also one that leaves the handle where it was (a key at the end of
+        // the scale, a click on the handle), so that a byte the row cannot show gives way to the one it shows.
+        const auto scrolled = [this, row] {
+            OnSliderMoved(row, Slider(row)->sliderPosition());
+        };
+        connect(controls.slider, &QSlider::actionTriggered, this, scrolled);
+        connect(controls.slider, &QSlider::sliderReleased, this, scrolled);
         connect(controls.edit, &QLineEdit::textChanged, this,
                 [this, row](const QString& text) { OnEditChanged(row, text); });
         if (controls.spdt != nullptr)

@@ -56,11 +56,18 @@ CSupportDlg::CSupportDlg(QWidget* parent) : QWidget(parent) {
     }
     m_motionSyncBox->setChecked(false);
 
-    // clicked, activated and valueChanged under the writing flag: the page's own writes are no edits.
+    // clicked, activated and the slider's actions, not toggled or value changes: the page's own writes are no edits.
     connect(m_motionSyncBox, &QCheckBox::clicked, this, &CSupportDlg::OnMotionSyncClicked);
     connect(m_motionJitterFilterBox, &QCheckBox::clicked, this, &CSupportDlg::OnMotionJitterFilterClicked);
     connect(m_forceMaxSensorFpsBox, &QCheckBox::clicked, this, &CSupportDlg::OnForceMaxSensorFpsClicked);
-    connect(m_angleSlider, &QSlider::valueChanged, this, &CSupportDlg::OnAngleSliderMoved);
+    // Every scroll of the slider stores its position, also one that leaves the handle where it was (a key at
+    // the end of the scale, a click on the handle): a record value that the slider cannot show, such as -128,
+    // then gives way to the one it shows. valueChanged would miss those.
+    const auto scrolled = [this] {
+        OnAngleSliderMoved(m_angleSlider->sliderPosition());
+    };
+    connect(m_angleSlider, &QSlider::actionTriggered, this, scrolled);
+    connect(m_angleSlider, &QSlider::sliderReleased, this, scrolled);
     connect(m_angleEdit, &QLineEdit::textChanged, this, &CSupportDlg::OnAngleTextChanged);
     connect(m_downshiftList, &QComboBox::activated, this, &CSupportDlg::OnTuningListChosen);
     connect(m_smoothingList, &QComboBox::activated, this, &CSupportDlg::OnTuningListChosen);

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -57,7 +59,9 @@ TEST_F(ButtonsPageTest, SetUpTicksSlamclickAndShowsTheAcknowledgementUnticked) {
     EXPECT_FALSE(page.AcknowledgeBox()->isChecked());
     EXPECT_FALSE(page.AcknowledgeBox()->isHidden());
     EXPECT_EQ(page.SlamclickBox()->text(), QStringLiteral("Slamclick Filter"));
-    EXPECT_TRUE(page.AcknowledgeBox()->text().startsWith(QStringLiteral("I understand that the Multiclick Filter")));
+    EXPECT_EQ(page.AcknowledgeBox()->text(),
+              QStringLiteral("I understand that the Multiclick Filter is not a traditional debounce slider, lower "
+                             "values don't affect click latency."));
 }
 
 struct LoadCase {
@@ -362,6 +366,59 @@ TEST_F(MulticlickRowsTest, SliderMovesWriteTheRowAndItsBoxOnly) {
     EXPECT_EQ(page.Edit(3)->text(), QStringLiteral("8"));
     EXPECT_EQ(Filter(0), 8);
     EXPECT_FALSE(window.applyEnabled);
+}
+
+// Where the user grabs a slider: the centre of its handle as the slider's style draws it.
+QPoint HandleCentre(const QSlider* slider) {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.upsideDown = slider->invertedAppearance() != (slider->layoutDirection() == Qt::RightToLeft);
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+}
+
+// A byte the row cannot show (above the scale, or a switch mode on a row without a list) gives way to the
+// shown position as soon as the user works the slider, even when the handle ends where it was.
+TEST_F(MulticlickRowsTest, SliderTouchedWithoutMovingStoresWhatItShows) {
+    MouseSettings record = Acknowledged();
+    record.button[2].multiclickFilter = 40;
+    record.button[3].multiclickFilter = 0xF1;
+    LoadBoth(record);
+    ASSERT_EQ(page.Slider(2)->value(), 25);
+    ASSERT_EQ(page.Slider(3)->value(), 25);
+
+    QTest::keyClick(page.Slider(2), Qt::Key_End);
+    EXPECT_EQ(Filter(2), 25);
+    EXPECT_TRUE(window.applyEnabled);
+
+    QTest::mouseClick(page.Slider(3), Qt::LeftButton, {}, HandleCentre(page.Slider(3)));
+    EXPECT_EQ(page.Slider(3)->value(), 25);
+    EXPECT_EQ(Filter(3), 25);
+    EXPECT_EQ(page.Edit(3)->text(), QStringLiteral("25"));
+    EXPECT_EQ(Filter(4), 8);
+}
+
+TEST_F(MulticlickRowsTest, DraggingAHandleStoresWhereItGoes) {
+    LoadBoth(Acknowledged());
+    QSlider* slider = page.Slider(4);
+    const QPoint grab = HandleCentre(slider);
+
+    QTest::mousePress(slider, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(slider, grab + QPoint(40, 0));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, grab + QPoint(40, 0));
+
+    const int dragged = slider->value();
+    ASSERT_GT(dragged, 8);
+    EXPECT_EQ(Filter(4), dragged);
+    EXPECT_EQ(page.Value(4), dragged);
+    EXPECT_EQ(page.Edit(4)->text(), QString::number(dragged));
+    EXPECT_TRUE(window.applyEnabled);
 }
 
 TEST_F(MulticlickRowsTest, SwitchModeReplacesTheRowValueAndLocksItsSlider) {

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -340,6 +342,63 @@ TEST_F(AdvancedSensorPageTest, PageWritesIntoTheBoxAreNoEdits) {
     ASSERT_EQ(page.AngleEdit()->text(), QStringLiteral("0"));
     EXPECT_EQ(g_workSettings.sensorAngleTuning, -128);
     EXPECT_EQ(window.calls, 0);
+}
+
+// Where the user grabs the slider: the centre of its handle as the slider's style draws it.
+QPoint HandleCentre(const QSlider* slider) {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.upsideDown = slider->invertedAppearance() != (slider->layoutDirection() == Qt::RightToLeft);
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+}
+
+// A record value the slider cannot show is replaced by the shown position as soon as the user works the
+// slider, even when the handle ends where it was.
+TEST_F(AdvancedSensorPageTest, SliderTouchedWithoutMovingStoresWhatItShows) {
+    MouseSettings record = g_workSettings;
+    record.sensorAngleTuning = -128;
+    LoadBoth(record);
+    ASSERT_EQ(page.AngleSlider()->value(), 0);
+
+    QTest::mouseClick(page.AngleSlider(), Qt::LeftButton, {}, HandleCentre(page.AngleSlider()));
+
+    EXPECT_EQ(page.AngleSlider()->value(), 0);
+    EXPECT_EQ(g_workSettings.sensorAngleTuning, 0);
+    EXPECT_EQ(page.AngleEdit()->text(), QStringLiteral("0"));
+    EXPECT_TRUE(window.applyEnabled);
+
+    // The same for a key that finds the handle already at its end.
+    record.sensorAngleTuning = 127;
+    LoadBoth(record);
+    g_workSettings.sensorAngleTuning = -128; // changed behind the page's back, as the stage write may
+    QTest::keyClick(page.AngleSlider(), Qt::Key_End);
+    EXPECT_EQ(g_workSettings.sensorAngleTuning, 127);
+    EXPECT_FALSE(window.applyEnabled);
+}
+
+TEST_F(AdvancedSensorPageTest, DraggingTheHandleStoresWhereItGoes) {
+    LoadBoth(g_workSettings);
+    const QPoint grab = HandleCentre(page.AngleSlider());
+
+    QTest::mousePress(page.AngleSlider(), Qt::LeftButton, {}, grab);
+    QTest::mouseMove(page.AngleSlider(), grab + QPoint(40, 0));
+    const int dragged = page.AngleSlider()->sliderPosition();
+    ASSERT_GT(dragged, 0);
+    EXPECT_EQ(g_workSettings.sensorAngleTuning, dragged); // stored while the handle moves
+    EXPECT_EQ(page.AngleEdit()->text(), QString::number(dragged));
+    QTest::mouseRelease(page.AngleSlider(), Qt::LeftButton, {}, grab + QPoint(40, 0));
+
+    EXPECT_EQ(page.AngleSlider()->value(), dragged);
+    EXPECT_EQ(g_workSettings.sensorAngleTuning, dragged);
+    EXPECT_EQ(page.AngleValue(), dragged);
+    EXPECT_TRUE(window.applyEnabled);
 }
 
 TEST_F(AdvancedSensorPageTest, SliderMovesWriteTheAngleAndTheBox) {
