@@ -308,10 +308,16 @@ void CSensorDlg::ShowStageRows(int count, int stage) {
                                              row.slider[0], row.slider[1], row.edit[0], row.edit[1]})
             control->setVisible(shown);
     }
-    if (!known)
+    if (!known) {
         SetRadioChecks(1);
-    else if (stage >= 0 && stage < kStages)
-        SetRadioChecks(stage);
+    } else {
+        // With one level the only row's radio is checked first, so that a stage off the list still leaves a
+        // checked radio behind; the other radios are not touched by this.
+        if (count == 1)
+            CheckRadioOnly(0);
+        if (stage >= 0 && stage < kStages)
+            SetRadioChecks(stage);
+    }
     RefreshControls();
 }
 
@@ -483,6 +489,15 @@ void CSensorDlg::SetRadioChecks(int checkedStage) {
         group->setExclusive(false);
     for (int i = 0; i < kStages; ++i)
         m_rows[i].radio->setChecked(i == checkedStage);
+    if (group != nullptr)
+        group->setExclusive(true);
+}
+
+void CSensorDlg::CheckRadioOnly(int stage) {
+    QButtonGroup* group = m_rows[0].radio->group();
+    if (group != nullptr)
+        group->setExclusive(false);
+    m_rows[stage].radio->setChecked(true);
     if (group != nullptr)
         group->setExclusive(true);
 }

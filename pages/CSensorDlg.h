@@ -69,6 +69,8 @@ private:
     // Sets a box's text; its edit-change step runs even when the text was already there.
     void SetEditText(int stage, Axis axis, const QString& text);
     void SetRadioChecks(int checkedStage);
+    // Checks one radio and leaves the others as they are.
+    void CheckRadioOnly(int stage);
 
     void OnPollingRateChosen(int index);
     void OnLiftOffChosen(int index);

@@ -324,6 +324,25 @@ INSTANTIATE_TEST_SUITE_P(Table, BasicPageRows,
                                            RowsCase{4, 7, 4, -1}, RowsCase{0, 0, 4, 1}, RowsCase{0, 3, 4, 1},
                                            RowsCase{5, 0, 4, 1}, RowsCase{255, 2, 4, 1}));
 
+// One level always checks the first stage's radio, even when the stage the mouse reports is off the list.
+TEST_F(BasicPageTest, OneLevelChecksTheFirstStageWhateverTheStage) {
+    page.EnableControls(true); // no radio checked
+    ASSERT_EQ(CheckedRadio(), -1);
+    page.ShowStageRows(1, 9);
+    EXPECT_EQ(CheckedRadio(), 0);
+    EXPECT_TRUE(RowShown(0));
+    EXPECT_FALSE(RowShown(1));
+
+    g_workSettings.cpiStageCount = 1;
+    g_workSettings.activeCpiStage = 200;
+    page.EnableControls(true);
+    page.LoadFromSettings();
+    EXPECT_EQ(CheckedRadio(), 0);
+    MouseSettings stored = g_workSettings;
+    page.StoreToSettings(stored);
+    EXPECT_EQ(stored.activeCpiStage, 0);
+}
+
 TEST_F(BasicPageTest, RecordOffTheStageScaleLoadsRoundedAndIsNotRewritten) {
     LoadStage(0, 12345, 12345);
     EXPECT_EQ(Edit(0, X)->text(), QStringLiteral("12350"));
