@@ -5,6 +5,7 @@
 #include "FixedCpiDialogTemplate.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -167,6 +168,9 @@ bool CFixedCPI::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
+        // A popup (the box's context menu) borrows the focus without the box losing it: the edit goes on.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+            break;
         for (int axis = 0; axis < 2; ++axis) {
             if (watched == m_edit[axis])
                 Commit(axis);

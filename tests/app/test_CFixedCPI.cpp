@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -150,6 +151,24 @@ TEST_F(FixedCpiTest, PressOnTheBackgroundCommitsTheFocusedBox) {
     EXPECT_TRUE(dialog.XEdit()->hasFocus());
     ExpectAxis(0, 780, 78);
     ExpectAxis(1, 780, 78);
+}
+
+TEST_F(FixedCpiTest, APopupOverTheBoxDoesNotEndTheEdit) {
+    // The box's context menu borrows the focus for a moment; the user is still typing (or about to paste).
+    Type(dialog.XEdit(), QStringLiteral("12"));
+    QMenu popup(dialog.XEdit());
+    popup.addAction(QStringLiteral("Paste"));
+    popup.popup(dialog.XEdit()->mapToGlobal(QPoint(4, 4)));
+    ASSERT_TRUE(popup.isVisible());
+    EXPECT_EQ(dialog.XEdit()->text(), QStringLiteral("12"));
+    popup.hide();
+    EXPECT_EQ(dialog.XEdit()->text(), QStringLiteral("12"));
+    ExpectAxis(1, 400, 40);
+
+    QTest::keyClicks(dialog.XEdit(), QStringLiteral("345"));
+    Leave(dialog.XEdit());
+    ExpectAxis(0, 12350, 1235);
+    ExpectAxis(1, 12350, 1235);
 }
 
 TEST_F(FixedCpiTest, OkClickedWhileTypingTakesTheCommittedValue) {
