@@ -2,6 +2,7 @@
 
 #include "CtlCommandTable.h"
 #include "DeviceLink.h"
+#include "GlobalOptions.h"
 #include "VendorIdText.h"
 
 #include <QCommandLineOption>
@@ -12,8 +13,6 @@
 namespace {
 
 const QString kProgram = QStringLiteral("vexilctl");
-const QString kSimulate = QStringLiteral("--simulate");
-const QString kSimulateWithFile = QStringLiteral("--simulate=");
 
 CtlParseResult Fail(const QString& problem) {
     CtlParseResult result;
@@ -28,10 +27,6 @@ CtlParseResult Exit(const QString& text) {
     result.exitNow = true;
     result.stdoutText = text;
     return result;
-}
-
-QString DefaultVendorIdText() {
-    return QString::fromStdString(HexId(DefaultVendorId()));
 }
 
 QString FlagSyntax(const CtlCommand& command) {
@@ -61,56 +56,20 @@ QString CtlUsageText() {
             text += QStringLiteral("      --%1: %2\n").arg(QLatin1String(flag.name), QLatin1String(flag.description));
     }
     text +=
+        QLatin1Char('\n') + GlobalOptionsHelp() +
         QStringLiteral("\n"
-                       "Options:\n"
-                       "  --simulate[=FILE]  Work with a built-in simulated mouse instead of the real one. With FILE,\n"
-                       "                     the simulated mouse keeps its 1024-byte configuration memory in FILE\n"
-                       "                     across runs (created with the factory settings when absent).\n"
-                       "  --vendor-id HEX    USB vendor id of the mouse, hex with or without 0x, 1 to FFFF\n"
-                       "                     (default 0x%1).\n"
-                       "  --verbose          Trace every report exchanged with the mouse on stderr.\n"
-                       "  -h, --help         Show this help and exit.\n"
-                       "  --version          Show the version and exit.\n"
-                       "\n"
                        "Exit status: 0 success; 1 the mouse is absent or did not accept a command (doctor: a problem\n"
-                       "was found); 2 bad usage or bad input, with nothing sent to the mouse.\n")
-            .arg(DefaultVendorIdText());
+                       "was found); 2 bad usage or bad input, with nothing sent to the mouse.\n");
     return text;
 }
 
 CtlParseResult ParseCtlCommandLine(const QStringList& arguments) {
-    // The parser knows no options with an optional value, so --simulate=FILE is taken out here and only a
-    // plain --simulate reaches it. Everything after "--" is an argument, never an option.
-    QStringList forParser;
-    std::optional<QString> simulateFile;
-    bool afterDashDash = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (i > 0 && !afterDashDash && argument.startsWith(kSimulateWithFile)) {
-            const QString file = argument.mid(kSimulateWithFile.size());
-            if (file.isEmpty())
-                return Fail(QStringLiteral("missing file name after '--simulate='."));
-            if (simulateFile && *simulateFile != file)
-                return Fail(
-                    QStringLiteral("--simulate given two different files ('%1' and '%2').").arg(*simulateFile, file));
-            simulateFile = file;
-            forParser << kSimulate;
-            continue;
-        }
-        if (i > 0 && argument == QLatin1String("--"))
-            afterDashDash = true;
-        forParser << argument;
-    }
-    if (forParser.isEmpty())
-        forParser << kProgram;
-
     QCommandLineParser parser;
-    const QCommandLineOption simulate(QStringLiteral("simulate"));
-    const QCommandLineOption vendorId(QStringLiteral("vendor-id"), QString(), QStringLiteral("HEX"));
-    const QCommandLineOption verbose(QStringLiteral("verbose"));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({simulate, vendorId, verbose, help, version});
+    GlobalOptions options(parser);
+    QString problem;
+    const std::optional<QStringList> forParser = options.Prepare(arguments, kProgram, &problem);
+    if (!forParser)
+        return Fail(problem);
     // Every command's switches are known everywhere on the line; whether one fits the command is checked below,
     // so that a misplaced switch gets a message that names its command.
     QStringList flagNames;
@@ -124,13 +83,13 @@ CtlParseResult ParseCtlCommandLine(const QStringList& arguments) {
         }
     }
 
-    if (!parser.parse(forParser))
+    if (!parser.parse(*forParser))
         return Fail(parser.errorText());
 
     // Asking for help or the version is answered even when the rest of the line is wrong.
-    if (parser.isSet(help))
+    if (options.Help())
         return Exit(CtlUsageText());
-    if (parser.isSet(version))
+    if (options.Version())
         return Exit(QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(VEXIL_VERSION)));
 
     QStringList positional = parser.positionalArguments();
@@ -169,19 +128,10 @@ CtlParseResult ParseCtlCommandLine(const QStringList& arguments) {
         request.flags << name;
     }
 
-    if (parser.isSet(vendorId)) {
-        const QString text = parser.value(vendorId);
-        VendorIdProblem problem = VendorIdProblem::None;
-        request.vendorId = ParseVendorIdText(text.toStdString(), &problem);
-        if (!request.vendorId) {
-            if (problem == VendorIdProblem::OutOfRange)
-                return Fail(QStringLiteral("vendor id '%1' is out of range: it must be from 1 to FFFF.").arg(text));
-            return Fail(QStringLiteral("invalid vendor id '%1': expected a hex number such as 0x%2.")
-                            .arg(text, DefaultVendorIdText()));
-        }
-    }
-    request.simulate = parser.isSet(simulate);
-    request.simulateFile = simulateFile.value_or(QString());
-    request.verbose = parser.isSet(verbose);
+    if (!options.ReadVendorId(&request.vendorId, &problem))
+        return Fail(problem);
+    request.simulate = options.Simulate();
+    request.simulateFile = options.SimulateFile();
+    request.verbose = options.Verbose();
     return result;
 }

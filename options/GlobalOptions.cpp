@@ -1,0 +1,83 @@
+#include "GlobalOptions.h"
+
+#include "DeviceLink.h"
+#include "VendorIdText.h"
+
+namespace {
+
+const QString kSimulate = QStringLiteral("--simulate");
+const QString kSimulateWithFile = QStringLiteral("--simulate=");
+
+} // namespace
+
+GlobalOptions::GlobalOptions(QCommandLineParser& parser)
+    : m_parser(parser), m_simulate(QStringLiteral("simulate")),
+      m_vendorId(QStringLiteral("vendor-id"), QString(), QStringLiteral("HEX")), m_verbose(QStringLiteral("verbose")),
+      m_help(QStringList{QStringLiteral("h"), QStringLiteral("help")}), m_version(QStringLiteral("version")) {
+    parser.addOptions({m_simulate, m_vendorId, m_verbose, m_help, m_version});
+}
+
+std::optional<QStringList> GlobalOptions::Prepare(const QStringList& arguments, const QString& program,
+                                                  QString* problem) {
+    QStringList forParser;
+    bool afterDashDash = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i > 0 && !afterDashDash && argument.startsWith(kSimulateWithFile)) {
+            const QString file = argument.mid(kSimulateWithFile.size());
+            if (file.isEmpty()) {
+                *problem = QStringLiteral("missing file name after '--simulate='.");
+                return std::nullopt;
+            }
+            if (m_simulateFile && *m_simulateFile != file) {
+                *problem =
+                    QStringLiteral("--simulate given two different files ('%1' and '%2').").arg(*m_simulateFile, file);
+                return std::nullopt;
+            }
+            m_simulateFile = file;
+            forParser << kSimulate;
+            continue;
+        }
+        if (i > 0 && argument == QLatin1String("--"))
+            afterDashDash = true;
+        forParser << argument;
+    }
+    if (forParser.isEmpty())
+        forParser << program;
+    return forParser;
+}
+
+bool GlobalOptions::ReadVendorId(std::optional<uint16_t>* vendorId, QString* problem) const {
+    *vendorId = std::nullopt;
+    if (!m_parser.isSet(m_vendorId))
+        return true;
+    const QString text = m_parser.value(m_vendorId);
+    VendorIdProblem why = VendorIdProblem::None;
+    *vendorId = ParseVendorIdText(text.toStdString(), &why);
+    if (*vendorId)
+        return true;
+    if (why == VendorIdProblem::OutOfRange)
+        *problem = QStringLiteral("vendor id '%1' is out of range: it must be from 1 to FFFF.").arg(text);
+    else
+        *problem = QStringLiteral("invalid vendor id '%1': expected a hex number such as 0x%2.")
+                       .arg(text, DefaultVendorIdText());
+    return false;
+}
+
+QString DefaultVendorIdText() {
+    return QString::fromStdString(HexId(DefaultVendorId()));
+}
+
+QString GlobalOptionsHelp() {
+    return QStringLiteral(
+               "Options:\n"
+               "  --simulate[=FILE]  Work with a built-in simulated mouse instead of the real one. With FILE,\n"
+               "                     the simulated mouse keeps its 1024-byte configuration memory in FILE\n"
+               "                     across runs (created with the factory settings when absent).\n"
+               "  --vendor-id HEX    USB vendor id of the mouse, hex with or without 0x, 1 to FFFF\n"
+               "                     (default 0x%1).\n"
+               "  --verbose          Trace every report exchanged with the mouse on stderr.\n"
+               "  -h, --help         Show this help and exit.\n"
+               "  --version          Show the version and exit.\n")
+        .arg(DefaultVendorIdText());
+}
