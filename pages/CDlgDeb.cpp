@@ -2,6 +2,7 @@
 
 #include "ButtonsPageTemplate.h"
 #include "DialogBuilder.h"
+#include "DialogKeys.h"
 #include "MainWindowLink.h"
 #include "MouseSettings.h"
 #include "WritingScope.h"
@@ -131,16 +132,8 @@ void CDlgDeb::HideAcknowledgeBox() {
 }
 
 void CDlgDeb::keyPressEvent(QKeyEvent* event) {
-    // Neither key may close or reset anything: the page keeps them from the main window.
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
+    if (!SwallowDialogKey(event))
         QWidget::keyPressEvent(event);
-    }
 }
 
 void CDlgDeb::OnSlamclickClicked(bool checked) {

@@ -8,6 +8,7 @@
 #include "CpiRules.h"
 #include "DeviceLink.h"
 #include "DialogBuilder.h"
+#include "DialogKeys.h"
 #include "MainWindowLink.h"
 #include "MessageBox.h"
 #include "MouseSettings.h"
@@ -425,16 +426,8 @@ bool CSensorDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CSensorDlg::keyPressEvent(QKeyEvent* event) {
-    // Neither key may close the page or reach the window's buttons.
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
+    if (!SwallowDialogKey(event))
         QWidget::keyPressEvent(event);
-    }
 }
 
 void CSensorDlg::mousePressEvent(QMouseEvent* event) {

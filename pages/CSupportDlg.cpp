@@ -2,6 +2,7 @@
 
 #include "AdvancedSensorPageTemplate.h"
 #include "DialogBuilder.h"
+#include "DialogKeys.h"
 #include "MainWindowLink.h"
 #include "MessageBox.h"
 #include "MouseSettings.h"
@@ -105,16 +106,8 @@ void CSupportDlg::StoreToSettings(MouseSettings& settings) {
 }
 
 void CSupportDlg::keyPressEvent(QKeyEvent* event) {
-    // Neither key may close or reset anything: the page keeps them from the main window.
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
+    if (!SwallowDialogKey(event))
         QWidget::keyPressEvent(event);
-    }
 }
 
 void CSupportDlg::OnMotionSyncClicked(bool checked) {
