@@ -2,6 +2,7 @@
 #include "MainWindowLink.h"
 #include "MouseSettings.h"
 #include "MulticlickRows.h"
+#include "RecordingWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,23 +20,6 @@
 #include <vector>
 
 namespace {
-
-// Stands in for the main window: records what the change check asks of "APPLY".
-class RecordingWindow final : public MainWindowLink {
-public:
-    RecordingWindow() { RegisterMainWindow(this); }
-    ~RecordingWindow() override { UnregisterMainWindow(this); }
-    void SetApplyEnabled(bool enabled) override {
-        applyEnabled = enabled;
-        ++calls;
-    }
-    int& ApplyBusy() override { return busy; }
-    void HideAcknowledgeBox() override {}
-
-    bool applyEnabled = false;
-    int calls = 0;
-    int busy = 0;
-};
 
 class ButtonsPageTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "MainWindowLink.h"
 #include "ModalDialog.h"
 #include "MouseSettings.h"
+#include "RecordingWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,23 +25,6 @@
 #include <vector>
 
 namespace {
-
-// Stands in for the main window: records what the change check asks of "APPLY".
-class RecordingWindow final : public MainWindowLink {
-public:
-    RecordingWindow() { RegisterMainWindow(this); }
-    ~RecordingWindow() override { UnregisterMainWindow(this); }
-    void SetApplyEnabled(bool enabled) override {
-        applyEnabled = enabled;
-        ++calls;
-    }
-    int& ApplyBusy() override { return busy; }
-    void HideAcknowledgeBox() override {}
-
-    bool applyEnabled = false;
-    int calls = 0;
-    int busy = 0;
-};
 
 // Notes the keys that reach the page's parent.
 class KeyWatcher : public QWidget {

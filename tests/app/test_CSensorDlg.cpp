@@ -9,6 +9,7 @@
 #include "MainWindowLink.h"
 #include "MessageBox.h"
 #include "MouseSettings.h"
+#include "RecordingWindow.h"
 #include "SimulatedMouse.h"
 
 #include <QApplication>
@@ -31,24 +32,6 @@ namespace {
 using Axis = CSensorDlg::Axis;
 constexpr Axis X = CSensorDlg::AxisX;
 constexpr Axis Y = CSensorDlg::AxisY;
-
-// Stands in for the main window: "APPLY", the shared busy flag and the acknowledgement box.
-class RecordingWindow final : public MainWindowLink {
-public:
-    RecordingWindow() { RegisterMainWindow(this); }
-    ~RecordingWindow() override { UnregisterMainWindow(this); }
-    void SetApplyEnabled(bool enabled) override {
-        applyEnabled = enabled;
-        ++calls;
-    }
-    int& ApplyBusy() override { return busy; }
-    void HideAcknowledgeBox() override { ++acknowledgeHidden; }
-
-    bool applyEnabled = false;
-    int calls = 0;
-    int busy = 0;
-    int acknowledgeHidden = 0;
-};
 
 class BasicPageTest : public ::testing::Test {
 protected:

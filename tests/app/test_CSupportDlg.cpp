@@ -2,6 +2,7 @@
 #include "MainWindowLink.h"
 #include "MessageBox.h"
 #include "MouseSettings.h"
+#include "RecordingWindow.h"
 #include "SensorTuningCodes.h"
 
 #include <QApplication>
@@ -24,23 +25,6 @@
 namespace {
 
 using namespace SensorTuningCodes;
-
-// Stands in for the main window: records what the change check asks of "APPLY".
-class RecordingWindow final : public MainWindowLink {
-public:
-    RecordingWindow() { RegisterMainWindow(this); }
-    ~RecordingWindow() override { UnregisterMainWindow(this); }
-    void SetApplyEnabled(bool enabled) override {
-        applyEnabled = enabled;
-        ++calls;
-    }
-    int& ApplyBusy() override { return busy; }
-    void HideAcknowledgeBox() override {}
-
-    bool applyEnabled = false;
-    int calls = 0;
-    int busy = 0;
-};
 
 // Answers every message box and keeps what it was asked.
 class MessageRecorder {
