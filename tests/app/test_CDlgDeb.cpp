@@ -3,6 +3,7 @@
 #include "MouseSettings.h"
 #include "MulticlickRows.h"
 #include "RecordingWindow.h"
+#include "SliderHandle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -352,21 +353,6 @@ TEST_F(MulticlickRowsTest, SliderMovesWriteTheRowAndItsBoxOnly) {
     EXPECT_FALSE(window.applyEnabled);
 }
 
-// Where the user grabs a slider: the centre of its handle as the slider's style draws it.
-QPoint HandleCentre(const QSlider* slider) {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    option.upsideDown = slider->invertedAppearance() != (slider->layoutDirection() == Qt::RightToLeft);
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
-}
-
 // A byte the row cannot show (above the scale, or a switch mode on a row without a list) gives way to the
 // shown position as soon as the user works the slider, even when the handle ends where it was.
 TEST_F(MulticlickRowsTest, SliderTouchedWithoutMovingStoresWhatItShows) {
@@ -381,7 +367,7 @@ TEST_F(MulticlickRowsTest, SliderTouchedWithoutMovingStoresWhatItShows) {
     EXPECT_EQ(Filter(2), 25);
     EXPECT_TRUE(window.applyEnabled);
 
-    QTest::mouseClick(page.Slider(3), Qt::LeftButton, {}, HandleCentre(page.Slider(3)));
+    QTest::mouseClick(page.Slider(3), Qt::LeftButton, {}, SliderHandleCentre(page.Slider(3)));
     EXPECT_EQ(page.Slider(3)->value(), 25);
     EXPECT_EQ(Filter(3), 25);
     EXPECT_EQ(page.Edit(3)->text(), QStringLiteral("25"));
@@ -391,7 +377,7 @@ TEST_F(MulticlickRowsTest, SliderTouchedWithoutMovingStoresWhatItShows) {
 TEST_F(MulticlickRowsTest, DraggingAHandleStoresWhereItGoes) {
     LoadBoth(Acknowledged());
     QSlider* slider = page.Slider(4);
-    const QPoint grab = HandleCentre(slider);
+    const QPoint grab = SliderHandleCentre(slider);
 
     QTest::mousePress(slider, Qt::LeftButton, {}, grab);
     QTest::mouseMove(slider, grab + QPoint(40, 0));

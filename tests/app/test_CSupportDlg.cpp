@@ -4,6 +4,7 @@
 #include "MouseSettings.h"
 #include "RecordingWindow.h"
 #include "SensorTuningCodes.h"
+#include "SliderHandle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -328,21 +329,6 @@ TEST_F(AdvancedSensorPageTest, PageWritesIntoTheBoxAreNoEdits) {
     EXPECT_EQ(window.calls, 0);
 }
 
-// Where the user grabs the slider: the centre of its handle as the slider's style draws it.
-QPoint HandleCentre(const QSlider* slider) {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    option.upsideDown = slider->invertedAppearance() != (slider->layoutDirection() == Qt::RightToLeft);
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
-}
-
 // A record value the slider cannot show is replaced by the shown position as soon as the user works the
 // slider, even when the handle ends where it was.
 TEST_F(AdvancedSensorPageTest, SliderTouchedWithoutMovingStoresWhatItShows) {
@@ -351,7 +337,7 @@ TEST_F(AdvancedSensorPageTest, SliderTouchedWithoutMovingStoresWhatItShows) {
     LoadBoth(record);
     ASSERT_EQ(page.AngleSlider()->value(), 0);
 
-    QTest::mouseClick(page.AngleSlider(), Qt::LeftButton, {}, HandleCentre(page.AngleSlider()));
+    QTest::mouseClick(page.AngleSlider(), Qt::LeftButton, {}, SliderHandleCentre(page.AngleSlider()));
 
     EXPECT_EQ(page.AngleSlider()->value(), 0);
     EXPECT_EQ(g_workSettings.sensorAngleTuning, 0);
@@ -369,7 +355,7 @@ TEST_F(AdvancedSensorPageTest, SliderTouchedWithoutMovingStoresWhatItShows) {
 
 TEST_F(AdvancedSensorPageTest, DraggingTheHandleStoresWhereItGoes) {
     LoadBoth(g_workSettings);
-    const QPoint grab = HandleCentre(page.AngleSlider());
+    const QPoint grab = SliderHandleCentre(page.AngleSlider());
 
     QTest::mousePress(page.AngleSlider(), Qt::LeftButton, {}, grab);
     QTest::mouseMove(page.AngleSlider(), grab + QPoint(40, 0));
