@@ -119,16 +119,25 @@ void CUpdaterDlg::OnApply() {
     if (applyBusy != 0)
         return;
     applyBusy = 1;
-    BusyCursor busy;
-    if (deviceOpen == 0 && !OpenConfigInterface(kVexilProductId)) {
+    bool opened = deviceOpen != 0;
+    if (!opened) {
+        BusyCursor busy;
+        opened = OpenConfigInterface(kVexilProductId);
+    }
+    if (!opened) {
         applyBusy = 0;
         return;
     }
+    // No wait cursor here: a store may ask the user to fix an empty CPI box, and that question waits for
+    // the user, not for the mouse.
     m_advancedSensorPage->StoreToSettings(g_workSettings);
     m_basicPage->StoreToSettings(g_workSettings);
     m_buttonsPage->StoreToSettings(g_workSettings);
 
-    const bool written = WriteWithApplyTries(g_workSettings) != 0;
+    const bool written = [] {
+        BusyCursor busy;
+        return WriteWithApplyTries(g_workSettings) != 0;
+    }();
     // Only a write the mouse accepted changes what we believe it holds; after a failure "APPLY" stays
     // as it was, so the user can try again.
     if (written) {

@@ -10,19 +10,25 @@
 #include "DialogBuilder.h"
 #include "HidBackend.h"
 #include "MainWindowLink.h"
+#include "MessageBox.h"
 #include "MouseSettings.h"
 #include "SimulatedMouse.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,12 +40,16 @@ public:
     void Sleep(uint32_t ms) override {
         const QCursor* cursor = QApplication::overrideCursor();
         busyCursorAtWait.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+        if (beforeWait)
+            beforeWait(ms);
         virtualClock.Sleep(ms);
     }
     uint64_t NowMs() override { return virtualClock.NowMs(); }
 
     VirtualClock virtualClock;
     std::vector<bool> busyCursorAtWait;
+    // Runs at the start of each wait, while the command that the wait is for is with the mouse.
+    std::function<void(uint32_t ms)> beforeWait;
 };
 
 MouseSettings Defaults() {
@@ -158,6 +168,33 @@ TEST_F(UpdaterDlgTest, StartWithoutMouseDisablesControlsAndKeepsDefaults) {
     EXPECT_FALSE(Acknowledge()->isHidden());
 }
 
+TEST_F(UpdaterDlgTest, StartWhoseConfigurationReadFailsKeepsDefaultsAndThePagesAsBuilt) {
+    MouseSettings stored = Defaults();
+    stored.pollingRateCode = 2;
+    mouse.SetMemory(ImageOf(stored));
+    // The read's reply carries a failure; the device information before it is answered as usual.
+    clock.beforeWait = [this](uint32_t ms) {
+        if (ms == 80)
+            mouse.ForceStatus(2, 1);
+    };
+    Open();
+    clock.beforeWait = nullptr;
+
+    EXPECT_EQ(Label(1027)->text(), QStringLiteral("V1.07"));
+    EXPECT_TRUE(Tabs()->isEnabled());
+    EXPECT_TRUE(Reset()->isEnabled());
+    EXPECT_FALSE(Apply()->isEnabled());
+    EXPECT_EQ(g_workSettings, Defaults());
+    EXPECT_EQ(g_deviceSettings, Defaults());
+    // Nothing was loaded: the Basic page keeps the radios its enable step cleared and its own polling choice,
+    // the Buttons page its empty boxes.
+    CSensorDlg* basic = dialog->BasicPage();
+    EXPECT_EQ(FindControl<QComboBox>(basic, 1085)->currentText(), QStringLiteral("8000Hz"));
+    for (int id : {1062, 1067, 1068, 1069})
+        EXPECT_FALSE(FindControl<QRadioButton>(basic, id)->isChecked()) << id;
+    EXPECT_TRUE(dialog->ButtonsPage()->Edit(0)->text().isEmpty());
+}
+
 TEST_F(UpdaterDlgTest, ApplyRetriesAfterBusyAndTakesTheWriteAsTheDeviceCopy) {
     Open();
     EditPollingRate();
@@ -219,6 +256,76 @@ TEST_F(UpdaterDlgTest, ApplyWithoutAcknowledgementLeavesTheBoxShown) {
     QTest::mouseClick(Apply(), Qt::LeftButton);
     EXPECT_FALSE(Apply()->isEnabled());
     EXPECT_FALSE(Acknowledge()->isHidden());
+}
+
+TEST_F(UpdaterDlgTest, ApplyWithAnEmptyCpiBoxTellsTheUserAndStillWritesTheValuesReadBefore) {
+    QStringList messages;
+    std::vector<bool> waitCursorAtMessage;
+    const MessageBoxHandler previous =
+        SetMessageBoxHandler([&](QWidget*, const QString& text, const QString&, QMessageBox::StandardButtons) {
+            messages << text;
+            const QCursor* cursor = QApplication::overrideCursor();
+            waitCursorAtMessage.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+            return int(QMessageBox::Ok);
+        });
+    Open();
+    EditPollingRate();
+    // Stage 2's X box emptied; the box after it in reading order gets a new text the store must not reach.
+    auto* stage2X = FindControl<QLineEdit>(dialog->BasicPage(), 1021);
+    auto* stage3X = FindControl<QLineEdit>(dialog->BasicPage(), 1022);
+    stage2X->clear();
+    stage3X->setText(QStringLiteral("2000"));
+    messages.clear();
+    waitCursorAtMessage.clear();
+
+    dialog->OnApply();
+    SetMessageBoxHandler(previous);
+
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Enter a positive integer.")});
+    // The question waits for the user, not for the mouse: no wait cursor over it.
+    EXPECT_EQ(waitCursorAtMessage, std::vector<bool>{false});
+    EXPECT_EQ(clock.busyCursorAtWait, (std::vector<bool>{true}));
+    EXPECT_EQ(mouse.WriteCommandsReceived(), 1);
+    EXPECT_FALSE(Apply()->isEnabled());
+    EXPECT_EQ(dialog->ApplyBusy(), 0);
+    const MouseSettings inMouse = Decoded(mouse.Memory());
+    EXPECT_EQ(inMouse.pollingRateCode, 3);
+    EXPECT_EQ(inMouse.cpiStage[1].x, 800);
+    EXPECT_EQ(inMouse.cpiStage[2].x, 1600);
+    EXPECT_EQ(g_deviceSettings, g_workSettings);
+}
+
+TEST_F(UpdaterDlgTest, EnableDeviceControlsReachesTheBasicAndButtonMappingPages) {
+    Open();
+    CSensorDlg* basic = dialog->BasicPage();
+    CMouseSet* mapping = dialog->ButtonMappingPage();
+    std::vector<QWidget*> basicInputs;
+    for (int id : {1024, 1019, 1064, 1066, 1063, 1020, 1021, 1022, 1023, 1025, 1026, 1027, 1042,
+                   1029, 1030, 1031, 1032, 1037, 1038, 1040, 1041, 1062, 1067, 1068, 1069})
+        basicInputs.push_back(FindControlWidget(basic, id));
+    std::vector<QWidget*> mappingInputs{mapping->LeftHandedBox()};
+    for (int id = 1039; id <= 1044; ++id)
+        mappingInputs.push_back(mapping->RowButton(id));
+    auto* polling = FindControl<QComboBox>(basic, 1085);
+    auto enabledOnPage = [](const std::vector<QWidget*>& inputs, QWidget* page) {
+        std::vector<bool> states;
+        for (QWidget* input : inputs)
+            states.push_back(input != nullptr && input->isEnabledTo(page));
+        return states;
+    };
+
+    dialog->EnableDeviceControls(false);
+    EXPECT_EQ(enabledOnPage(basicInputs, basic), std::vector<bool>(basicInputs.size(), false));
+    EXPECT_EQ(enabledOnPage(mappingInputs, mapping), std::vector<bool>(mappingInputs.size(), false));
+    EXPECT_FALSE(polling->isEnabledTo(basic));
+    for (int id : {1062, 1067, 1068, 1069})
+        EXPECT_FALSE(FindControl<QRadioButton>(basic, id)->isChecked()) << id;
+
+    dialog->EnableDeviceControls(true);
+    EXPECT_EQ(enabledOnPage(basicInputs, basic), std::vector<bool>(basicInputs.size(), true));
+    EXPECT_EQ(enabledOnPage(mappingInputs, mapping), std::vector<bool>(mappingInputs.size(), true));
+    // The polling list comes back only with the next load, which decides whether the mouse locks it.
+    EXPECT_FALSE(polling->isEnabledTo(basic));
 }
 
 TEST_F(UpdaterDlgTest, ApplyDoesNothingWhileBusyOrWithoutMouse) {
