@@ -9,6 +9,7 @@
 #include "Commands.h"
 #include "DeviceLink.h"
 #include "DialogBuilder.h"
+#include "DialogKeys.h"
 #include "MainDialogTemplate.h"
 #include "MouseSettings.h"
 
@@ -172,16 +173,8 @@ void CUpdaterDlg::HideAcknowledgeBox() {
 }
 
 void CUpdaterDlg::keyPressEvent(QKeyEvent* event) {
-    // Esc would close the window and Enter press a button; neither should happen from a stray key.
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
+    if (!SwallowDialogKey(event))
         QDialog::keyPressEvent(event);
-    }
 }
 
 void CUpdaterDlg::mousePressEvent(QMouseEvent* event) {
