@@ -1,9 +1,24 @@
 #include "BackupFile.h"
 
+#include "SensorOptions.h"
+
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,6 +86,50 @@ QByteArray BackupToJson(const Backup& backup) {
     return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 
+SaveOutcome SaveBackupFile(const QString& path, const QByteArray& text, bool overwrite, QString* error) {
+    auto failed = [error](const QString& why) {
+        if (error != nullptr)
+            *error = why;
+        return SaveOutcome::kFailed;
+    };
+    if (overwrite) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+            return failed(file.errorString());
+        return SaveOutcome::kSaved;
+    }
+
+    // Written in full beside path under a name of its own, then given path's name only if that name is still
+    // free at that moment: a check made earlier cannot see a file that turns up while the mouse is read.
+    const QFileInfo target(path);
+    QTemporaryFile temporary(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
+    if (!temporary.open())
+        return failed(temporary.errorString());
+    // A temporary file is private to its owner; the backup gets what the user's umask gives new files.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(temporary.handle(), 0666 & ~mask) != 0 || temporary.write(text) != text.size() || !temporary.flush() ||
+        ::fsync(temporary.handle()) != 0)
+        return failed(temporary.errorString());
+    const QByteArray from = QFile::encodeName(temporary.fileName());
+    const QByteArray to = QFile::encodeName(path);
+    int cause = 0;
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
+        temporary.setAutoRemove(false);
+        return SaveOutcome::kSaved;
+    }
+    cause = errno;
+    // A file system without a no-replace rename: a hard link is just as unwilling to replace anything.
+    if (cause == EINVAL || cause == ENOSYS) {
+        if (::link(from.constData(), to.constData()) == 0)
+            return SaveOutcome::kSaved; // the temporary name goes when `temporary` does
+        cause = errno;
+    }
+    if (cause == EEXIST)
+        return SaveOutcome::kExists;
+    return failed(QString::fromLocal8Bit(std::strerror(cause)));
+}
+
 std::optional<Backup> BackupFromJson(const QByteArray& text, uint16_t expectedProductId, QString* problem) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
@@ -126,5 +185,12 @@ MouseSettings SettingsToRestore(const MouseSettings& saved, const MouseSettings&
         result.button[i].multiclickFilter = mouse.button[i].multiclickFilter;
     if (mouse.multiclickAcknowledged == 1)
         result.multiclickAcknowledged = 1;
+    // A mouse in limited mode holds its polling rate (the window's list is locked then), and its lift-off
+    // codes mean other distances: the saved code goes through the list the window shows for this mouse.
+    const bool limited = SensorOptions::IsLimited(mouse);
+    if (limited)
+        result.pollingRateCode = mouse.pollingRateCode;
+    result.lodCode =
+        SensorOptions::LiftOffCodeFromIndex(SensorOptions::LiftOffIndexFromCode(saved.lodCode, limited), limited);
     return result;
 }

@@ -27,11 +27,18 @@ SettingsBytes EncodeSettingsBytes(const MouseSettings& settings);
 MouseSettings DecodeSettingsBytes(const SettingsBytes& bytes);
 
 QByteArray BackupToJson(const Backup& backup);
+
+// Puts a finished backup text under path, whole or not at all. Without overwrite, nothing that is at path by
+// the time the file is put there (a file, a link, even a dangling one, a directory) is replaced, however
+// late it appeared: kExists then. With overwrite, an existing file is replaced in one step.
+enum class SaveOutcome { kSaved, kExists, kFailed };
+SaveOutcome SaveBackupFile(const QString& path, const QByteArray& text, bool overwrite, QString* error);
 // Nothing when the text is not a sound backup of this format for this product; *problem then says what is
 // wrong with it, in words for the user.
 std::optional<Backup> BackupFromJson(const QByteArray& text, uint16_t expectedProductId, QString* problem);
 
 // What restore writes: the saved settings, with everything the tool never changes kept as the mouse holds
 // it now (the bytes the mouse owns, entry 5, the firmware's flag bits), and a multiclick notice the user has
-// confirmed on this mouse staying confirmed.
+// confirmed on this mouse staying confirmed. A mouse in limited mode keeps its polling rate, and the lift-off
+// code is the one the window's list would store for this mouse.
 MouseSettings SettingsToRestore(const MouseSettings& saved, const MouseSettings& mouse);

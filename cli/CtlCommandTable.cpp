@@ -7,6 +7,7 @@
 #include "DeviceLink.h"
 #include "Doctor.h"
 #include "HidBackend.h"
+#include "SensorOptions.h"
 #include "SettingsReport.h"
 #include "VendorIdText.h"
 
@@ -14,11 +15,12 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <array>
 
 namespace {
+
+using SensorOptions::IsLimited;
 
 QString Hex(uint16_t id) {
     return QString::fromStdString(HexId(id));
@@ -116,9 +118,12 @@ int RunReset(CtlContext& context) {
 
 int RunBackup(CtlContext& context) {
     const QString path = context.request.arguments.at(0);
-    // Refused before the mouse is asked, so that a mistyped name costs nothing.
-    if (QFileInfo::exists(path) && !context.request.HasFlag("force"))
-        return Failure(context, kExitUsage, QStringLiteral("'%1' exists; add --force to overwrite it.").arg(path));
+    const bool overwrite = context.request.HasFlag("force");
+    const QString exists = QStringLiteral("'%1' exists; add --force to overwrite it.").arg(path);
+    // Refused before the mouse is asked, so that a mistyped name costs nothing. A dangling link counts: writing
+    // through it would create a file somewhere else.
+    if (!overwrite && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
+        return Failure(context, kExitUsage, exists);
     if (!Connect(context))
         return kExitDevice;
     Backup backup;
@@ -128,9 +133,15 @@ int RunBackup(CtlContext& context) {
     backup.settings = EncodeSettingsBytes(g_workSettings);
 
     // Written in one piece: an interrupted backup never leaves half a file over a good one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(BackupToJson(backup)) < 0 || !file.commit())
-        return Failure(context, kExitUsage, QStringLiteral("cannot write '%1': %2").arg(path, file.errorString()));
+    QString problem;
+    switch (SaveBackupFile(path, BackupToJson(backup), overwrite, &problem)) {
+    case SaveOutcome::kSaved:
+        break;
+    case SaveOutcome::kExists:
+        return Failure(context, kExitUsage, exists);
+    case SaveOutcome::kFailed:
+        return Failure(context, kExitUsage, QStringLiteral("cannot write '%1': %2").arg(path, problem));
+    }
     context.out << QStringLiteral("Saved the settings of the mouse (firmware %1) to %2.\n").arg(backup.firmware, path);
     return kExitOk;
 }
@@ -141,8 +152,15 @@ int RunRestore(CtlContext& context) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Failure(context, kExitUsage, QStringLiteral("cannot read '%1': %2").arg(path, file.errorString()));
+    // A backup is a few hundred bytes; reading no more than this keeps a device file or a huge file named by
+    // mistake (/dev/zero) from filling the memory before it is refused.
+    constexpr qint64 kLargestBackup = 64 * 1024;
+    const QByteArray text = file.read(kLargestBackup + 1);
     QString problem;
-    const std::optional<Backup> backup = BackupFromJson(file.readAll(), kVexilProductId, &problem);
+    const std::optional<Backup> backup =
+        text.size() > kLargestBackup ? std::optional<Backup>() : BackupFromJson(text, kVexilProductId, &problem);
+    if (text.size() > kLargestBackup)
+        problem = QStringLiteral("it is not a vexilctl backup (larger than %1 bytes)").arg(kLargestBackup);
     if (!backup)
         return Failure(context, kExitUsage,
                        QStringLiteral("'%1' cannot be restored: %2. Nothing was written.").arg(path, problem));
@@ -155,7 +173,13 @@ int RunRestore(CtlContext& context) {
     if (firmware != backup->firmware)
         context.err << QStringLiteral("vexilctl: note: the backup was made with firmware %1, the mouse has %2.\n")
                            .arg(backup->firmware, firmware);
-    const MouseSettings restored = SettingsToRestore(DecodeSettingsBytes(backup->settings), g_workSettings);
+    const MouseSettings saved = DecodeSettingsBytes(backup->settings);
+    const MouseSettings restored = SettingsToRestore(saved, g_workSettings);
+    if (IsLimited(saved) != IsLimited(g_workSettings))
+        context.err << QStringLiteral("vexilctl: note: the backup was made with the mouse %1 limited mode and it "
+                                      "is %2 now: the polling rate and lift-off distance follow what it allows.\n")
+                           .arg(IsLimited(saved) ? QStringLiteral("in") : QStringLiteral("out of"),
+                                IsLimited(g_workSettings) ? QStringLiteral("in") : QStringLiteral("out of"));
     if (WriteWithApplyTries(restored) == 0)
         return Failure(
             context, kExitDevice,

@@ -14,10 +14,6 @@
 
 namespace {
 
-// Where the rule goes when it has to be written by hand: udev's own directory for local rules, which wins
-// over every packaged copy of the same name.
-constexpr const char* kLocalRuleDirectory = "/etc/udev/rules.d";
-
 QString Role(const HidCollection& collection) {
     if (collection.usagePage == kConfigUsagePage && collection.usage == kConfigUsage)
         return QStringLiteral("configuration interface");
@@ -32,6 +28,15 @@ QString ShellQuoted(const QString& text) {
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
+// A path as a shell word: as it stands when nothing in it means anything to the shell.
+QString ShellWord(const QString& text) {
+    for (QChar c : text) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && !QStringLiteral("/._-+").contains(c))
+            return ShellQuoted(text);
+    }
+    return text;
+}
+
 const QString kReloadAndTrigger = QStringLiteral(
     "sudo udevadm control --reload-rules && sudo udevadm trigger --subsystem-match=hidraw --action=change");
 
@@ -44,6 +49,7 @@ DoctorSetup DefaultDoctorSetup(uint16_t vendorId) {
     setup.ruleDirectories = {QStringLiteral("/etc/udev/rules.d"), QStringLiteral("/run/udev/rules.d"),
                              QStringLiteral("/usr/lib/udev/rules.d"), QStringLiteral("/lib/udev/rules.d")};
     setup.ruleName = QStringLiteral("70-vexil8k.rules");
+    setup.localRuleDirectory = QStringLiteral("/etc/udev/rules.d");
     setup.expectedRule = QString::fromUtf8(kGeneratedUdevRule);
     return setup;
 }
@@ -129,12 +135,14 @@ int RunDoctor(const DoctorSetup& setup, QTextStream& out) {
         else
             out << QStringLiteral("udev rule: %1 is also there, but udev uses %2.\n").arg(path, effective);
     }
-    const QString target = QDir(QLatin1String(kLocalRuleDirectory)).filePath(setup.ruleName);
+    const QString target = QDir(setup.localRuleDirectory).filePath(setup.ruleName);
     QStringList quotedLines;
     for (const QString& line : expected)
         quotedLines << ShellQuoted(line);
-    const QString installRule = QStringLiteral("printf '%s\\n' %1 | sudo tee %2 >/dev/null && %3")
-                                    .arg(quotedLines.join(QLatin1Char(' ')), target, kReloadAndTrigger);
+    // install puts a new file in place of whatever is at the target; tee would write through a link there
+    // (a mask to /dev/null, or a link to a packaged copy) and change nothing udev reads, or the packaged file.
+    const QString installRule = QStringLiteral("printf '%s\\n' %1 | sudo install -D -m 0644 /dev/stdin %2 && %3")
+                                    .arg(quotedLines.join(QLatin1Char(' ')), ShellWord(target), kReloadAndTrigger);
     bool ruleCurrent = false;
     if (effective.isEmpty()) {
         problem = true;

@@ -14,6 +14,9 @@ struct DoctorSetup {
     // The directories udev reads rules from, the one that wins first.
     QStringList ruleDirectories;
     QString ruleName;
+    // Where the printed command puts the rule: udev's directory for local rules, which wins over every
+    // packaged copy of the same name.
+    QString localRuleDirectory;
     // The rule this build installs.
     QString expectedRule;
 };

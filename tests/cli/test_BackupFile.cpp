@@ -141,4 +141,27 @@ TEST(BackupFile, RestoreKeepsWhatOnlyTheMouseSets) {
     EXPECT_EQ(restored.multiclickAcknowledged, 1);
 }
 
+TEST(BackupFile, RestoreOntoALimitedMouseKeepsItsPollingRateAndItsLiftOffList) {
+    struct Case {
+        uint8_t savedLod;
+        uint8_t mouseLimited;
+        uint8_t restoredLod;
+        uint8_t restoredPolling;
+    };
+    // Saved: 1000 Hz (code 8); the mouse holds code 16.
+    for (const Case& c : {Case{5, 1, 2, 16}, Case{1, 1, 1, 16}, Case{2, 1, 2, 16}, Case{1, 0, 1, 8}, Case{10, 0, 10, 8},
+                          Case{20, 0, 3, 8}}) {
+        MouseSettings saved = Factory();
+        saved.lodCode = c.savedLod;
+        saved.pollingRateCode = 8;
+        MouseSettings mouse = Factory();
+        mouse.limitedMode = c.mouseLimited;
+        mouse.pollingRateCode = 16;
+        const MouseSettings restored = SettingsToRestore(saved, mouse);
+        EXPECT_EQ(restored.lodCode, c.restoredLod) << int(c.savedLod) << " limited " << int(c.mouseLimited);
+        EXPECT_EQ(restored.pollingRateCode, c.restoredPolling) << int(c.savedLod) << " limited " << int(c.mouseLimited);
+        EXPECT_EQ(restored.limitedMode, c.mouseLimited);
+    }
+}
+
 } // namespace

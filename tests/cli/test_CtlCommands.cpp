@@ -8,7 +8,9 @@
 #include "SimulatedMouse.h"
 #include "Vexilctl.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -147,6 +149,27 @@ TEST_F(CtlCommandsTest, BackupAndRestoreRoundTrip) {
     EXPECT_EQ(waits.back(), kApplyWriteWaitsMs[0]);
 }
 
+TEST_F(CtlCommandsTest, RestoreOntoAMouseNowInLimitedModeWritesOnlyWhatItAllows) {
+    const QString file = Path("b.json");
+    ConfigImage normal = SimulatedMouse::FactoryImage();
+    normal[kOffsetPollingRate] = 8;
+    normal[9] = 5; // lift-off 1.2 mm
+    mouse.SetMemory(normal);
+    ASSERT_EQ(Run({"backup", file}), kExitOk) << err.toStdString();
+
+    ConfigImage limited = SimulatedMouse::FactoryImage();
+    limited[kOffsetLimitedMode] = 1;
+    limited[kOffsetPollingRate] = 64;
+    limited[9] = 1;
+    mouse.SetMemory(limited);
+    ASSERT_EQ(Run({"restore", file}), kExitOk) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("limited mode"))) << err.toStdString();
+    const ConfigImage written = mouse.Memory();
+    EXPECT_EQ(written[kOffsetLimitedMode], 1);
+    EXPECT_EQ(written[kOffsetPollingRate], 64);
+    EXPECT_EQ(written[9], 2); // "2.0mm", as the window's limited list stores a code it does not hold
+}
+
 // A mouse that answers everything but drops every configuration block sent to it.
 class WriteRefusingBackend final : public HidBackend {
 public:
@@ -231,6 +254,13 @@ TEST_F(CtlCommandsTest, RestoreOfAMissingFileIsBadInput) {
     EXPECT_TRUE(mouse.Log().empty());
 }
 
+TEST_F(CtlCommandsTest, RestoreOfAnEndlessFileIsRefusedUnread) {
+    EXPECT_EQ(Run({"restore", "/dev/zero"}), kExitUsage);
+    EXPECT_TRUE(err.contains(QStringLiteral("'/dev/zero' cannot be restored: it is not a vexilctl backup")))
+        << err.toStdString();
+    EXPECT_TRUE(mouse.Log().empty());
+}
+
 TEST_F(CtlCommandsTest, BackupNeverOverwritesWithoutForce) {
     const QString file = Path("b.json");
     {
@@ -247,6 +277,62 @@ TEST_F(CtlCommandsTest, BackupNeverOverwritesWithoutForce) {
     QString problem;
     EXPECT_TRUE(BackupFromJson(ReadAll(file), SimulatedMouse::kProductId, &problem).has_value())
         << problem.toStdString();
+}
+
+TEST_F(CtlCommandsTest, BackupWritesNeitherThroughALinkNorIntoADirectory) {
+    const QString target = Path("target.json");
+    const QString dangling = Path("dangling.json");
+    const QString linked = Path("linked.json");
+    const QString directory = Path("folder");
+    ASSERT_TRUE(QFile::link(target, dangling));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    {
+        QFile existing(Path("kept.json"));
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("keep me");
+    }
+    ASSERT_TRUE(QFile::link(Path("kept.json"), linked));
+    for (const QString& path : {dangling, linked, directory}) {
+        EXPECT_EQ(Run({"backup", path}), kExitUsage) << path.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("exists; add --force"))) << err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(QFileInfo(dangling).symLinkTarget(), target);
+    EXPECT_EQ(ReadAll(Path("kept.json")), QByteArray("keep me"));
+    EXPECT_TRUE(QDir(directory).isEmpty());
+    EXPECT_TRUE(mouse.Log().empty());
+}
+
+// Lets a file turn up at a path while the mouse is being opened, as another program might.
+class FileMakingBackend final : public HidBackend {
+public:
+    FileMakingBackend(HidBackend& real, QString path) : m_real(real), m_path(std::move(path)) {}
+    std::vector<HidCollection> Enumerate(uint16_t vendorId, uint16_t productId) override {
+        return m_real.Enumerate(vendorId, productId);
+    }
+    std::unique_ptr<HidDevice> Open(const std::string& path, int* error) override {
+        QFile file(m_path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            file.write("arrived meanwhile");
+        return m_real.Open(path, error);
+    }
+
+private:
+    HidBackend& m_real;
+    QString m_path;
+};
+
+TEST_F(CtlCommandsTest, BackupLeavesAFileThatAppearedWhileTheMouseWasRead) {
+    const QString file = Path("b.json");
+    FileMakingBackend making(mouse, file);
+    SetHidBackend(&making);
+    const int code = Run({"backup", file});
+    SetHidBackend(&mouse);
+    EXPECT_EQ(code, kExitUsage);
+    EXPECT_TRUE(err.contains(QStringLiteral("exists; add --force"))) << err.toStdString();
+    EXPECT_EQ(ReadAll(file), QByteArray("arrived meanwhile"));
+    // No temporary copy is left beside it.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("b.json")});
 }
 
 TEST_F(CtlCommandsTest, FailedReadWritesNoBackup) {

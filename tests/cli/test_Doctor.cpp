@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -87,8 +89,8 @@ TEST_F(DoctorTest, MissingRuleGetsTheCommandThatInstallsIt) {
     EXPECT_EQ(Run(), kExitDevice);
     EXPECT_TRUE(Says("70-vexil8k.rules is not installed"));
     EXPECT_TRUE(Says("To fix this, run:"));
-    EXPECT_TRUE(Says("| sudo tee /etc/udev/rules.d/70-vexil8k.rules >/dev/null && sudo udevadm control "
-                     "--reload-rules && sudo udevadm trigger --subsystem-match=hidraw --action=change"));
+    EXPECT_TRUE(Says("| sudo install -D -m 0644 /dev/stdin /etc/udev/rules.d/70-vexil8k.rules && sudo udevadm "
+                     "control --reload-rules && sudo udevadm trigger --subsystem-match=hidraw --action=change"));
     // The printed command carries the rule itself, quoted for the shell.
     for (const QString& line : RuleLines(kRule))
         EXPECT_TRUE(output.contains(QLatin1Char('\'') + line + QLatin1Char('\''))) << line.toStdString();
@@ -101,7 +103,35 @@ TEST_F(DoctorTest, TheFirstDirectoryWinsEvenWhenAnOlderCopyIsThere) {
     EXPECT_EQ(Run(), kExitDevice);
     EXPECT_TRUE(Says("etc/70-vexil8k.rules is installed but is not the rule of this version"));
     EXPECT_TRUE(Says("usr-lib/70-vexil8k.rules is also there, but udev uses"));
-    EXPECT_TRUE(Says("sudo tee /etc/udev/rules.d/70-vexil8k.rules"));
+    EXPECT_TRUE(Says("/dev/stdin /etc/udev/rules.d/70-vexil8k.rules"));
+}
+
+// The printed command, run by a shell with sudo and udevadm standing in, puts the current rule in place of
+// a link in the local directory (a mask, or a link to a stale packaged copy), and leaves the packaged file be.
+TEST_F(DoctorTest, ThePrintedCommandReplacesALinkInsteadOfWritingThroughIt) {
+    const QString stale = QStringLiteral("KERNEL==\"hidraw*\", ATTRS{idVendor}==\"1234\", TAG+=\"uaccess\"\n");
+    PutRule(2, stale);
+    const QString packaged = QDir(setup.ruleDirectories[2]).filePath(setup.ruleName);
+    const QString local = QDir(setup.ruleDirectories[0]).filePath(setup.ruleName);
+    setup.localRuleDirectory = setup.ruleDirectories[0];
+    ASSERT_TRUE(QFile::link(packaged, local));
+    ASSERT_EQ(Run(), kExitDevice);
+
+    const qsizetype start = output.indexOf(QStringLiteral("To fix this, run:\n  "));
+    ASSERT_GE(start, 0) << output.toStdString();
+    const QString command = output.mid(start).section(QLatin1Char('\n'), 1, 1).trimmed();
+    QProcess shell;
+    shell.start(QStringLiteral("sh"),
+                {QStringLiteral("-c"), QStringLiteral("sudo() { \"$@\"; }; udevadm() { :; }; ") + command});
+    ASSERT_TRUE(shell.waitForFinished(10000));
+    ASSERT_EQ(shell.exitCode(), 0) << command.toStdString() << shell.readAllStandardError().toStdString();
+
+    EXPECT_FALSE(QFileInfo(local).isSymLink());
+    QFile packagedFile(packaged);
+    ASSERT_TRUE(packagedFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(packagedFile.readAll().toStdString(), stale.toStdString());
+    EXPECT_EQ(Run(), kExitOk) << output.toStdString();
+    EXPECT_TRUE(Says("is installed and current"));
 }
 
 TEST_F(DoctorTest, CommentsBlanksAndContinuationsDoNotMakeARuleStale) {
@@ -122,7 +152,7 @@ TEST_F(DoctorTest, NodesThisUserCannotOpenWithACurrentRule) {
     EXPECT_TRUE(Says("this user cannot open it for reading and writing (Permission denied)"));
     EXPECT_TRUE(Says("is installed and current"));
     EXPECT_TRUE(Says("  sudo udevadm trigger --subsystem-match=hidraw --action=change\n"));
-    EXPECT_FALSE(Says("sudo tee"));
+    EXPECT_FALSE(Says("sudo install"));
 }
 
 TEST_F(DoctorTest, NoMouse) {
