@@ -39,6 +39,17 @@ Qt::Alignment TextAlignment(uint32_t style) {
     return horizontal | Qt::AlignTop;
 }
 
+// A check box or radio button answers a click anywhere in its rectangle, as the layouts expect: a radio
+// button without text would otherwise take only clicks on its small indicator, and a press beside it would
+// land on the page behind.
+template <typename Button> class WholeRectButton final : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
 QWidget* CreateDefault(const DialogControl& entry, QWidget* parent) {
     const QString text = TextOf(entry);
     switch (entry.kind) {
@@ -64,9 +75,9 @@ QWidget* CreateDefault(const DialogControl& entry, QWidget* parent) {
     case ControlKind::CheckBox:
         if (entry.style & DlgStyle::WordWrap)
             return new WrappingCheckBox(text, parent);
-        return new QCheckBox(text, parent);
+        return new WholeRectButton<QCheckBox>(text, parent);
     case ControlKind::RadioButton:
-        return new QRadioButton(text, parent);
+        return new WholeRectButton<QRadioButton>(text, parent);
     case ControlKind::DropDownList:
     case ControlKind::DropDownCombo: {
         auto* combo = new QComboBox(parent);

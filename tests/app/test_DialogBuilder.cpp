@@ -1,11 +1,14 @@
 #include "DialogBuilder.h"
 #include "MainDialogTemplate.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +104,27 @@ TEST(FindControl, PrefersTheWindowsOwnControlOverADeeperOneWithTheSameId) {
     EXPECT_EQ(FindControl<QPushButton>(page, 1039), deep);
     EXPECT_EQ(FindControl<QPushButton>(&window, 1040), nullptr);
     EXPECT_EQ(ControlIdOf(page), kNoControlId);
+}
+
+// As laid out, a check box or radio button owns its whole rectangle: a radio with no text would otherwise
+// answer only on its indicator, and a click beside a short text would fall through to the page.
+TEST(BuildControls, CheckBoxesAndRadioButtonsAnswerAClickAnywhereInTheirRectangle) {
+    QWidget page;
+    const std::vector<DialogControl> entries{
+        {1001, ControlKind::RadioButton, "", 10, 10, 16, 10, DlgStyle::None},
+        {1002, ControlKind::CheckBox, "On", 10, 30, 120, 10, DlgStyle::None},
+    };
+    const std::vector<QWidget*> controls = BuildControls(&page, entries);
+    page.show();
+    auto* radio = qobject_cast<QRadioButton*>(controls[0]);
+    auto* check = qobject_cast<QCheckBox*>(controls[1]);
+    ASSERT_NE(radio, nullptr);
+    ASSERT_NE(check, nullptr);
+
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->width() - 2, radio->height() / 2));
+    EXPECT_TRUE(radio->isChecked());
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(check->width() - 2, check->height() / 2));
+    EXPECT_TRUE(check->isChecked());
 }
 
 } // namespace
