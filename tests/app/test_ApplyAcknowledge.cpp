@@ -6,6 +6,7 @@
 #include "DeviceTestSession.h"
 #include "DialogBuilder.h"
 #include "MouseSettings.h"
+#include "SettingsImages.h"
 #include "SimulatedMouse.h"
 
 #include <QCheckBox>
@@ -21,18 +22,6 @@
 #include <vector>
 
 namespace {
-
-MouseSettings Decoded(const ConfigImage& image) {
-    MouseSettings settings;
-    DecodeConfigImage(image, settings);
-    return settings;
-}
-
-ConfigImage ImageOf(const MouseSettings& settings) {
-    ConfigBlock block{};
-    EncodeConfigBlock(settings, block);
-    return block;
-}
 
 // The main window over the simulated mouse, for what "APPLY" and the enable step do to the two pages.
 class ApplyAcknowledgeTest : public ::testing::Test {

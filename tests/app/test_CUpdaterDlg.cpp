@@ -12,6 +12,7 @@
 #include "MainWindowLink.h"
 #include "MessageBox.h"
 #include "MouseSettings.h"
+#include "SettingsImages.h"
 #include "SimulatedMouse.h"
 
 #include <QApplication>
@@ -51,24 +52,6 @@ public:
     // Runs at the start of each wait, while the command that the wait is for is with the mouse.
     std::function<void(uint32_t ms)> beforeWait;
 };
-
-MouseSettings Defaults() {
-    MouseSettings settings;
-    ApplyDefaults(settings);
-    return settings;
-}
-
-MouseSettings Decoded(const ConfigImage& image) {
-    MouseSettings settings;
-    DecodeConfigImage(image, settings);
-    return settings;
-}
-
-ConfigImage ImageOf(const MouseSettings& settings) {
-    ConfigBlock block{};
-    EncodeConfigBlock(settings, block);
-    return block;
-}
 
 class UpdaterDlgTest : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include "MainWindowLink.h"
 #include "ModalDialog.h"
 #include "MouseSettings.h"
+#include "SettingsImages.h"
 #include "SimulatedMouse.h"
 #include "SimulatedMouseSetup.h"
 
@@ -41,12 +42,6 @@
 namespace {
 
 enum Tab { kBasicTab = 0, kAdvancedTab = 1, kButtonsTab = 2, kMappingTab = 3 };
-
-MouseSettings Decoded(const ConfigImage& image) {
-    MouseSettings settings;
-    DecodeConfigImage(image, settings);
-    return settings;
-}
 
 ConfigImage WithSettings(ConfigImage image, const MouseSettings& settings) {
     // Only the settings bytes change: what the tool never reads (1-4, 115 on) stays as the mouse had it.

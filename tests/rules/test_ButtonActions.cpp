@@ -1,5 +1,6 @@
 #include "ButtonActions.h"
 #include "KeyTables.h"
+#include "SettingsImages.h"
 
 #include <gtest/gtest.h>
 
@@ -149,12 +150,6 @@ TEST(ButtonActions, FixedCpiStoresSixteenBitsAndCaptionsOneOrBothAxes) {
     EXPECT_EQ(entry, Entry(0x0C, 0, 30, 30000, 5));
     EXPECT_EQ(FixedCpiCaption(800, 800), "CPI: 800");
     EXPECT_EQ(FixedCpiCaption(800, 1600), "X: 800, Y: 1600");
-}
-
-MouseSettings Defaults() {
-    MouseSettings settings;
-    ApplyDefaults(settings);
-    return settings;
 }
 
 TEST(ButtonActions, LeftHandedIsTheRightButtonClickingLeft) {
