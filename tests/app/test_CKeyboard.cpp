@@ -1,6 +1,7 @@
 #include "CKeyboard.h"
 #include "KeyTables.h"
 #include "MessageBox.h"
+#include "MessageRecorder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,15 +56,9 @@ protected:
         g_lastVirtualKey = 0;
         g_keyModifiers = 0;
         g_keyText = "untouched";
-        previousBox =
-            SetMessageBoxHandler([this](QWidget*, const QString& text, const QString&, QMessageBox::StandardButtons) {
-                messages.push_back(text);
-                return int(QMessageBox::Ok);
-            });
     }
     void TearDown() override {
         dialog.reset();
-        SetMessageBoxHandler(previousBox);
         SetKeyCaptureInstaller(nullptr);
         g_lastVirtualKey = 0;
         g_keyModifiers = 0;
@@ -81,8 +76,8 @@ protected:
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4)); }
 
     std::unique_ptr<CKeyboard> dialog;
-    std::vector<QString> messages;
-    MessageBoxHandler previousBox;
+    MessageRecorder recorder;
+    std::vector<QString>& messages = recorder.texts;
 };
 
 TEST_F(KeyboardTest, OpensEmptyWithTheFourBoxesUnticked) {

@@ -8,6 +8,7 @@
 #include "DialogBuilder.h"
 #include "MainWindowLink.h"
 #include "MessageBox.h"
+#include "MessageRecorder.h"
 #include "MouseSettings.h"
 #include "RecordingWindow.h"
 #include "SimulatedMouse.h"
@@ -38,16 +39,8 @@ protected:
     void SetUp() override {
         ApplyDefaults(g_workSettings);
         ApplyDefaults(g_deviceSettings);
-        previousHandler =
-            SetMessageBoxHandler([this](QWidget*, const QString& text, const QString&, QMessageBox::StandardButtons) {
-                messages.push_back(text);
-                if (onMessage)
-                    onMessage();
-                return static_cast<int>(QMessageBox::Ok);
-            });
     }
     void TearDown() override {
-        SetMessageBoxHandler(previousHandler);
         g_workSettings = {};
         g_deviceSettings = {};
     }
@@ -107,9 +100,9 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    MessageBoxHandler previousHandler;
-    std::vector<QString> messages;
-    std::function<void()> onMessage;
+    MessageRecorder recorder;
+    std::vector<QString>& messages = recorder.texts;
+    std::function<void()>& onMessage = recorder.onMessage;
     RecordingWindow window;
     CSensorDlg page;
 };

@@ -1,6 +1,7 @@
 #include "CSupportDlg.h"
 #include "MainWindowLink.h"
 #include "MessageBox.h"
+#include "MessageRecorder.h"
 #include "MouseSettings.h"
 #include "RecordingWindow.h"
 #include "SensorTuningCodes.h"
@@ -26,27 +27,6 @@
 namespace {
 
 using namespace SensorTuningCodes;
-
-// Answers every message box and keeps what it was asked.
-class MessageRecorder {
-public:
-    MessageRecorder() {
-        m_previous = SetMessageBoxHandler([this](QWidget*, const QString& text, const QString&, auto buttons) {
-            texts.push_back(text);
-            lastButtons = buttons;
-            return static_cast<int>(QMessageBox::Ok);
-        });
-    }
-    ~MessageRecorder() { SetMessageBoxHandler(m_previous); }
-    MessageRecorder(const MessageRecorder&) = delete;
-    MessageRecorder& operator=(const MessageRecorder&) = delete;
-
-    std::vector<QString> texts;
-    QMessageBox::StandardButtons lastButtons;
-
-private:
-    MessageBoxHandler m_previous;
-};
 
 // Catches whatever keys the page lets through to its parent.
 class KeyRecordingParent final : public QWidget {
