@@ -1,3 +1,4 @@
+#include "ButtonActions.h"
 #include "CFixedCPI.h"
 #include "CKeyboard.h"
 #include "CMouseSet.h"
@@ -117,43 +118,33 @@ TEST_F(MouseSetTest, MenuListsEveryActionUnderItsHeading) {
         EXPECT_NE(FindCommand(root, id), nullptr) << id;
 }
 
-struct CommandCase {
-    int commandId;
-    ButtonEntry stored;
-    const char* caption;
-};
-
+// Every fixed action of the shared table (whose codes and captions the rules tests check), from every row.
 TEST_F(MouseSetTest, EveryFixedCommandWritesItsCodesAndCaptionIntoTheChosenRow) {
-    const std::vector<CommandCase> cases = {
-        {8001, Entry(0, 0x01), "LEFT CLICK"},     {8002, Entry(0, 0x02), "RIGHT CLICK"},
-        {8003, Entry(0, 0x04), "MIDDLE CLICK"},   {8004, Entry(0, 0x10), "FORWARD"},
-        {8005, Entry(0, 0x08), "BACK"},           {8006, Entry(1, 0x01), "SCROLL UP"},
-        {8007, Entry(1, 0xFF), "SCROLL DOWN"},    {8021, Entry(0x20, 0xCD), "PLAY/PAUSE"},
-        {8022, Entry(0x20, 0xB5), "NEXT"},        {8023, Entry(0x20, 0xB6), "PREVIOUS"},
-        {8024, Entry(0x20, 0xE2), "MUTE"},        {8025, Entry(0x20, 0xE9), "VOLUME UP"},
-        {8026, Entry(0x20, 0xEA), "VOLUME DOWN"}, {8027, Entry(0x18, 0x96, 1), "BROWSER"},
-        {8028, Entry(0x18, 0x94, 1), "EXPLORER"}, {8051, Entry(9, 0xF1), "CPI LOOP"},
-        {8060, Entry(0xFF, 0), "DISABLE"},
-    };
+    std::vector<const AssignableAction*> fixed;
+    for (const AssignableAction& action : AssignableActions()) {
+        if (action.HasFixedCodes())
+            fixed.push_back(&action);
+    }
+    ASSERT_EQ(fixed.size(), 17u);
     const std::vector<std::pair<int, size_t>> rows = {{1039, 1}, {1040, 2}, {1041, 3}, {1042, 4}, {1043, 6}, {1044, 7}};
     for (const auto& [rowId, entryIndex] : rows) {
-        for (const CommandCase& c : cases) {
+        for (const AssignableAction* action : fixed) {
             ApplyDefaults(g_workSettings);
             g_workSettings.button[entryIndex].multiclickFilter = 5;
             const MouseSettings before = g_workSettings;
-            Choose(rowId, c.commandId);
+            Choose(rowId, action->commandId);
 
-            ButtonEntry expected = c.stored;
-            expected.multiclickFilter = 5;
-            EXPECT_EQ(g_workSettings.button[entryIndex], expected) << rowId << " " << c.commandId;
-            EXPECT_EQ(Caption(rowId).toStdString(), c.caption) << rowId << " " << c.commandId;
+            const ButtonEntry expected{static_cast<uint8_t>(action->kind), action->actionCode, action->param1,
+                                       action->param2, 5};
+            EXPECT_EQ(g_workSettings.button[entryIndex], expected) << rowId << " " << action->commandId;
+            EXPECT_EQ(Caption(rowId).toStdString(), action->caption) << rowId << " " << action->commandId;
             MouseSettings others = before;
             others.button[entryIndex] = g_workSettings.button[entryIndex];
-            EXPECT_EQ(g_workSettings, others) << rowId << " " << c.commandId;
+            EXPECT_EQ(g_workSettings, others) << rowId << " " << action->commandId;
             EXPECT_EQ(window.applyEnabled, SettingsDiffer(g_workSettings, g_deviceSettings));
         }
     }
-    EXPECT_EQ(window.calls, static_cast<int>(rows.size() * cases.size()));
+    EXPECT_EQ(window.calls, static_cast<int>(rows.size() * fixed.size()));
 }
 
 TEST_F(MouseSetTest, ScrollDownForTheMiddleButton) {
