@@ -15,7 +15,7 @@ CommandLineResult Fail(const QString& problem) {
     CommandLineResult result;
     result.exitNow = true;
     result.exitCode = kUsageExitCode;
-    result.stderrText = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(kProgram, problem);
+    result.stderrText = UsageProblemText(kProgram, problem);
     return result;
 }
 

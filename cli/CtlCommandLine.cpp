@@ -18,7 +18,7 @@ CtlParseResult Fail(const QString& problem) {
     CtlParseResult result;
     result.exitNow = true;
     result.exitCode = kExitUsage;
-    result.stderrText = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(kProgram, problem);
+    result.stderrText = UsageProblemText(kProgram, problem);
     return result;
 }
 

@@ -68,6 +68,10 @@ QString DefaultVendorIdText() {
     return QString::fromStdString(HexId(DefaultVendorId()));
 }
 
+QString UsageProblemText(const QString& program, const QString& problem) {
+    return QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, problem);
+}
+
 QString GlobalOptionsHelp() {
     return QStringLiteral(
                "Options:\n"

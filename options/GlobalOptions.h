@@ -45,5 +45,8 @@ private:
 // The built-in vendor id as help texts and messages print it, e.g. "3A7E".
 QString DefaultVendorIdText();
 
+// What both programs print on stderr for a wrong command line: the problem and where to find help.
+QString UsageProblemText(const QString& program, const QString& problem);
+
 // The "Options:" block of both programs' --help, ending in a newline.
 QString GlobalOptionsHelp();
