@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -95,6 +96,13 @@ void CUpdaterDlg::BuildPages() {
     m_tabs->addTab(m_buttonsPage, QStringLiteral("  Buttons  "));
     m_tabs->addTab(m_buttonMappingPage, QStringLiteral("  Button Mapping  "));
     m_tabs->setCurrentIndex(0);
+    // The tabs are drawn as push buttons, the selected one pressed in.
+    m_tabs->tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { background: palette(button); color: palette(button-text); border: 1px solid palette(mid);"
+        " border-radius: 2px; padding: 3px 6px; margin: 0px 3px 0px 0px; }"
+        "QTabBar::tab:selected { background: palette(mid); border-color: palette(shadow); }"
+        "QTabBar::tab:!enabled { color: palette(mid); }"
+        "QTabBar::tab:selected:!enabled { background: palette(midlight); color: palette(dark); }"));
 }
 
 void CUpdaterDlg::LoadPages() {
