@@ -160,8 +160,22 @@ struct SimulatedMouse::State {
                     image[i] = command.block[i];
             }
         } else {
+            // The tool takes a confirmed reset to leave what ApplyDefaults makes of the record it held: the
+            // interpreted settings at their defaults, bytes 0 and 7 and entry 5's parameters at zero, and
+            // the block at 15-34 as it was. The firmware must match that belief, or every later write and
+            // change check would start from a mouse the tool does not know. limitedMode is the mouse's own
+            // and survives; bytes the tool never reads go back to the factory's.
+            MouseSettings settings;
+            DecodeConfigImage(memory, settings);
+            ApplyDefaults(settings);
+            settings.limitedMode = memory[kOffsetLimitedMode];
+            ConfigBlock block{};
+            EncodeConfigBlock(settings, block);
             image = FactoryImage();
-            image[kOffsetLimitedMode] = memory[kOffsetLimitedMode];
+            for (size_t i = 0; i < kSettingsBytes; ++i) {
+                if (i == 0 || i >= 5)
+                    image[i] = block[i];
+            }
         }
         if (!memoryFile.empty() && !WriteMemoryFile(memoryFile, image, nullptr)) {
             command.status = 2;

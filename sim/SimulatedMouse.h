@@ -34,8 +34,9 @@ public:
     std::vector<HidCollection> Enumerate(uint16_t vendorId, uint16_t productId) override;
     std::unique_ptr<HidDevice> Open(const std::string& path, int* error = nullptr) override;
 
-    // The factory image: ApplyDefaults encoded, with recognisable non-zero bytes in everything the tool
-    // carries without interpreting (0, 7, 15-34, button entry 5, 115-1023).
+    // The factory image, what a new mouse holds: ApplyDefaults encoded, with recognisable non-zero bytes in
+    // everything the tool carries without interpreting (0, 7, 15-34, button entry 5, 115-1023). A factory
+    // reset brings back what the tool then believes instead: ApplyDefaults over the record it had read.
     static ConfigImage FactoryImage();
 
     ConfigImage Memory() const;

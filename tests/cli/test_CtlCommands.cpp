@@ -5,6 +5,7 @@
 #include "CtlCommandTable.h"
 #include "DeviceLock.h"
 #include "DeviceTestSession.h"
+#include "MouseOwnedBytes.h"
 #include "SimulatedMouse.h"
 #include "Vexilctl.h"
 
@@ -136,12 +137,14 @@ TEST_F(CtlCommandsTest, BackupAndRestoreRoundTrip) {
     EXPECT_EQ(mouse.WriteCommandsReceived(), 0);
 
     ASSERT_EQ(Run({"reset"}), kExitOk);
-    ASSERT_NE(mouse.Memory(), original);
+    const ConfigImage afterReset = mouse.Memory();
+    ASSERT_NE(afterReset, original);
     clock.ClearWaits();
     ASSERT_EQ(Run({"restore", file}), kExitOk) << err.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("Restored the settings from")));
     const ConfigImage restored = mouse.Memory();
-    EXPECT_TRUE(std::equal(restored.begin(), restored.begin() + kSettingsBytes, original.begin()));
+    for (size_t i = 0; i < kSettingsBytes; ++i)
+        EXPECT_EQ(restored[i], MouseOwnedByte(i) ? afterReset[i] : original[i]) << "byte " << i;
     EXPECT_EQ(mouse.WriteCommandsReceived(), 1);
     // Information, read and one write with the first wait of the three.
     const std::vector<uint32_t> waits = clock.Waits();

@@ -1,4 +1,5 @@
 // The real vexilctl program against a simulated mouse kept in a memory file: what a script sees.
+#include "MouseOwnedBytes.h"
 #include "MouseSettings.h"
 
 #include <QFile>
@@ -111,11 +112,14 @@ TEST_F(VexilctlProgram, BackupRestoreRoundTripThroughTheMemoryFile) {
     EXPECT_EQ(Run({Simulate(), "backup", backup}).exitCode, 2); // no overwrite without --force
 
     ASSERT_EQ(Run({Simulate(), "reset"}).exitCode, 0);
-    ASSERT_NE(ReadAll(memory).left(kSettingsBytes), saved.left(kSettingsBytes));
+    const QByteArray afterReset = ReadAll(memory);
+    ASSERT_NE(afterReset.left(kSettingsBytes), saved.left(kSettingsBytes));
 
     const ProgramRun restored = Run({Simulate(), "restore", backup});
     ASSERT_EQ(restored.exitCode, 0) << restored.err.toStdString();
-    EXPECT_EQ(ReadAll(memory).left(kSettingsBytes), saved.left(kSettingsBytes));
+    const QByteArray now = ReadAll(memory);
+    for (qsizetype i = 0; i < static_cast<qsizetype>(kSettingsBytes); ++i)
+        EXPECT_EQ(now[i], MouseOwnedByte(static_cast<size_t>(i)) ? afterReset[i] : saved[i]) << "byte " << i;
 }
 
 TEST_F(VexilctlProgram, DamagedBackupLeavesTheMouseByteForByte) {

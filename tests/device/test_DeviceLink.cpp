@@ -146,8 +146,9 @@ TEST_F(DeviceLinkTest, BusyPollingWaits) {
         EXPECT_EQ(reply[1], c.status);
         EXPECT_EQ(Gets(), c.reads);
         EXPECT_EQ(clock.TotalWaitMs(), c.totalWait);
-        if (!c.waits.empty())
+        if (!c.waits.empty()) {
             EXPECT_EQ(Waits(), c.waits);
+        }
         mouse.StayBusyForever(false);
     }
 }

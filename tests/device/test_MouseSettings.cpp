@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -112,4 +116,62 @@ TEST(MouseSettingsChangeCheck, CopyWorkingToDeviceMakesTheCopiesEqual) {
     CopyWorkingToDevice();
     EXPECT_EQ(g_deviceSettings.multiclickAcknowledged, 1);
     EXPECT_FALSE(SettingsDiffer(g_workSettings, g_deviceSettings));
+}
+
+TEST(MouseSettingsCodec, EveryFieldHasItsOwnBytes) {
+    // A round trip cannot tell two fields whose places were swapped in both directions: pin each one.
+    struct Case {
+        const char* field;
+        std::function<void(MouseSettings&)> set;
+        std::vector<std::pair<size_t, uint8_t>> bytes; // every non-zero byte of the encoded block
+    };
+    const Case cases[] = {
+        {"opaque0", [](MouseSettings& s) { s.opaque0 = 0x11; }, {{0, 0x11}}},
+        {"pollingRateCode", [](MouseSettings& s) { s.pollingRateCode = 0x40; }, {{5, 0x40}}},
+        {"featureFlags", [](MouseSettings& s) { s.featureFlags = 0x13; }, {{6, 0x13}}},
+        {"opaque7", [](MouseSettings& s) { s.opaque7 = 0x77; }, {{7, 0x77}}},
+        {"ledOnLiftOff", [](MouseSettings& s) { s.ledOnLiftOff = 1; }, {{8, 1}}},
+        {"lodCode", [](MouseSettings& s) { s.lodCode = 10; }, {{9, 10}}},
+        {"angleSnapping", [](MouseSettings& s) { s.angleSnapping = 1; }, {{10, 1}}},
+        {"sensorTuning", [](MouseSettings& s) { s.sensorTuning = 0xF7; }, {{11, 0xF7}}},
+        {"motionSync", [](MouseSettings& s) { s.motionSync = 1; }, {{12, 1}}},
+        {"activeCpiStage", [](MouseSettings& s) { s.activeCpiStage = 3; }, {{13, 3}}},
+        {"cpiStageCount", [](MouseSettings& s) { s.cpiStageCount = 2; }, {{14, 2}}},
+        {"opaqueBlock",
+         [](MouseSettings& s) { s.opaqueBlock.front() = 0xA0, s.opaqueBlock.back() = 0xA9; },
+         {{15, 0xA0}, {34, 0xA9}}},
+        {"cpiStage[0].separateXY", [](MouseSettings& s) { s.cpiStage[0].separateXY = 1; }, {{35, 1}}},
+        {"cpiStage[1].x", [](MouseSettings& s) { s.cpiStage[1].x = 0x7530; }, {{41, 0x30}, {42, 0x75}}},
+        {"cpiStage[2].y", [](MouseSettings& s) { s.cpiStage[2].y = 0x0102; }, {{48, 0x02}, {49, 0x01}}},
+        {"cpiStage[3].separateXY", [](MouseSettings& s) { s.cpiStage[3].separateXY = 1; }, {{50, 1}}},
+        {"button[0].actionType", [](MouseSettings& s) { s.button[0].actionType = 9; }, {{55, 9}}},
+        {"button[1].actionCode", [](MouseSettings& s) { s.button[1].actionCode = 0xE2; }, {{63, 0xE2}}},
+        {"button[2].param1", [](MouseSettings& s) { s.button[2].param1 = 0xBEEF; }, {{71, 0xEF}, {72, 0xBE}}},
+        {"button[5].param2", [](MouseSettings& s) { s.button[5].param2 = 0x0A0B; }, {{94, 0x0B}, {95, 0x0A}}},
+        {"button[7].multiclickFilter", [](MouseSettings& s) { s.button[7].multiclickFilter = 30; }, {{110, 30}}},
+        {"limitedMode", [](MouseSettings& s) { s.limitedMode = 1; }, {{111, 1}}},
+        {"sensorAngleTuning", [](MouseSettings& s) { s.sensorAngleTuning = -127; }, {{112, 0x81}}},
+        {"forceMaxSensorFps", [](MouseSettings& s) { s.forceMaxSensorFps = 1; }, {{113, 1}}},
+        {"multiclickAcknowledged", [](MouseSettings& s) { s.multiclickAcknowledged = 1; }, {{114, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        MouseSettings s;
+        c.set(s);
+        const ConfigBlock block = Encode(s);
+        ConfigBlock expected{};
+        for (const auto& [at, value] : c.bytes)
+            expected[at] = value;
+        EXPECT_EQ(block, expected);
+
+        ConfigImage image{};
+        std::copy(block.begin(), block.end(), image.begin());
+        // Decoding over a record full of other values shows that every field is overwritten.
+        ConfigImage other{};
+        other.fill(0xEE);
+        MouseSettings decoded;
+        DecodeConfigImage(other, decoded);
+        DecodeConfigImage(image, decoded);
+        EXPECT_EQ(decoded, s);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -298,21 +299,39 @@ TEST_F(SimulatedMouseTest, WriteInterruptedByTheNextCommandIsLost) {
     EXPECT_EQ(mouse.Memory(), before);
 }
 
-TEST_F(SimulatedMouseTest, FactoryResetRestoresTheFactorySettings) {
+TEST_F(SimulatedMouseTest, FactoryResetLeavesWhatTheToolThenBelieves) {
     auto device = OpenConfig();
+    // A mouse that holds something else in every byte, the block the tool carries blind included.
     ASSERT_EQ(WriteAndWait(*device, Scrambled(mouse.Memory())), kStatusDone);
-    ASSERT_NE(mouse.Memory(), SimulatedMouse::FactoryImage());
+    const ConfigImage before = mouse.Memory();
+    ASSERT_NE(before, SimulatedMouse::FactoryImage());
 
     ASSERT_EQ(ResetAndWait(*device), kStatusDone);
     EXPECT_EQ(mouse.ResetsReceived(), 1);
-    EXPECT_EQ(mouse.Memory(), SimulatedMouse::FactoryImage());
+    // After a confirmed reset the tool puts ApplyDefaults over the record it read: that is what the mouse
+    // must now hold, in every settings byte.
+    MouseSettings believed;
+    DecodeConfigImage(before, believed);
+    ApplyDefaults(believed);
+    ConfigBlock expected{};
+    EncodeConfigBlock(believed, expected);
+    const ConfigImage after = mouse.Memory();
+    for (size_t i = 0; i < kSettingsBytes; ++i) {
+        if (i == 0 || i >= 5) {
+            EXPECT_EQ(after[i], expected[i]) << "byte " << i;
+        }
+    }
+    // The bytes the tool never reads are the factory's.
+    const ConfigImage factory = SimulatedMouse::FactoryImage();
+    EXPECT_TRUE(std::equal(after.begin() + 1, after.begin() + 5, factory.begin() + 1));
+    EXPECT_TRUE(std::equal(after.begin() + kSettingsBytes, after.end(), factory.begin() + kSettingsBytes));
 
     // limitedMode belongs to the mouse, not to its settings: a reset keeps it.
     mouse.SetLimitedMode(1);
     ASSERT_EQ(ResetAndWait(*device), kStatusDone);
-    ConfigImage expected = SimulatedMouse::FactoryImage();
-    expected[kOffsetLimitedMode] = 1;
-    EXPECT_EQ(mouse.Memory(), expected);
+    ConfigImage limited = after;
+    limited[kOffsetLimitedMode] = 1;
+    EXPECT_EQ(mouse.Memory(), limited);
 
     // A refused reset changes nothing.
     ASSERT_EQ(WriteAndWait(*device, Scrambled(mouse.Memory())), kStatusDone);
@@ -573,7 +592,8 @@ TEST_F(MemoryFileTest, RewrittenAtomicallyAfterEachAcceptedWriteOrReset) {
     EXPECT_EQ(Contents(file), afterWrite);
 
     ASSERT_EQ(ResetAndWait(*device), kStatusDone);
-    EXPECT_EQ(Contents(file), Bytes(SimulatedMouse::FactoryImage()));
+    EXPECT_NE(Contents(file), afterWrite);
+    EXPECT_EQ(Contents(file), Bytes(mouse.Memory()));
     EXPECT_NE(Inode(file), inode);
     EXPECT_EQ(Entries(), std::vector<std::string>{"mouse.bin"});
 }
