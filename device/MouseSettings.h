@@ -23,6 +23,12 @@ constexpr size_t kOffsetButtons = 55;
 constexpr size_t kButtonEntrySize = 7;
 constexpr size_t kOffsetLimitedMode = 111;
 
+// The image bytes the record is made of: 0 and 5-114. Bytes 1-4 and 115 on are never read, and encoding
+// leaves them zero.
+constexpr bool IsSettingsByte(size_t offset) {
+    return offset == 0 || (offset >= 5 && offset < kSettingsBytes);
+}
+
 struct CpiStage {
     uint8_t separateXY = 0;
     uint16_t x = 0;

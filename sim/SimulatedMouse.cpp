@@ -27,7 +27,7 @@ uint8_t OpaqueByte(size_t index) {
 }
 
 bool IsStoredByWrite(size_t index) {
-    return (index == 0 || (index >= 5 && index < kSettingsBytes)) && index != kOffsetLimitedMode;
+    return IsSettingsByte(index) && index != kOffsetLimitedMode;
 }
 
 void SleepRealMs(int ms) {
@@ -173,7 +173,7 @@ struct SimulatedMouse::State {
             EncodeConfigBlock(settings, block);
             image = FactoryImage();
             for (size_t i = 0; i < kSettingsBytes; ++i) {
-                if (i == 0 || i >= 5)
+                if (IsSettingsByte(i))
                     image[i] = block[i];
             }
         }

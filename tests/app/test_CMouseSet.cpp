@@ -4,6 +4,7 @@
 #include "CMouseSet.h"
 #include "KeyTables.h"
 #include "MainWindowLink.h"
+#include "MenuSearch.h"
 #include "ModalDialog.h"
 #include "MouseSettings.h"
 #include "RecordingWindow.h"
@@ -40,19 +41,6 @@ constexpr int kRowIds[] = {1039, 1040, 1041, 1042, 1043, 1044};
 
 ButtonEntry Entry(uint8_t type, uint8_t code, uint16_t param1 = 0, uint16_t param2 = 0, uint8_t filter = 8) {
     return ButtonEntry{type, code, param1, param2, filter};
-}
-
-// Depth first, the way a user would look through the menu.
-QAction* FindCommand(QMenu* menu, int id) {
-    for (QAction* action : menu->actions()) {
-        if (QMenu* sub = action->menu()) {
-            if (QAction* found = FindCommand(sub, id))
-                return found;
-        } else if (action->data().toInt() == id) {
-            return action;
-        }
-    }
-    return nullptr;
 }
 
 QStringList Texts(QMenu* menu) {

@@ -9,6 +9,7 @@
 #include "DeviceTestSession.h"
 #include "DialogBuilder.h"
 #include "MainWindowLink.h"
+#include "MenuSearch.h"
 #include "ModalDialog.h"
 #include "MouseSettings.h"
 #include "SettingsImages.h"
@@ -48,22 +49,10 @@ ConfigImage WithSettings(ConfigImage image, const MouseSettings& settings) {
     ConfigBlock block{};
     EncodeConfigBlock(settings, block);
     for (size_t i = 0; i < kSettingsBytes; ++i) {
-        if (i == 0 || i >= 5)
+        if (IsSettingsByte(i))
             image[i] = block[i];
     }
     return image;
-}
-
-QAction* FindCommand(QMenu* menu, int id) {
-    for (QAction* action : menu->actions()) {
-        if (QMenu* sub = action->menu()) {
-            if (QAction* found = FindCommand(sub, id))
-                return found;
-        } else if (action->data().toInt() == id) {
-            return action;
-        }
-    }
-    return nullptr;
 }
 
 // Something on every page that differs from the factory settings, each value inside what its page shows
@@ -390,7 +379,7 @@ TEST_P(UnchangedWrite, SendsBackExactlyWhatTheMouseHolds) {
     ASSERT_EQ(Mouse().WriteCommandsReceived(), 1);
     const ConfigBlock sent = Mouse().LastWrittenBlock();
     for (size_t i = 0; i < kConfigSize; ++i) {
-        const bool carried = i == 0 || (i >= 5 && i < kSettingsBytes);
+        const bool carried = IsSettingsByte(i);
         EXPECT_EQ(sent[i], carried ? before[i] : 0) << "byte " << i;
     }
     EXPECT_EQ(Mouse().Memory(), before);

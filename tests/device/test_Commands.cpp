@@ -109,7 +109,7 @@ TEST_F(CommandsTest, WriteSendsTheSettingsBytesOfWhatWasRead) {
     const ConfigImage image = SimulatedMouse::FactoryImage();
     const ConfigBlock block = mouse.LastWrittenBlock();
     for (size_t i = 0; i < kConfigSize; ++i) {
-        const bool settingsByte = i == 0 || (i >= 5 && i < kSettingsBytes);
+        const bool settingsByte = IsSettingsByte(i);
         ASSERT_EQ(block[i], settingsByte ? image[i] : 0) << i;
     }
 }

@@ -33,7 +33,7 @@ TEST(MouseSettingsCodec, DecodeThenEncodeKeepsSettingsBytesAndZeroesTheRest) {
         DecodeConfigImage(image, s);
         const ConfigBlock block = Encode(s);
         for (size_t i = 0; i < kConfigSize; ++i) {
-            const bool settingsByte = i == 0 || (i >= 5 && i < kSettingsBytes);
+            const bool settingsByte = IsSettingsByte(i);
             ASSERT_EQ(block[i], settingsByte ? image[i] : 0) << "seed " << seed << " byte " << i;
         }
     }

@@ -25,7 +25,7 @@ constexpr uint16_t kVendor = 0x3A7E;
 
 // The bytes a write stores: 0 and 5-114, except limitedMode, which only the mouse sets.
 bool StoredByWrite(size_t i) {
-    return (i == 0 || (i >= 5 && i < kSettingsBytes)) && i != kOffsetLimitedMode;
+    return IsSettingsByte(i) && i != kOffsetLimitedMode;
 }
 
 // Talks to the simulator the way hidraw would be talked to: hand-built feature reports, no link layer.
@@ -317,7 +317,7 @@ TEST_F(SimulatedMouseTest, FactoryResetLeavesWhatTheToolThenBelieves) {
     EncodeConfigBlock(believed, expected);
     const ConfigImage after = mouse.Memory();
     for (size_t i = 0; i < kSettingsBytes; ++i) {
-        if (i == 0 || i >= 5) {
+        if (IsSettingsByte(i)) {
             EXPECT_EQ(after[i], expected[i]) << "byte " << i;
         }
     }
