@@ -3,6 +3,7 @@
 #include "CpiRules.h"
 #include "DialogBuilder.h"
 #include "FixedCpiDialogTemplate.h"
+#include "LeadingInteger.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -30,19 +31,11 @@ constexpr uint32_t kCpiPerPosition = 10;
 // A number too long for 32 bits is still just "too big": it rounds to the top of the range.
 constexpr uint32_t kAboveRange = 30001;
 
-// Digits only (the boxes accept nothing else); nullopt for an empty box.
+// The boxes accept digits only; nullopt for an empty box.
 std::optional<uint64_t> DigitsValue(const QString& text) {
     if (text.isEmpty())
         return std::nullopt;
-    uint64_t value = 0;
-    for (const QChar c : text) {
-        if (!c.isDigit())
-            continue;
-        value = value * 10 + static_cast<uint64_t>(c.digitValue());
-        if (value > std::numeric_limits<uint32_t>::max())
-            return value; // already too big; the rest cannot make it smaller
-    }
-    return value;
+    return ScanLeadingInteger(text.toStdString(), LeadingSign::DigitsOnly).magnitude;
 }
 
 bool IsEnter(const QKeyEvent* key) {

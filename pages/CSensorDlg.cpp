@@ -9,6 +9,7 @@
 #include "DeviceLink.h"
 #include "DialogBuilder.h"
 #include "DialogKeys.h"
+#include "LeadingInteger.h"
 #include "MainWindowLink.h"
 #include "MessageBox.h"
 #include "MouseSettings.h"
@@ -56,45 +57,20 @@ QStringList ItemsOf(std::span<const char* const> items) {
     return list;
 }
 
-// The leading integer of a text: blanks, then an optional sign, then digits up to the first other character.
-struct LeadingNumber {
-    bool hasDigits = false;
-    bool negative = false;
-    uint32_t wrapped = 0;   // magnitude modulo 2^32
-    uint64_t saturated = 0; // magnitude, stuck at a value beyond any 32-bit number
-};
-
-LeadingNumber ScanLeadingNumber(const QString& text) {
-    LeadingNumber n;
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
-        n.negative = text.at(i++) == QLatin1Char('-');
-    constexpr uint64_t kCap = uint64_t{1} << 40;
-    for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i) {
-        const uint32_t digit = static_cast<uint32_t>(text.at(i).unicode() - u'0');
-        n.hasDigits = true;
-        n.wrapped = n.wrapped * 10u + digit;
-        n.saturated = std::min(kCap, n.saturated * 10 + digit);
-    }
-    return n;
-}
-
 // A committed box: empty means the smallest value; otherwise a C-style integer conversion, which saturates,
 // read back as unsigned, so that a negative number lands above the range and rounds to its top.
 uint32_t ParseCommitText(const QString& text) {
     if (text.isEmpty())
         return static_cast<uint32_t>(kMinCpi);
-    const LeadingNumber n = ScanLeadingNumber(text);
-    const int64_t magnitude = static_cast<int64_t>(n.saturated);
+    const LeadingInteger n = ScanLeadingInteger(text.toStdString());
+    const int64_t magnitude = static_cast<int64_t>(n.magnitude);
     const int64_t value = std::clamp<int64_t>(n.negative ? -magnitude : magnitude, INT_MIN, INT_MAX);
     return static_cast<uint32_t>(static_cast<int32_t>(value));
 }
 
 // Reading the boxes wants a number at the start; a negative one wraps as an unsigned conversion does.
 std::optional<uint32_t> ParseReadText(const QString& text) {
-    const LeadingNumber n = ScanLeadingNumber(text);
+    const LeadingInteger n = ScanLeadingInteger(text.toStdString());
     if (!n.hasDigits)
         return std::nullopt;
     return n.negative ? 0u - n.wrapped : n.wrapped;

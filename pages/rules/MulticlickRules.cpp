@@ -1,8 +1,8 @@
 #include "MulticlickRules.h"
 
+#include "LeadingInteger.h"
+
 #include <algorithm>
-#include <cctype>
-#include <climits>
 
 namespace MulticlickRows {
 
@@ -39,10 +39,8 @@ int ValueFromByte(uint8_t stored, bool hasSpdtList) {
 std::optional<int> ValueFromText(std::string_view text) {
     if (text.empty())
         return std::nullopt;
-    long long value = 0;
-    for (size_t pos = 0; pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])); ++pos)
-        value = std::min<long long>(value * 10 + (text[pos] - '0'), INT_MAX);
-    return static_cast<int>(std::min<long long>(value, kMaxValue));
+    const LeadingInteger n = ScanLeadingInteger(text, LeadingSign::DigitsOnly);
+    return static_cast<int>(std::min<uint64_t>(n.magnitude, kMaxValue));
 }
 
 } // namespace MulticlickRows

@@ -1,7 +1,8 @@
 #include "SensorTuningCodes.h"
 
+#include "LeadingInteger.h"
+
 #include <algorithm>
-#include <cctype>
 #include <climits>
 
 namespace SensorTuningCodes {
@@ -55,19 +56,9 @@ uint8_t ComposeSensorTuning(uint8_t previous, int downshiftIndex, int smoothingI
 std::optional<int> AngleFromText(std::string_view text) {
     if (text.empty() || text == "-")
         return std::nullopt;
-    size_t pos = 0;
-    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
-        ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
-    // Accumulated with a ceiling just past the int range, so that any run of digits ends up clamped.
-    long long magnitude = 0;
-    for (; pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])); ++pos)
-        magnitude = std::min<long long>(magnitude * 10 + (text[pos] - '0'), static_cast<long long>(INT_MAX) + 1);
-    const long long value = std::clamp<long long>(negative ? -magnitude : magnitude, INT_MIN, INT_MAX);
+    const LeadingInteger n = ScanLeadingInteger(text);
+    const long long magnitude = static_cast<long long>(n.magnitude);
+    const long long value = std::clamp<long long>(n.negative ? -magnitude : magnitude, INT_MIN, INT_MAX);
     return std::clamp(static_cast<int>(value), kAngleMin, kAngleMax);
 }
 
