@@ -3,7 +3,10 @@
 #include "CUpdaterDlg.h"
 #include "DeviceLink.h"
 #include "HidBackend.h"
+#include "HotplugSource.h"
+#include "SimulatedMouse.h"
 #include "SimulatedMouseSetup.h"
+#include "SimulatedMouseWindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -114,6 +117,8 @@ int CUpdaterApp::InitInstance() {
             Print(stderr, QStringLiteral("vexil-config: %1\n").arg(QString::fromLocal8Bit(message.c_str())));
             return kUsageExitCode;
         }
+        m_simulatedHotplug = std::make_unique<SimulatedHotplugSource>(*m_simulator);
+        SetHotplugSource(m_simulatedHotplug.get());
     }
     if (m_options.verbose)
         SetReportTrace(true);
@@ -129,6 +134,14 @@ int CUpdaterApp::InitInstance() {
         dialog.OnInitDialog();
         QApplication::setWindowIcon(dialog.windowIcon());
         ExitWhenShownIfAsked(dialog);
+        if (m_simulator) {
+            // Once the main window has its place, put the mouse beside it, where both can be seen at once.
+            QTimer::singleShot(0, &dialog, [&dialog, simulator = m_simulator.get()] {
+                auto* mouse = new SimulatedMouseWindow(*simulator, &dialog);
+                mouse->move(dialog.frameGeometry().topRight() + QPoint(16, 0));
+                mouse->show();
+            });
+        }
         dialog.exec();
         // The dialog's destructor stops the event listener before the window goes.
     }
@@ -138,6 +151,8 @@ int CUpdaterApp::InitInstance() {
 void CUpdaterApp::ExitInstance() {
     CloseConfigInterface();
     if (m_simulator) {
+        SetHotplugSource(nullptr);
+        m_simulatedHotplug.reset();
         SetHidBackend(nullptr);
         m_simulator.reset();
     }

@@ -8,6 +8,7 @@
 class QApplication;
 class QWidget;
 class SimulatedMouse;
+class SimulatedHotplugSource;
 
 // The program's life: command line, single copy, the HID backend, the main window run modally, and the
 // clean-up after it has closed.
@@ -32,6 +33,8 @@ private:
     CommandLineOptions m_options;
     SingleInstance m_instance;
     std::unique_ptr<SimulatedMouse> m_simulator;
+    // With --simulate the simulator's unplug and plug-in stand in for udev.
+    std::unique_ptr<SimulatedHotplugSource> m_simulatedHotplug;
     std::unique_ptr<QApplication> m_application;
 };
 

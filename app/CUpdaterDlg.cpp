@@ -6,11 +6,17 @@
 #include "CMouseSet.h"
 #include "CSensorDlg.h"
 #include "CSupportDlg.h"
+#include "Clock.h"
 #include "Commands.h"
+#include "DeviceEventRelay.h"
 #include "DeviceLink.h"
+#include "DevicePath.h"
 #include "DialogBuilder.h"
 #include "DialogKeys.h"
+#include "EventListener.h"
+#include "HotplugSource.h"
 #include "MainDialogTemplate.h"
+#include "MessageBox.h"
 #include "MouseSettings.h"
 
 #include <QCheckBox>
@@ -27,6 +33,11 @@
 namespace {
 
 constexpr double kSoftwareVersion = 1.07;
+
+// After an arrival the mouse gets a moment to settle, then a few tries for each question.
+constexpr uint32_t kArrivalSettleMs = 900;
+constexpr int kArrivalTries = 5;
+constexpr uint32_t kArrivalRetryMs = 100;
 
 } // namespace
 
@@ -51,14 +62,26 @@ CUpdaterDlg::CUpdaterDlg(QWidget* parent) : QDialog(parent) {
 }
 
 CUpdaterDlg::~CUpdaterDlg() {
+    // Joins the reader: no event is posted to this window from here on, and the ones already posted die
+    // with it.
+    StopEventListener();
     UnregisterMainWindow(this);
+}
+
+bool RegisterForDeviceNotifications(CUpdaterDlg* window) {
+    return CurrentHotplugSource().Watch(
+        window, [window](unsigned event, const QString& path) { window->OnDeviceChange(event, path); });
 }
 
 bool CUpdaterDlg::OnInitDialog() {
     LoadResources();
     m_icon = QIcon(QStringLiteral(":/vexil.png"));
     setWindowIcon(m_icon);
-    setWindowTitle(QString::fromUtf8(kMainDialogTemplate.caption));
+    const QString title = QString::fromUtf8(kMainDialogTemplate.caption);
+    // Without notifications the tool still works; it just does not see the mouse come and go.
+    if (!RegisterForDeviceNotifications(this))
+        ShowMessageBox(this, QStringLiteral("RegisterDeviceNotification Failed!"), title, QMessageBox::Ok);
+    setWindowTitle(title);
     BuildPages();
 
     ApplyDefaults(g_workSettings);
@@ -78,8 +101,79 @@ bool CUpdaterDlg::OnInitDialog() {
         DecodeConfigImage(g_configImage, g_deviceSettings);
         LoadPages();
     }
+    StartListening();
     SetApplyEnabled(false);
     return true;
+}
+
+void CUpdaterDlg::StartListening() {
+    if (m_events == nullptr)
+        m_events = new DeviceEventRelay([this](uint8_t code, uint8_t value) { HandleDeviceEvent(code, value); }, this);
+    StartEventListener(m_events->Sink(), kVexilProductId);
+}
+
+void CUpdaterDlg::HandleDeviceEvent(uint8_t code, uint8_t value) {
+    // Both records change together, so an event never lights or darkens "APPLY".
+    switch (code) {
+    case kEventStageChanged:
+        m_basicPage->OnDeviceStageChanged(value);
+        break;
+    case kEventPollingChanged:
+        m_basicPage->OnDevicePollingChanged(value);
+        break;
+    default:
+        break;
+    }
+}
+
+bool CUpdaterDlg::OnDeviceChange(unsigned event, const QString& path) {
+    if ((event != kDeviceArrival && event != kDeviceRemoveComplete) ||
+        !IsMouseDevicePath(path.toStdString(), g_vendorId, kVexilProductId))
+        return true;
+    if (event == kDeviceArrival)
+        OnDeviceArrival();
+    else
+        OnDeviceRemoval();
+    return true;
+}
+
+void CUpdaterDlg::OnDeviceArrival() {
+    // The mouse announces each of its interfaces; the first arrival that opens it does the work.
+    if (deviceOpen == 1)
+        return;
+    BusyCursor busy;
+    SleepMs(kArrivalSettleMs);
+    EnableDeviceControls(true);
+    SetApplyEnabled(false);
+    OpenConfigInterface(kVexilProductId);
+    for (int i = 0; i < kArrivalTries; ++i) {
+        DeviceInfo info;
+        if (GetDeviceInfo(info) == kResultOk) {
+            m_firmwareVersion->setText(QString::fromStdString(FormatFirmwareVersion(info.FirmwareVersion())));
+            break;
+        }
+        SleepMs(kArrivalRetryMs);
+    }
+    for (int i = 0; i < kArrivalTries; ++i) {
+        if (ReadConfiguration() == kResultOk) {
+            // What we believe the mouse holds is what it just said, not what it held before it went away
+            // (or the defaults, when the tool started without it).
+            DecodeConfigImage(g_configImage, g_deviceSettings);
+            LoadPages();
+            break;
+        }
+        SleepMs(kArrivalRetryMs);
+    }
+    StartListening();
+}
+
+void CUpdaterDlg::OnDeviceRemoval() {
+    if (deviceOpen == 0)
+        return;
+    m_firmwareVersion->setText(QString());
+    EnableDeviceControls(false);
+    // The handle and the listener stay as they are: the next open and the next start replace them.
+    deviceOpen = 0;
 }
 
 void CUpdaterDlg::BuildPages() {

@@ -5,7 +5,10 @@
 #include <QDialog>
 #include <QIcon>
 
+#include <cstdint>
+
 class CDlgDeb;
+class DeviceEventRelay;
 class CMouseSet;
 class CSensorDlg;
 class CSupportDlg;
@@ -29,6 +32,12 @@ public:
     void OnApply();
     void OnFactoryReset();
 
+    // Arrival and removal of HID devices (kDeviceArrival / kDeviceRemoveComplete with the device path);
+    // acts only on the mouse's own paths. Returns true for every notification.
+    bool OnDeviceChange(unsigned event, const QString& path);
+    // A change made on the mouse itself, as the event listener reports it (user-interface thread).
+    void HandleDeviceEvent(uint8_t code, uint8_t value);
+
     // MainWindowLink
     void SetApplyEnabled(bool enabled) override;
     int& ApplyBusy() override { return applyBusy; }
@@ -45,6 +54,10 @@ protected:
 
 private:
     void LoadPages();
+    void OnDeviceArrival();
+    void OnDeviceRemoval();
+    // (Re)starts the listener with events posted to this window.
+    void StartListening();
 
     QIcon m_icon;
     // Owned by the tab control once BuildPages has run.
@@ -58,4 +71,10 @@ private:
     QPushButton* m_factoryReset = nullptr;
     QPushButton* m_apply = nullptr;
     int applyBusy = 0;
+    // Brings the listener's events over to this window's thread.
+    DeviceEventRelay* m_events = nullptr;
 };
+
+// Has the window told about HID devices coming and going, from the hotplug source chosen at start-up,
+// for the life of the window. False when the source cannot watch.
+bool RegisterForDeviceNotifications(CUpdaterDlg* window);

@@ -243,6 +243,17 @@ void CSensorDlg::OnDeviceStageChanged(uint8_t stage) {
     SetRadioChecks(stage < kStages ? stage : 1);
 }
 
+void CSensorDlg::OnDevicePollingChanged(uint8_t code) {
+    const auto& codes = SensorOptions::kPollingCodes;
+    const auto found = std::find(codes.begin(), codes.end(), code);
+    if (found == codes.end())
+        return;
+    // Selecting by program does not run the list's own handler (it listens to user choices only).
+    m_pollingRate->setCurrentIndex(static_cast<int>(found - codes.begin()));
+    g_workSettings.pollingRateCode = code;
+    g_deviceSettings.pollingRateCode = code;
+}
+
 void CSensorDlg::RefreshControls() {
     Nesting quiet(m_exchanging);
     for (int i = 0; i < kStages; ++i) {

@@ -30,6 +30,9 @@ public:
     void StoreToSettings(MouseSettings& settings);
     // The mouse switched stages by itself: both records follow, nothing is sent.
     void OnDeviceStageChanged(uint8_t stage);
+    // The polling button on the mouse: a code of the list selects its item and goes into both records
+    // (so "APPLY" keeps its state); any other code changes nothing.
+    void OnDevicePollingChanged(uint8_t code);
 
     // Edit boxes <- page values (only where the text differs), and the separate flag into its box.
     void RefreshControls();

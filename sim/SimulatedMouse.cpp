@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Commands.h"
 #include "DeviceLink.h"
+#include "EventListener.h"
 #include "MemoryFile.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <thread>
 
@@ -47,6 +49,12 @@ std::string SysfsPath(int interfaceNumber, uint16_t vendorId, unsigned hidNumber
                   interfaceNumber, vendorId, SimulatedMouse::kProductId, hidNumber, hidrawNumber);
     return path;
 }
+
+// The rates the polling button steps through, slowest first; after the fastest it starts again.
+constexpr uint8_t kPollingCycle[] = {64, 32, 16, 8, 4, 2, 1};
+
+// Whatever follows a button's report in the firmware's 0xB4 report; the tool never looks at it.
+constexpr uint8_t kNoiseValue = 0x5C;
 
 struct InputQueue {
     std::deque<std::vector<uint8_t>> reports;
@@ -93,6 +101,7 @@ struct SimulatedMouse::State {
     std::string configPath;
     std::string eventPath;
     std::vector<HidCollection> extras;
+    PlugObserver plugObserver;
 
     ConfigImage memory{};
     std::string memoryFile;
@@ -121,6 +130,35 @@ struct SimulatedMouse::State {
     // Reports queued while no event device is open wait for the next one, so a test need not race the
     // listener thread's open.
     std::deque<std::vector<uint8_t>> undelivered;
+
+    // Every hidraw node of the mouse, interfaces 0 (the plain pointer), 1 and 2, as udev names them.
+    std::vector<std::string> NodePaths() const {
+        return {SysfsPath(0, vendorId, hidNumber, hidrawNumber), configPath, eventPath};
+    }
+
+    void QueueInput(const std::vector<uint8_t>& report) {
+        if (eventQueues.empty())
+            undelivered.push_back(report);
+        for (const auto& queue : eventQueues)
+            queue->reports.push_back(report);
+        inputChanged.notify_all();
+    }
+
+    // A change made on the mouse itself: stored at once, then announced on the event collection.
+    void ChangeOnTheMouse(const MouseSettings& settings, uint8_t eventCode, uint8_t value) {
+        EncodeConfigBlock(settings, memory);
+        Persist(memory);
+        QueueInput({kEventReportId, eventCode, value, 0, 0, 0, 0, 0});
+        QueueInput({kEventReportId, kEventNoise, kNoiseValue, 0, 0, 0, 0, 0});
+    }
+
+    MouseSettings DecodedMemory() {
+        // A command that has finished takes effect before the button does, as it would in the firmware.
+        Settle(CurrentClock().NowMs());
+        MouseSettings settings;
+        DecodeConfigImage(memory, settings);
+        return settings;
+    }
 
     void AssignPaths() {
         configPath = SysfsPath(1, vendorId, hidNumber + 1, hidrawNumber + 1);
@@ -546,9 +584,11 @@ void SimulatedMouse::SetExtraCollections(std::vector<HidCollection> collections)
 }
 
 void SimulatedMouse::Unplug() {
-    std::lock_guard lock(m_state->mutex);
+    std::unique_lock lock(m_state->mutex);
     if (!m_state->plugged)
         return;
+    const std::vector<std::string> gone = m_state->NodePaths();
+    const PlugObserver observer = m_state->plugObserver;
     // A command that had finished before the cable came out has taken effect; one still in progress dies.
     m_state->Settle(CurrentClock().NowMs());
     m_state->plugged = false;
@@ -558,16 +598,29 @@ void SimulatedMouse::Unplug() {
     m_state->eventQueues.clear();
     m_state->undelivered.clear();
     m_state->inputChanged.notify_all();
+    lock.unlock();
+    // Outside the lock: the observer may well ask the simulator about the mouse it was told of.
+    if (observer) {
+        for (const std::string& path : gone)
+            observer(false, path);
+    }
 }
 
 void SimulatedMouse::PlugIn() {
-    std::lock_guard lock(m_state->mutex);
+    std::unique_lock lock(m_state->mutex);
     if (m_state->plugged)
         return;
     m_state->plugged = true;
     m_state->hidNumber += 3;
     m_state->hidrawNumber += 3;
     m_state->AssignPaths();
+    const std::vector<std::string> arrived = m_state->NodePaths();
+    const PlugObserver observer = m_state->plugObserver;
+    lock.unlock();
+    if (observer) {
+        for (const std::string& path : arrived)
+            observer(true, path);
+    }
 }
 
 bool SimulatedMouse::IsPlugged() const {
@@ -579,11 +632,39 @@ void SimulatedMouse::QueueInputReport(const std::vector<uint8_t>& report) {
     std::lock_guard lock(m_state->mutex);
     if (!m_state->plugged)
         return;
-    if (m_state->eventQueues.empty())
-        m_state->undelivered.push_back(report);
-    for (const auto& queue : m_state->eventQueues)
-        queue->reports.push_back(report);
-    m_state->inputChanged.notify_all();
+    m_state->QueueInput(report);
+}
+
+void SimulatedMouse::PressCpiButton() {
+    std::lock_guard lock(m_state->mutex);
+    if (!m_state->plugged)
+        return;
+    MouseSettings settings = m_state->DecodedMemory();
+    // A level count the firmware cannot use (0, or more than it has stages) leaves all four stages in the
+    // cycle.
+    const uint8_t count = settings.cpiStageCount >= 1 && settings.cpiStageCount <= kCpiStageCount
+                              ? settings.cpiStageCount
+                              : static_cast<uint8_t>(kCpiStageCount);
+    const uint8_t active = settings.activeCpiStage;
+    settings.activeCpiStage = active < count ? static_cast<uint8_t>((active + 1) % count) : 0;
+    m_state->ChangeOnTheMouse(settings, kEventStageChanged, settings.activeCpiStage);
+}
+
+void SimulatedMouse::PressPollingButton() {
+    std::lock_guard lock(m_state->mutex);
+    if (!m_state->plugged)
+        return;
+    MouseSettings settings = m_state->DecodedMemory();
+    const auto* end = std::end(kPollingCycle);
+    const auto* current = std::find(std::begin(kPollingCycle), end, settings.pollingRateCode);
+    // An unknown code starts the cycle from the beginning.
+    settings.pollingRateCode = current == end || current + 1 == end ? kPollingCycle[0] : *(current + 1);
+    m_state->ChangeOnTheMouse(settings, kEventPollingChanged, settings.pollingRateCode);
+}
+
+void SimulatedMouse::SetPlugObserver(PlugObserver observer) {
+    std::lock_guard lock(m_state->mutex);
+    m_state->plugObserver = std::move(observer);
 }
 
 std::vector<SimulatedMouse::Exchange> SimulatedMouse::Log() const {

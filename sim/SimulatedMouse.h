@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -75,6 +76,20 @@ public:
 
     // Input reports for the event collection (report id in byte 0), delivered in order.
     void QueueInputReport(const std::vector<uint8_t>& report);
+
+    // The buttons on the mouse itself. The CPI button moves the active stage on by one within the stored
+    // level count (back to the first after the last) and the polling button steps through the seven rates
+    // (125 Hz after 8000 Hz); each stores the new value in the memory (and its file) and reports it on the
+    // event collection (03 02 stage / 03 06 code), followed by a 03 B4 report as the firmware does.
+    // Nothing happens while unplugged.
+    void PressCpiButton();
+    void PressPollingButton();
+
+    // Hotplug as udev shows it: called after Unplug / PlugIn changed the state, outside the simulator's
+    // lock, on the calling thread, once per hidraw node of the mouse (interfaces 0, 1 and 2 in that order)
+    // with the node's sysfs path: the old paths at removal, the new ones at arrival.
+    using PlugObserver = std::function<void(bool arrived, const std::string& path)>;
+    void SetPlugObserver(PlugObserver observer);
 
     // --- observation ---
     struct Exchange {

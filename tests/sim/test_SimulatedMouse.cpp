@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <regex>
+#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -506,6 +507,181 @@ TEST_F(SimulatedMouseTest, InputReportsReachTheEventCollectionInOrder) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// The buttons on the mouse
+
+class MouseButtonTest : public SimulatedMouseTest {
+protected:
+    MouseSettings Stored() {
+        MouseSettings settings;
+        DecodeConfigImage(mouse.Memory(), settings);
+        return settings;
+    }
+    void Store(const MouseSettings& settings) {
+        ConfigImage image = mouse.Memory();
+        EncodeConfigBlock(settings, image);
+        mouse.SetMemory(image);
+    }
+
+    // Every input report waiting on the event collection, in order.
+    std::vector<std::vector<uint8_t>> Drain(HidDevice& events) {
+        std::vector<std::vector<uint8_t>> reports;
+        for (;;) {
+            uint8_t input[16] = {};
+            const HidTransfer got = events.ReadInputReport(input, sizeof input, 0);
+            if (!got.ok() || got.bytes == 0)
+                return reports;
+            reports.emplace_back(input, input + got.bytes);
+        }
+    }
+
+    // What the firmware sends for a change made with a button: the event, then its 0xB4 companion.
+    static void ExpectAnnounced(const std::vector<std::vector<uint8_t>>& reports, uint8_t code, uint8_t value) {
+        ASSERT_EQ(reports.size(), 2u);
+        EXPECT_EQ(reports[0], (std::vector<uint8_t>{3, code, value, 0, 0, 0, 0, 0}));
+        ASSERT_EQ(reports[1].size(), 8u);
+        EXPECT_EQ(reports[1][0], 3);
+        EXPECT_EQ(reports[1][1], 0xB4);
+    }
+};
+
+TEST_F(MouseButtonTest, CpiButtonStepsTheActiveStageWithinTheLevelCount) {
+    const struct {
+        uint8_t count;
+        uint8_t active;
+        uint8_t next;
+    } cases[] = {
+        {1, 0, 0},
+        {2, 0, 1},
+        {2, 1, 0},
+        {3, 1, 2},
+        {3, 2, 0},
+        {4, 2, 3},
+        {4, 3, 0},
+        // A count the firmware cannot use cycles through all four stages.
+        {0, 2, 3},
+        {5, 3, 0},
+        // An active stage beyond the count starts over.
+        {2, 3, 0},
+        {4, 9, 0},
+    };
+    auto events = mouse.Open(mouse.EventPath());
+    ASSERT_NE(events, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "count " << int(c.count) << ", active " << int(c.active));
+        MouseSettings before = Stored();
+        before.cpiStageCount = c.count;
+        before.activeCpiStage = c.active;
+        Store(before);
+
+        mouse.PressCpiButton();
+        MouseSettings expected = before;
+        expected.activeCpiStage = c.next;
+        EXPECT_EQ(Stored(), expected);
+        ExpectAnnounced(Drain(*events), 2, c.next);
+    }
+}
+
+TEST_F(MouseButtonTest, PollingButtonStepsThroughTheSevenRates) {
+    const struct {
+        uint8_t code;
+        uint8_t next;
+    } cases[] = {
+        {64, 32},
+        {32, 16},
+        {16, 8},
+        {8, 4},
+        {4, 2},
+        {2, 1},
+        {1, 64},
+        // Codes the firmware does not know start the cycle again.
+        {0, 64},
+        {5, 64},
+        {128, 64},
+    };
+    auto events = mouse.Open(mouse.EventPath());
+    ASSERT_NE(events, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "code " << int(c.code));
+        MouseSettings before = Stored();
+        before.pollingRateCode = c.code;
+        Store(before);
+
+        mouse.PressPollingButton();
+        MouseSettings expected = before;
+        expected.pollingRateCode = c.next;
+        EXPECT_EQ(Stored(), expected);
+        ExpectAnnounced(Drain(*events), 6, c.next);
+    }
+}
+
+TEST_F(MouseButtonTest, ButtonsDoNothingWhileUnplugged) {
+    const ConfigImage before = mouse.Memory();
+    mouse.Unplug();
+    mouse.PressCpiButton();
+    mouse.PressPollingButton();
+    EXPECT_EQ(mouse.Memory(), before);
+
+    mouse.PlugIn();
+    auto events = mouse.Open(mouse.EventPath());
+    ASSERT_NE(events, nullptr);
+    EXPECT_TRUE(Drain(*events).empty());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Hotplug notifications
+
+TEST_F(SimulatedMouseTest, PlugObserverHearsTheOldNodesGoAndTheNewOnesArrive) {
+    struct Notice {
+        bool arrived;
+        std::string path;
+        bool pluggedThen;
+    };
+    std::vector<Notice> notices;
+    // Asking the simulator from inside the observer must work: it is called outside the lock.
+    mouse.SetPlugObserver([&](bool arrived, const std::string& path) {
+        notices.push_back({arrived, path, mouse.IsPlugged()});
+    });
+    const std::string oldConfig = mouse.ConfigPath();
+    const std::string oldEvent = mouse.EventPath();
+
+    const std::regex node(R"(^/sys/.+/1-4:1\.([0-2])/0003:3A7E:1980\.([0-9A-F]{4})/hidraw/hidraw([0-9]+)$)");
+    auto checkThree = [&](bool arrived, const std::string& config, const std::string& event) {
+        ASSERT_EQ(notices.size(), 3u);
+        std::set<std::string> hidNumbers, hidrawNumbers;
+        for (size_t i = 0; i < notices.size(); ++i) {
+            SCOPED_TRACE(notices[i].path);
+            EXPECT_EQ(notices[i].arrived, arrived);
+            EXPECT_EQ(notices[i].pluggedThen, arrived);
+            std::smatch parts;
+            ASSERT_TRUE(std::regex_match(notices[i].path, parts, node));
+            EXPECT_EQ(parts[1].str(), std::to_string(i));
+            hidNumbers.insert(parts[2].str());
+            hidrawNumbers.insert(parts[3].str());
+        }
+        EXPECT_EQ(hidNumbers.size(), 3u);
+        EXPECT_EQ(hidrawNumbers.size(), 3u);
+        EXPECT_EQ(notices[1].path, config);
+        EXPECT_EQ(notices[2].path, event);
+    };
+
+    mouse.Unplug();
+    checkThree(false, oldConfig, oldEvent);
+    const std::string oldPointer = notices[0].path;
+    notices.clear();
+    mouse.Unplug();
+    EXPECT_TRUE(notices.empty());
+
+    mouse.PlugIn();
+    checkThree(true, mouse.ConfigPath(), mouse.EventPath());
+    EXPECT_NE(notices[0].path, oldPointer);
+    EXPECT_NE(notices[1].path, oldConfig);
+    EXPECT_NE(notices[2].path, oldEvent);
+    notices.clear();
+    mouse.PlugIn();
+    EXPECT_TRUE(notices.empty());
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // The memory file
 
 class MemoryFileTest : public SimulatedMouseTest {
@@ -648,6 +824,15 @@ TEST_F(MemoryFileTest, UnusablePathsAreRefusedWithAMessage) {
     EXPECT_FALSE(fs::exists(dir / "missing"));
     EXPECT_TRUE(Entries().empty());
     EXPECT_EQ(mouse.Memory(), SimulatedMouse::FactoryImage());
+}
+
+TEST_F(MemoryFileTest, ButtonPressesAreKeptInTheFile) {
+    std::string message;
+    ASSERT_TRUE(mouse.AttachMemoryFile(file, &message)) << message;
+    mouse.PressCpiButton();
+    mouse.PressPollingButton();
+    ASSERT_NE(mouse.Memory(), SimulatedMouse::FactoryImage());
+    EXPECT_EQ(Contents(file), Bytes(mouse.Memory()));
 }
 
 TEST_F(MemoryFileTest, WritesThroughASymbolicLink) {

@@ -1,0 +1,72 @@
+#include "SimulatedMouseWindow.h"
+
+#include "MouseSettings.h"
+#include "SensorOptions.h"
+#include "SimulatedMouse.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SimulatedMouseWindow::SimulatedMouseWindow(SimulatedMouse& mouse, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window), m_mouse(mouse) {
+    setWindowTitle(QStringLiteral("Simulated mouse"));
+    m_plug = new QPushButton(this);
+    m_cpi = new QPushButton(QStringLiteral("CPI button"), this);
+    m_polling = new QPushButton(QStringLiteral("Polling button"), this);
+    m_state = new QLabel(this);
+    // Keyboard focus on a button would let Enter press it by accident.
+    for (QPushButton* button : {m_plug, m_cpi, m_polling})
+        button->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_plug);
+    buttons->addWidget(m_cpi);
+    buttons->addWidget(m_polling);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(m_state);
+
+    connect(m_plug, &QPushButton::clicked, this, &SimulatedMouseWindow::OnPlug);
+    connect(m_cpi, &QPushButton::clicked, this, &SimulatedMouseWindow::OnCpiButton);
+    connect(m_polling, &QPushButton::clicked, this, &SimulatedMouseWindow::OnPollingButton);
+    ShowState();
+}
+
+void SimulatedMouseWindow::OnPlug() {
+    if (m_mouse.IsPlugged())
+        m_mouse.Unplug();
+    else
+        m_mouse.PlugIn();
+    ShowState();
+}
+
+void SimulatedMouseWindow::OnCpiButton() {
+    m_mouse.PressCpiButton();
+    ShowState();
+}
+
+void SimulatedMouseWindow::OnPollingButton() {
+    m_mouse.PressPollingButton();
+    ShowState();
+}
+
+void SimulatedMouseWindow::ShowState() {
+    const bool plugged = m_mouse.IsPlugged();
+    m_plug->setText(plugged ? QStringLiteral("Unplug") : QStringLiteral("Plug in"));
+    m_cpi->setEnabled(plugged);
+    m_polling->setEnabled(plugged);
+    if (!plugged) {
+        m_state->setText(QStringLiteral("Unplugged"));
+        return;
+    }
+    MouseSettings held;
+    DecodeConfigImage(m_mouse.Memory(), held);
+    const auto rate = SensorOptions::PollingRateText(held.pollingRateCode);
+    m_state->setText(QStringLiteral("Plugged in: CPI stage %1 of %2, %3")
+                         .arg(held.activeCpiStage + 1)
+                         .arg(held.cpiStageCount)
+                         .arg(rate ? QString::fromLatin1(rate->data(), static_cast<qsizetype>(rate->size()))
+                                   : QStringLiteral("polling code %1").arg(held.pollingRateCode)));
+}

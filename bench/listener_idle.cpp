@@ -1,0 +1,111 @@
+// Idle cost of the event listener: the reader thread runs on the simulated mouse while nothing happens,
+// and we count how often this process's threads wake up and how much CPU they use.
+//
+// Usage: listener_idle [seconds] [--unplugged]
+//   seconds      how long to stay idle (default 10)
+//   --unplugged  measure a listener whose mouse has gone away (its reads fail) instead of a quiet mouse
+//
+// Wakeups are the context switches of all threads (voluntary and involuntary, /proc/self/task/*/status);
+// CPU is the time on CPU of all threads (first field of /proc/self/task/*/schedstat) as a share of one
+// core. Prints figures and the budget next to them; never fails on a missed budget.
+#include "DeviceLink.h"
+#include "EventListener.h"
+#include "HidBackend.h"
+#include "SimulatedMouse.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr double kBudgetWakeupsPerSecond = 10.0;
+constexpr double kBudgetCpuPercent = 0.2;
+
+struct Sample {
+    unsigned long long switches = 0;
+    unsigned long long cpuNs = 0;
+    int threads = 0;
+};
+
+unsigned long long StatusField(const std::filesystem::path& status, const char* name) {
+    std::ifstream in(status);
+    std::string line;
+    const size_t length = std::strlen(name);
+    while (std::getline(in, line)) {
+        if (line.compare(0, length, name) == 0 && line.size() > length && line[length] == ':')
+            return std::strtoull(line.c_str() + length + 1, nullptr, 10);
+    }
+    return 0;
+}
+
+Sample Measure() {
+    Sample sample;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        sample.switches += StatusField(task.path() / "status", "voluntary_ctxt_switches");
+        sample.switches += StatusField(task.path() / "status", "nonvoluntary_ctxt_switches");
+        std::ifstream schedstat(task.path() / "schedstat");
+        unsigned long long ns = 0;
+        if (schedstat >> ns)
+            sample.cpuNs += ns;
+        ++sample.threads;
+    }
+    return sample;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int seconds = 10;
+    bool unplugged = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--unplugged") == 0)
+            unplugged = true;
+        else if (std::atoi(argv[i]) > 0)
+            seconds = std::atoi(argv[i]);
+        else {
+            std::fprintf(stderr, "usage: %s [seconds] [--unplugged]\n", argv[0]);
+            return 2;
+        }
+    }
+
+    SimulatedMouse mouse(g_vendorId);
+    SetHidBackend(&mouse);
+    std::atomic<int> events{0};
+    StartEventListener([&](uint8_t, uint8_t) { ++events; });
+    if (!EventListenerRunning()) {
+        std::fprintf(stderr, "the listener did not start\n");
+        return 1;
+    }
+    if (unplugged)
+        mouse.Unplug();
+    // Let the reader settle into its loop before counting.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    const Sample before = Measure();
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const Sample after = Measure();
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    StopEventListener();
+    SetHidBackend(nullptr);
+
+    const double wakeups = static_cast<double>(after.switches - before.switches) / elapsed;
+    const double cpuPercent = 100.0 * static_cast<double>(after.cpuNs - before.cpuNs) / 1e9 / elapsed;
+    std::printf("listener idle (%s mouse), %.1f s, %d threads\n", unplugged ? "unplugged" : "quiet", elapsed,
+                after.threads);
+    std::printf("wakeups per second: %.2f (budget %.0f)%s\n", wakeups, kBudgetWakeupsPerSecond,
+                wakeups > kBudgetWakeupsPerSecond ? "  OVER BUDGET" : "");
+    std::printf("cpu, share of one core: %.4f%% (budget %.1f%%)%s\n", cpuPercent, kBudgetCpuPercent,
+                cpuPercent > kBudgetCpuPercent ? "  OVER BUDGET" : "");
+    std::printf("events delivered: %d\n", events.load());
+    return 0;
+}

@@ -1,0 +1,324 @@
+#include "EventListener.h"
+
+#include "DeviceLink.h"
+#include "DeviceTestSession.h"
+#include "SimulatedMouse.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Event = std::pair<int, int>;
+
+// Generous: the listener pauses 80 ms after each report, and sanitizer builds are slow.
+constexpr auto kDeliveryTimeout = 3s;
+
+// Collects what a listener hands on, from the reader thread, and lets the test wait for it.
+class EventRecorder {
+public:
+    DeviceEventSink Sink() {
+        return [this](uint8_t code, uint8_t value) {
+            {
+                std::lock_guard lock(m_mutex);
+                m_events.emplace_back(code, value);
+                if (m_closed)
+                    ++m_afterClose;
+            }
+            m_changed.notify_all();
+        };
+    }
+
+    bool WaitFor(size_t count) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, kDeliveryTimeout, [&] { return m_events.size() >= count; });
+    }
+
+    std::vector<Event> Events() {
+        std::lock_guard lock(m_mutex);
+        return m_events;
+    }
+
+    // From here on every delivery is a fault.
+    void Close() {
+        std::lock_guard lock(m_mutex);
+        m_closed = true;
+    }
+    int DeliveredAfterClose() {
+        std::lock_guard lock(m_mutex);
+        return m_afterClose;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<Event> m_events;
+    bool m_closed = false;
+    int m_afterClose = 0;
+};
+
+constexpr uint16_t kVendor = 0x3A7E;
+
+std::vector<uint8_t> Report(uint8_t id, uint8_t code, uint8_t value) {
+    return {id, code, value, 0, 0, 0, 0, 0};
+}
+
+// Polls a condition that another thread makes true; real time, bounded.
+template <typename Condition> bool Eventually(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + kDeliveryTimeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
+class EventListenerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_savedVendorId = g_vendorId;
+        g_vendorId = kVendor;
+    }
+    void TearDown() override {
+        StopEventListener();
+        EXPECT_TRUE(Eventually([] { return EventReaderThreadsAlive() == 0; }));
+        EXPECT_LE(EventReaderThreadsPeak(), 1);
+        // The listener paces itself with real waits: the protocol's clock must not see any of them.
+        EXPECT_TRUE(clock.Waits().empty());
+        g_vendorId = m_savedVendorId;
+    }
+
+    VirtualClock clock;
+    SimulatedMouse mouse{kVendor};
+    DeviceTestSession session{clock, mouse};
+    EventRecorder recorder;
+
+private:
+    uint16_t m_savedVendorId = 0;
+};
+
+TEST_F(EventListenerTest, HandsOnStageAndPollingEventsAndTheNoiseInOrderAtItsOwnPace) {
+    struct Case {
+        std::vector<uint8_t> report;
+        std::optional<Event> delivered;
+    };
+    const std::vector<Case> cases = {
+        {Report(4, 2, 1), std::nullopt},                                     // another report id
+        {Report(3, 2, 3), Event{2, 3}},     {Report(3, 5, 1), std::nullopt}, // a code the tool does not know
+        {Report(3, 6, 0x10), Event{6, 16}}, {Report(3, 0, 0), std::nullopt}, {Report(3, 0xB4, 0x2A), Event{0xB4, 0x2A}},
+    };
+    std::vector<Event> expected;
+    for (const Case& c : cases) {
+        mouse.QueueInputReport(c.report);
+        if (c.delivered)
+            expected.push_back(*c.delivered);
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    StartEventListener(recorder.Sink());
+    ASSERT_TRUE(EventListenerRunning());
+    // The last report is one to hand on, so every dropped one has been read by then.
+    ASSERT_TRUE(recorder.WaitFor(expected.size()));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(recorder.Events(), expected);
+    // Every report, dropped or not, is followed by the pause: a chatty mouse cannot flood the window.
+    EXPECT_GE(took, (cases.size() - 1) * std::chrono::milliseconds(kEventPauseMs));
+    EXPECT_EQ(mouse.LastOpenedPath(), mouse.EventPath());
+}
+
+TEST_F(EventListenerTest, OpensTheFirstEventCollectionInTheLibrarysOrder) {
+    // A second event collection listed after the mouse's own; the simulator's extras fail every read.
+    mouse.SetExtraCollections(
+        {{"/sys/devices/virtual/hidraw/hidraw40", kVendor, kVexilProductId, kEventUsagePage, kEventUsage}});
+    StartEventListener(recorder.Sink());
+    ASSERT_TRUE(EventListenerRunning());
+    EXPECT_EQ(mouse.LastOpenedPath(), mouse.EventPath());
+    mouse.QueueInputReport(Report(3, 2, 1));
+    ASSERT_TRUE(recorder.WaitFor(1));
+    EXPECT_EQ(recorder.Events(), (std::vector<Event>{{2, 1}}));
+}
+
+TEST_F(EventListenerTest, WithoutAnEventCollectionNothingRuns) {
+    const uint16_t otherVendor = kVendor + 1;
+    // Listed under another vendor id, so that under it they are all there is.
+    const std::vector<HidCollection> otherUsages = {
+        {"/sys/devices/virtual/hidraw/hidraw41", otherVendor, kVexilProductId, kEventUsagePage, 2},
+        {"/sys/devices/virtual/hidraw/hidraw42", otherVendor, kVexilProductId, 0xFF00, kEventUsage},
+        {"/sys/devices/virtual/hidraw/hidraw43", otherVendor, kVexilProductId, kConfigUsagePage, kConfigUsage},
+    };
+    struct Case {
+        const char* name;
+        uint16_t vendorId;
+        uint16_t productId;
+        bool unplugged;
+        std::vector<HidCollection> extras;
+    };
+    const std::vector<Case> cases = {
+        {"unplugged", kVendor, kVexilProductId, true, {}},
+        {"another vendor", otherVendor, kVexilProductId, false, {}},
+        {"another product", kVendor, 0x1981, false, {}},
+        {"only other usages", otherVendor, kVexilProductId, false, otherUsages},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_vendorId = c.vendorId;
+        mouse.SetExtraCollections(c.extras);
+        if (c.unplugged)
+            mouse.Unplug();
+        StartEventListener(recorder.Sink(), c.productId);
+        EXPECT_FALSE(EventListenerRunning());
+        EXPECT_EQ(mouse.OpenDevices(), 0);
+        EXPECT_EQ(EventReaderThreadsAlive(), 0);
+        mouse.PlugIn();
+    }
+}
+
+TEST_F(EventListenerTest, ASecondStartReplacesTheFirst) {
+    EventRecorder first;
+    StartEventListener(first.Sink());
+    ASSERT_TRUE(EventListenerRunning());
+    ASSERT_TRUE(Eventually([] { return EventReaderThreadsAlive() == 1; }));
+
+    StartEventListener(recorder.Sink());
+    ASSERT_TRUE(EventListenerRunning());
+    EXPECT_EQ(EventReaderThreadsPeak(), 1);
+    // The first listener's device is closed: only the new one is open.
+    EXPECT_EQ(mouse.OpenDevices(), 1);
+
+    mouse.QueueInputReport(Report(3, 6, 8));
+    ASSERT_TRUE(recorder.WaitFor(1));
+    EXPECT_EQ(recorder.Events(), (std::vector<Event>{{6, 8}}));
+    EXPECT_TRUE(first.Events().empty());
+    EXPECT_LE(EventReaderThreadsAlive(), 1);
+}
+
+TEST_F(EventListenerTest, NothingIsHandedOnAfterStopReturns) {
+    // Reports keep coming while the listener is stopped in the middle of them.
+    for (int i = 0; i < 20; ++i)
+        mouse.QueueInputReport(Report(3, 2, static_cast<uint8_t>(i % 4)));
+    StartEventListener(recorder.Sink());
+    ASSERT_TRUE(recorder.WaitFor(1));
+
+    StopEventListener();
+    recorder.Close();
+    EXPECT_FALSE(EventListenerRunning());
+    EXPECT_EQ(EventReaderThreadsAlive(), 0);
+    EXPECT_EQ(mouse.OpenDevices(), 0);
+    const size_t delivered = recorder.Events().size();
+    EXPECT_LT(delivered, 20u);
+
+    for (int i = 0; i < 5; ++i)
+        mouse.QueueInputReport(Report(3, 6, 1));
+    // Longer than a read time-out and a pause together: a reader left behind would have delivered by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(kEventReadTimeoutMs + 2 * kEventPauseMs));
+    EXPECT_EQ(recorder.DeliveredAfterClose(), 0);
+    EXPECT_EQ(recorder.Events().size(), delivered);
+}
+
+TEST_F(EventListenerTest, StopReturnsPromptlyWhileAReadWaits) {
+    StartEventListener(recorder.Sink());
+    ASSERT_TRUE(Eventually([] { return EventReaderThreadsAlive() == 1; }));
+    // Nothing queued: the reader sits in a read that only its time-out ends.
+    std::this_thread::sleep_for(std::chrono::milliseconds(kEventReadTimeoutMs / 2));
+
+    const auto start = std::chrono::steady_clock::now();
+    StopEventListener();
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took, 500ms);
+    EXPECT_EQ(EventReaderThreadsAlive(), 0);
+}
+
+TEST_F(EventListenerTest, AListenerOnAReplacedMouseDeliversNothingAndANewStartDoes) {
+    StartEventListener(recorder.Sink());
+    ASSERT_TRUE(EventListenerRunning());
+    mouse.Unplug();
+    mouse.PlugIn();
+    // The old node is gone for good; these wait for whoever opens the new one.
+    mouse.QueueInputReport(Report(3, 2, 2));
+    mouse.QueueInputReport(Report(3, 6, 4));
+    std::this_thread::sleep_for(std::chrono::milliseconds(kEventReadTimeoutMs + 2 * kEventPauseMs));
+    EXPECT_TRUE(recorder.Events().empty());
+    EXPECT_TRUE(EventListenerRunning());
+
+    StartEventListener(recorder.Sink());
+    ASSERT_TRUE(recorder.WaitFor(2));
+    EXPECT_EQ(recorder.Events(), (std::vector<Event>{{2, 2}, {6, 4}}));
+}
+
+// hidraw fails a read on a removed device at once instead of waiting out the time-out; this backend
+// does the same in front of the simulator and counts the reads.
+class FailFastBackend final : public HidBackend {
+public:
+    explicit FailFastBackend(SimulatedMouse& mouse) : m_mouse(mouse) {}
+
+    std::vector<HidCollection> Enumerate(uint16_t vendorId, uint16_t productId) override {
+        return m_mouse.Enumerate(vendorId, productId);
+    }
+    std::unique_ptr<HidDevice> Open(const std::string& path, int* error) override {
+        auto device = m_mouse.Open(path, error);
+        return device ? std::make_unique<Device>(std::move(device), *this) : nullptr;
+    }
+
+    std::atomic<int> reads{0};
+    std::atomic<int> failedReads{0};
+
+private:
+    class Device final : public HidDevice {
+    public:
+        Device(std::unique_ptr<HidDevice> inner, FailFastBackend& owner) : m_inner(std::move(inner)), m_owner(owner) {}
+        HidTransfer SendFeatureReport(const uint8_t* data, size_t length) override {
+            return m_inner->SendFeatureReport(data, length);
+        }
+        HidTransfer GetFeatureReport(uint8_t* data, size_t length) override {
+            return m_inner->GetFeatureReport(data, length);
+        }
+        HidTransfer ReadInputReport(uint8_t* data, size_t length, int timeoutMs) override {
+            ++m_owner.reads;
+            if (!m_owner.m_mouse.IsPlugged()) {
+                ++m_owner.failedReads;
+                return HidTransfer::Failed(ENODEV);
+            }
+            return m_inner->ReadInputReport(data, length, timeoutMs);
+        }
+
+    private:
+        std::unique_ptr<HidDevice> m_inner;
+        FailFastBackend& m_owner;
+    };
+
+    SimulatedMouse& m_mouse;
+};
+
+TEST_F(EventListenerTest, AnUnpluggedMouseIsRetriedEveryPauseWithoutSpinning) {
+    FailFastBackend backend(mouse);
+    SetHidBackend(&backend);
+    StartEventListener(recorder.Sink());
+    ASSERT_TRUE(EventListenerRunning());
+    mouse.Unplug();
+    const int before = backend.reads.load();
+
+    const auto window = 500ms;
+    std::this_thread::sleep_for(window);
+    const int reads = backend.reads.load() - before;
+    StopEventListener();
+    SetHidBackend(&mouse);
+
+    // One read per pause at most (plus the one under way); and it does keep trying.
+    const int most = static_cast<int>(window / std::chrono::milliseconds(kEventPauseMs)) + 2;
+    EXPECT_LE(reads, most);
+    EXPECT_GE(reads, 2);
+    EXPECT_GT(backend.failedReads.load(), 0);
+    EXPECT_TRUE(recorder.Events().empty());
+}
+
+} // namespace
