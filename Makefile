@@ -42,10 +42,11 @@ test: deps
 	@cmake --build --preset asan -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --preset asan -j $(JOBS)
 
+# TESTS=REGEX runs only the matching tests (CI: the threaded ones).
 test-tsan: deps
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan -j $(JOBS)
-	QT_QPA_PLATFORM=offscreen ctest --preset tsan -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ctest --preset tsan -j $(JOBS) $(if $(TESTS),-R '$(TESTS)')
 
 format:
 	@command -v clang-format >/dev/null || { $(SUDO) apt-get install -y -qq --no-install-recommends clang-format; }
@@ -69,6 +70,8 @@ check-install: package
 
 bench: build
 	bash bench/startup.sh
+	bash bench/idle.sh
+	./build/release/bench/listener_idle 10
 
 clean:
 	rm -rf build

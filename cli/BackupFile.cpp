@@ -1,6 +1,7 @@
 #include "BackupFile.h"
 
 #include "SensorOptions.h"
+#include "StoreRules.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -170,27 +171,27 @@ std::optional<Backup> BackupFromJson(const QByteArray& text, uint16_t expectedPr
 }
 
 MouseSettings SettingsToRestore(const MouseSettings& saved, const MouseSettings& mouse) {
-    MouseSettings result = saved;
+    // The saved values come back as the window would store them had it loaded them into its pages and applied
+    // them (an odd level count, LED byte or CPI value as the pages show it), with the lift-off list the window
+    // shows for this mouse.
+    MouseSettings loaded = saved;
+    loaded.limitedMode = mouse.limitedMode;
+    MouseSettings result = StoreRules::AsStoredByPages(loaded);
     result.opaque0 = mouse.opaque0;
     result.opaque7 = mouse.opaque7;
     result.opaqueBlock = mouse.opaqueBlock;
-    result.limitedMode = mouse.limitedMode;
     result.featureFlags =
-        static_cast<uint8_t>((saved.featureFlags & kOwnFeatureBits) | (mouse.featureFlags & ~kOwnFeatureBits));
+        static_cast<uint8_t>((result.featureFlags & kOwnFeatureBits) | (mouse.featureFlags & ~kOwnFeatureBits));
     result.sensorTuning =
-        static_cast<uint8_t>((saved.sensorTuning & kOwnTuningBits) | (mouse.sensorTuning & ~kOwnTuningBits));
+        static_cast<uint8_t>((result.sensorTuning & kOwnTuningBits) | (mouse.sensorTuning & ~kOwnTuningBits));
     result.button[kCpiLoopEntry] = mouse.button[kCpiLoopEntry];
     // Only the five main buttons have a multiclick filter a page edits.
     for (size_t i = kCpiLoopEntry; i < kButtonCount; ++i)
         result.button[i].multiclickFilter = mouse.button[i].multiclickFilter;
     if (mouse.multiclickAcknowledged == 1)
         result.multiclickAcknowledged = 1;
-    // A mouse in limited mode holds its polling rate (the window's list is locked then), and its lift-off
-    // codes mean other distances: the saved code goes through the list the window shows for this mouse.
-    const bool limited = SensorOptions::IsLimited(mouse);
-    if (limited)
+    // A mouse in limited mode holds its polling rate: the window's list is locked then.
+    if (SensorOptions::IsLimited(mouse))
         result.pollingRateCode = mouse.pollingRateCode;
-    result.lodCode =
-        SensorOptions::LiftOffCodeFromIndex(SensorOptions::LiftOffIndexFromCode(saved.lodCode, limited), limited);
     return result;
 }

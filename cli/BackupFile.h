@@ -37,8 +37,9 @@ SaveOutcome SaveBackupFile(const QString& path, const QByteArray& text, bool ove
 // wrong with it, in words for the user.
 std::optional<Backup> BackupFromJson(const QByteArray& text, uint16_t expectedProductId, QString* problem);
 
-// What restore writes: the saved settings, with everything the tool never changes kept as the mouse holds
-// it now (the bytes the mouse owns, entry 5, the firmware's flag bits), and a multiclick notice the user has
-// confirmed on this mouse staying confirmed. A mouse in limited mode keeps its polling rate, and the lift-off
-// code is the one the window's list would store for this mouse.
+// What restore writes: the saved settings as the window would store them after loading them into its pages
+// (an odd level count, LED byte, CPI value or multiclick value as the pages show it), with everything the tool
+// never changes kept as the mouse holds it now (the bytes the mouse owns, entry 5, the firmware's flag bits),
+// and a multiclick notice the user has confirmed on this mouse staying confirmed. A mouse in limited mode keeps
+// its polling rate, and the lift-off code is the one the window's list would store for this mouse.
 MouseSettings SettingsToRestore(const MouseSettings& saved, const MouseSettings& mouse);

@@ -36,7 +36,27 @@ QString FlagSyntax(const CtlCommand& command) {
     return syntax;
 }
 
+// The command's lines of the help: synopsis, summary and its switches.
+QString CommandHelp(const CtlCommand& command) {
+    QString synopsis = QLatin1String(command.name);
+    if (*command.argumentSyntax != '\0')
+        synopsis += QLatin1Char(' ') + QLatin1String(command.argumentSyntax);
+    synopsis += FlagSyntax(command);
+    QString text = QStringLiteral("  %1\n      %2\n").arg(synopsis, QLatin1String(command.summary));
+    for (const CtlFlag& flag : command.flags)
+        text += QStringLiteral("      --%1: %2\n").arg(QLatin1String(flag.name), QLatin1String(flag.description));
+    return text;
+}
+
 } // namespace
+
+QString CtlCommandHelpText(const CtlCommand& command) {
+    QString text =
+        QStringLiteral("Usage: %1 [OPTIONS] %2\n\n").arg(kProgram, QLatin1String(command.name)) + CommandHelp(command);
+    if (command.moreHelp != nullptr)
+        text += QLatin1Char('\n') + command.moreHelp();
+    return text + QLatin1Char('\n') + GlobalOptionsHelp();
+}
 
 QString CtlUsageText() {
     QString text = QStringLiteral("Usage: %1 [--simulate[=FILE]] [--vendor-id HEX] [--verbose] COMMAND [ARGUMENTS]\n"
@@ -46,15 +66,8 @@ QString CtlUsageText() {
                                   "\n"
                                   "Commands:\n")
                        .arg(kProgram);
-    for (const CtlCommand& command : CtlCommands()) {
-        QString synopsis = QLatin1String(command.name);
-        if (*command.argumentSyntax != '\0')
-            synopsis += QLatin1Char(' ') + QLatin1String(command.argumentSyntax);
-        synopsis += FlagSyntax(command);
-        text += QStringLiteral("  %1\n      %2\n").arg(synopsis, QLatin1String(command.summary));
-        for (const CtlFlag& flag : command.flags)
-            text += QStringLiteral("      --%1: %2\n").arg(QLatin1String(flag.name), QLatin1String(flag.description));
-    }
+    for (const CtlCommand& command : CtlCommands())
+        text += CommandHelp(command);
     text +=
         QLatin1Char('\n') + GlobalOptionsHelp() +
         QStringLiteral("\n"
@@ -87,8 +100,12 @@ CtlParseResult ParseCtlCommandLine(const QStringList& arguments) {
         return Fail(parser.errorText());
 
     // Asking for help or the version is answered even when the rest of the line is wrong.
-    if (options.Help())
-        return Exit(CtlUsageText());
+    // "vexilctl COMMAND --help" tells about that command alone.
+    if (options.Help()) {
+        const QStringList positional = parser.positionalArguments();
+        const CtlCommand* command = positional.isEmpty() ? nullptr : FindCtlCommand(positional.first());
+        return Exit(command != nullptr ? CtlCommandHelpText(*command) : CtlUsageText());
+    }
     if (options.Version())
         return Exit(QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(VEXIL_VERSION)));
 

@@ -42,4 +42,8 @@ struct CtlParseResult {
 // the command, the number of its arguments, and that each switch belongs to the command it is given with.
 CtlParseResult ParseCtlCommandLine(const QStringList& arguments);
 
+struct CtlCommand;
+
 QString CtlUsageText();
+// The help of one command, with what it adds to the general help (the keys of `set`).
+QString CtlCommandHelpText(const CtlCommand& command);

@@ -7,7 +7,9 @@
 #include "DeviceLink.h"
 #include "Doctor.h"
 #include "HidBackend.h"
+#include "MouseWatch.h"
 #include "SensorOptions.h"
+#include "SetKeys.h"
 #include "SettingsReport.h"
 #include "VendorIdText.h"
 
@@ -190,14 +192,61 @@ int RunRestore(CtlContext& context) {
     return kExitOk;
 }
 
+int RunSet(CtlContext& context) {
+    // Every argument is judged before the mouse is opened: one bad argument and nothing is sent.
+    const SetParseResult parsed = ParseSetArguments(context.request.arguments);
+    if (!parsed.problems.isEmpty()) {
+        for (const QString& problem : parsed.problems)
+            context.err << QStringLiteral("vexilctl: %1\n").arg(problem);
+        return Failure(context, kExitUsage, QStringLiteral("nothing was written."));
+    }
+    if (!Connect(context) || !ReadSettings(context))
+        return kExitDevice;
+    const MouseSettings before = g_workSettings;
+    const SetApplyResult applied =
+        ApplySetArguments(parsed.arguments, before, context.request.HasFlag("acknowledge-multiclick"));
+    if (!applied.problems.isEmpty()) {
+        for (const QString& problem : applied.problems)
+            context.err << QStringLiteral("vexilctl: %1\n").arg(problem);
+        return Failure(context, kExitUsage, QStringLiteral("nothing was written."));
+    }
+    for (const SetArgument& argument : parsed.arguments) {
+        for (const QString& note : argument.notes)
+            context.err << QStringLiteral("vexilctl: note: %1\n").arg(note);
+    }
+    const QStringList lines = DescribeSetChanges(before, applied.settings, parsed.arguments);
+    if (!SettingsDiffer(before, applied.settings)) {
+        context.out << lines.join(QLatin1Char('\n'))
+                    << QStringLiteral("\nNothing to write: the mouse holds these "
+                                      "settings already.\n");
+        return kExitOk;
+    }
+    if (WriteWithApplyTries(applied.settings) == 0)
+        return Failure(
+            context, kExitDevice,
+            QStringLiteral("the mouse did not accept the settings (%1 tries).").arg(kApplyWriteWaitsMs.size()));
+    g_workSettings = applied.settings;
+    CopyWorkingToDevice();
+    context.out << lines.join(QLatin1Char('\n')) << QLatin1Char('\n');
+    return kExitOk;
+}
+
 int RunDoctorCommand(CtlContext& context) {
     return RunDoctor(DefaultDoctorSetup(g_vendorId), context.out);
 }
 
 constexpr std::array<CtlFlag, 1> kShowFlags{{{"json", "print one JSON object with the raw values and readable forms"}}};
 constexpr std::array<CtlFlag, 1> kBackupFlags{{{"force", "overwrite FILE when it exists"}}};
+constexpr std::array<CtlFlag, 1> kSetFlags{
+    {{"acknowledge-multiclick",
+      "confirm that the multiclick filter is not a traditional debounce slider (needed to change a multiclick "
+      "filter until the mouse holds the confirmation)"}}};
 
-const std::array<CtlCommand, 6> kCommands{{
+int RunWatch(CtlContext& context) {
+    return RunMouseWatch(context.out, context.err);
+}
+
+const std::array<CtlCommand, 8> kCommands{{
     {"info", "", "Show the firmware version, the USB ids and the hidraw node of each collection.", 0, 0, {}, &RunInfo},
     {"show", "", "Show every setting, readable.", 0, 0, kShowFlags, &RunShow},
     {"reset", "", "Restore the factory settings.", 0, 0, {}, &RunReset},
@@ -210,6 +259,16 @@ const std::array<CtlCommand, 6> kCommands{{
      0,
      {},
      &RunDoctorCommand},
+    {"set", "KEY=VALUE...",
+     "Change the named settings as the window would, and write them (see 'vexilctl set --help' for the keys).", 1, -1,
+     kSetFlags, &RunSet, &SetKeysHelp},
+    {"watch",
+     "",
+     "Print stage and polling changes made on the mouse, and its unplugging and plugging in, until Ctrl+C.",
+     0,
+     0,
+     {},
+     &RunWatch},
 }};
 
 } // namespace

@@ -29,6 +29,8 @@ struct CtlCommand {
     int maxArguments; // -1: no limit
     std::span<const CtlFlag> flags;
     int (*run)(CtlContext& context);
+    // More help shown by `vexilctl COMMAND --help`, such as the keys of `set`; nullptr for none.
+    QString (*moreHelp)() = nullptr;
 };
 
 std::span<const CtlCommand> CtlCommands();

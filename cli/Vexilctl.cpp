@@ -4,6 +4,8 @@
 #include "CtlCommandTable.h"
 #include "DeviceLink.h"
 #include "HidBackend.h"
+#include "HotplugSource.h"
+#include "SimulatedMouse.h"
 #include "SimulatedMouseSetup.h"
 
 #include <QFile>
@@ -23,6 +25,8 @@ int RunVexilctl(const QStringList& arguments, QTextStream& out, QTextStream& err
     HidBackend* const previousBackend = &CurrentHidBackend();
     g_vendorId = request.vendorId.value_or(DefaultVendorId());
     std::unique_ptr<SimulatedMouse> simulator;
+    // With --simulate, `watch` hears the simulated mouse's cable instead of udev.
+    std::unique_ptr<SimulatedHotplugSource> simulatedHotplug;
     if (request.simulate) {
         std::string message;
         simulator = InstallSimulatedMouse(g_vendorId, QFile::encodeName(request.simulateFile).toStdString(), &message);
@@ -31,6 +35,8 @@ int RunVexilctl(const QStringList& arguments, QTextStream& out, QTextStream& err
             g_vendorId = previousVendorId;
             return kExitUsage;
         }
+        simulatedHotplug = std::make_unique<SimulatedHotplugSource>(*simulator);
+        SetHotplugSource(simulatedHotplug.get());
     }
     if (request.verbose)
         SetReportTrace(true);
@@ -44,8 +50,10 @@ int RunVexilctl(const QStringList& arguments, QTextStream& out, QTextStream& err
     deviceOpen = 0;
     if (request.verbose)
         SetReportTrace(false);
-    if (simulator)
+    if (simulator) {
+        SetHotplugSource(nullptr);
         SetHidBackend(previousBackend);
+    }
     g_vendorId = previousVendorId;
     return exitCode;
 }

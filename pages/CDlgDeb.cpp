@@ -5,6 +5,7 @@
 #include "DialogKeys.h"
 #include "MainWindowLink.h"
 #include "MouseSettings.h"
+#include "StoreRules.h"
 #include "WritingScope.h"
 
 #include <QCheckBox>
@@ -16,10 +17,8 @@
 namespace {
 
 using namespace MulticlickRows;
-
-void SetBit(uint8_t& flags, uint8_t bit, bool on) {
-    flags = static_cast<uint8_t>(on ? (flags | bit) : (flags & ~bit));
-}
+using StoreRules::FlagByte;
+using StoreRules::SetFeatureBit;
 
 // The mode names are wider than the list's text field; the start of a name tells them apart, its end does not.
 void ShowTextStart(QComboBox* list) {
@@ -117,8 +116,8 @@ void CDlgDeb::EnableControls(bool enabled) {
 }
 
 void CDlgDeb::StoreToSettings(MouseSettings& settings) {
-    SetBit(settings.featureFlags, kSlamclickFilterBit, m_slamclick->isChecked());
-    settings.multiclickAcknowledged = m_acknowledge->isChecked() ? 1 : 0;
+    SetFeatureBit(settings.featureFlags, kSlamclickFilterBit, m_slamclick->isChecked());
+    settings.multiclickAcknowledged = FlagByte(m_acknowledge->isChecked());
     for (int row = 0; row < kRowCount; ++row) {
         const int position = Slider(row)->value();
         const QComboBox* spdt = SpdtList(row);
@@ -137,13 +136,13 @@ void CDlgDeb::keyPressEvent(QKeyEvent* event) {
 }
 
 void CDlgDeb::OnSlamclickClicked(bool checked) {
-    SetBit(g_workSettings.featureFlags, kSlamclickFilterBit, checked);
+    SetFeatureBit(g_workSettings.featureFlags, kSlamclickFilterBit, checked);
     CheckForChanges();
 }
 
 void CDlgDeb::OnAcknowledgeClicked(bool checked) {
     m_acknowledged = checked ? 1 : 0;
-    g_workSettings.multiclickAcknowledged = m_acknowledged != 0 ? 1 : 0;
+    g_workSettings.multiclickAcknowledged = FlagByte(m_acknowledged != 0);
     // Unticking locks the controls again; the values they hold stay.
     EnableControls(m_acknowledged != 0);
     CheckForChanges();

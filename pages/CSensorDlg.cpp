@@ -14,6 +14,7 @@
 #include "MessageBox.h"
 #include "MouseSettings.h"
 #include "SensorOptions.h"
+#include "StoreRules.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -34,10 +35,10 @@
 #include <span>
 
 using namespace SensorOptions;
+using namespace StoreRules;
 
 namespace {
 
-constexpr int kLevelsFallbackIndex = 3;
 constexpr std::array<uint32_t, CSensorDlg::kStages> kSetUpCpi{400, 800, 1600, 3200};
 constexpr int kSliderMin = 1;
 constexpr int kSliderMax = 1400;
@@ -117,7 +118,7 @@ CSensorDlg::CSensorDlg(QWidget* parent) : QWidget(parent) {
     }
 
     m_rippleControl->hide();
-    m_cpiLevels->setCurrentIndex(kLevelsFallbackIndex);
+    m_cpiLevels->setCurrentIndex(CpiLevelsIndex(kCpiStageCount));
     m_pollingRate->addItems(ItemsOf(kPollingItems));
     m_pollingRate->setCurrentIndex(static_cast<int>(kPollingItems.size()) - 1);
     m_liftOff->addItems(ItemsOf(kLiftOffItems));
@@ -171,13 +172,12 @@ void CSensorDlg::WireControls() {
 void CSensorDlg::LoadFromSettings() {
     const MouseSettings& work = g_workSettings;
     const bool limited = IsLimited(work);
-    m_disableLed->setChecked(work.ledOnLiftOff != 1);
+    m_disableLed->setChecked(LiftOffLedDisabled(work.ledOnLiftOff));
     m_liftOff->clear();
     m_liftOff->addItems(ItemsOf(LiftOffItems(limited)));
     m_liftOff->setCurrentIndex(LiftOffIndexFromCode(work.lodCode, limited));
     m_angleSnapping->setChecked(work.angleSnapping == 1);
-    m_cpiLevels->setCurrentIndex(work.cpiStageCount >= 1 && work.cpiStageCount <= 3 ? work.cpiStageCount - 1
-                                                                                    : kLevelsFallbackIndex);
+    m_cpiLevels->setCurrentIndex(CpiLevelsIndex(work.cpiStageCount));
     m_pollingRate->setCurrentIndex(PollingIndexFromCode(work.pollingRateCode));
     // A mouse in limited mode runs at 125 Hz whatever its code says; the code itself is left alone.
     if (limited)
@@ -220,17 +220,11 @@ void CSensorDlg::EnableControls(bool enabled) {
 void CSensorDlg::StoreToSettings(MouseSettings& settings) {
     ReadControls();
     settings.lodCode = LiftOffCodeFromIndex(m_liftOff->currentIndex(), IsLimited(g_workSettings));
-    settings.angleSnapping = m_angleSnapping->isChecked() ? 1 : 0;
-    settings.ledOnLiftOff = m_disableLed->isChecked() ? 0 : 1;
-    const int levels = m_cpiLevels->currentIndex();
-    if (levels >= 0 && levels < kStages)
-        settings.cpiStageCount = static_cast<uint8_t>(levels + 1);
-    for (int i = 0; i < kStages; ++i) {
-        CpiStage& stage = settings.cpiStage[i];
-        stage.x = static_cast<uint16_t>(m_values[i][AxisX]);
-        stage.y = static_cast<uint16_t>(m_values[i][AxisY]);
-        stage.separateXY = m_values[i][AxisX] != m_values[i][AxisY] ? 1 : 0;
-    }
+    settings.angleSnapping = FlagByte(m_angleSnapping->isChecked());
+    settings.ledOnLiftOff = LedOnLiftOffFromDisabled(m_disableLed->isChecked());
+    settings.cpiStageCount = CpiStageCountFromIndex(m_cpiLevels->currentIndex(), settings.cpiStageCount);
+    for (int i = 0; i < kStages; ++i)
+        StoreStage(settings.cpiStage[i], m_values[i][AxisX], m_values[i][AxisY]);
     for (int i = 0; i < kStages; ++i) {
         if (m_rows[i].radio->isChecked())
             settings.activeCpiStage = static_cast<uint8_t>(i);
@@ -296,16 +290,14 @@ void CSensorDlg::ShowStageRows(int count, int stage) {
                                              row.slider[0], row.slider[1], row.edit[0], row.edit[1]})
             control->setVisible(shown);
     }
-    if (!known) {
-        SetRadioChecks(1);
-    } else {
-        // With one level the only row's radio is checked first, so that a stage off the list still leaves a
-        // checked radio behind; the other radios are not touched by this.
-        if (count == 1)
-            CheckRadioOnly(0);
-        if (stage >= 0 && stage < kStages)
-            SetRadioChecks(stage);
-    }
+    // With one level and a stage off the list, the only row's radio is checked and the other radios are not
+    // touched.
+    if (count == 1 && (stage < 0 || stage >= kStages))
+        CheckRadioOnly(0);
+    else if (const int checked = CheckedStageAfterLoad(static_cast<uint8_t>(std::clamp(count, 0, 255)),
+                                                       static_cast<uint8_t>(stage < 0 ? 255 : std::min(stage, 255)));
+             checked >= 0)
+        SetRadioChecks(checked);
     RefreshControls();
 }
 
@@ -502,12 +494,12 @@ void CSensorDlg::OnCpiLevelsChosen(int index) {
 }
 
 void CSensorDlg::OnAngleSnappingClicked(bool checked) {
-    g_workSettings.angleSnapping = checked ? 1 : 0;
+    g_workSettings.angleSnapping = FlagByte(checked);
     CheckForChanges();
 }
 
 void CSensorDlg::OnDisableLedClicked(bool checked) {
-    g_workSettings.ledOnLiftOff = checked ? 0 : 1;
+    g_workSettings.ledOnLiftOff = LedOnLiftOffFromDisabled(checked);
     CheckForChanges();
 }
 
@@ -600,12 +592,9 @@ void CSensorDlg::ChooseStage(int stage) {
     SetRadioChecks(stage);
     MouseSettings& work = g_workSettings;
     work.activeCpiStage = static_cast<uint8_t>(stage);
-    const int levels = m_cpiLevels->currentIndex();
-    if (levels >= 0)
-        work.cpiStageCount = static_cast<uint8_t>(levels + 1);
-    CpiStage& chosen = work.cpiStage[stage];
-    chosen.x = static_cast<uint16_t>(m_values[stage][AxisX]);
-    chosen.y = static_cast<uint16_t>(m_values[stage][AxisY]);
-    chosen.separateXY = chosen.x != chosen.y ? 1 : 0;
+    work.cpiStageCount = CpiStageCountFromIndex(m_cpiLevels->currentIndex(), work.cpiStageCount);
+    // The stage is marked separate by the values as stored, in 16 bits.
+    StoreStage(work.cpiStage[stage], static_cast<uint16_t>(m_values[stage][AxisX]),
+               static_cast<uint16_t>(m_values[stage][AxisY]));
     WriteSelectedStage();
 }

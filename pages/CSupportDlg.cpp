@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "MouseSettings.h"
 #include "SensorTuningCodes.h"
+#include "StoreRules.h"
 #include "WritingScope.h"
 
 #include <QCheckBox>
@@ -19,14 +20,8 @@
 namespace {
 
 using namespace SensorTuningCodes;
-
-void SetBit(uint8_t& flags, uint8_t bit, bool on) {
-    flags = static_cast<uint8_t>(on ? (flags | bit) : (flags & ~bit));
-}
-
-uint8_t Flag(bool on) {
-    return on ? 1 : 0;
-}
+using StoreRules::FlagByte;
+using StoreRules::SetFeatureBit;
 
 } // namespace
 
@@ -97,9 +92,9 @@ void CSupportDlg::EnableControls(bool enabled) {
 }
 
 void CSupportDlg::StoreToSettings(MouseSettings& settings) {
-    settings.motionSync = Flag(m_motionSyncBox->isChecked());
-    SetBit(settings.featureFlags, kMotionJitterFilterBit, m_motionJitterFilterBox->isChecked());
-    settings.forceMaxSensorFps = Flag(m_forceMaxSensorFpsBox->isChecked());
+    settings.motionSync = FlagByte(m_motionSyncBox->isChecked());
+    SetFeatureBit(settings.featureFlags, kMotionJitterFilterBit, m_motionJitterFilterBox->isChecked());
+    settings.forceMaxSensorFps = FlagByte(m_forceMaxSensorFpsBox->isChecked());
     settings.sensorAngleTuning = static_cast<int8_t>(m_angleSlider->value());
     settings.sensorTuning =
         ComposeSensorTuning(settings.sensorTuning, m_downshiftList->currentIndex(), m_smoothingList->currentIndex());
@@ -124,17 +119,17 @@ void CSupportDlg::OnMotionSyncClicked(bool checked) {
         m_angleEdit->setFocus();
         m_angleEdit->selectAll();
     }
-    g_workSettings.motionSync = Flag(m_motionSync != 0);
+    g_workSettings.motionSync = FlagByte(m_motionSync != 0);
     CheckForChanges();
 }
 
 void CSupportDlg::OnMotionJitterFilterClicked(bool checked) {
-    SetBit(g_workSettings.featureFlags, kMotionJitterFilterBit, checked);
+    SetFeatureBit(g_workSettings.featureFlags, kMotionJitterFilterBit, checked);
     CheckForChanges();
 }
 
 void CSupportDlg::OnForceMaxSensorFpsClicked(bool checked) {
-    g_workSettings.forceMaxSensorFps = Flag(checked);
+    g_workSettings.forceMaxSensorFps = FlagByte(checked);
     CheckForChanges();
 }
 

@@ -6,6 +6,7 @@
 #include "DeviceLock.h"
 #include "DeviceTestSession.h"
 #include "MouseOwnedBytes.h"
+#include "SettingsImages.h"
 #include "SimulatedMouse.h"
 #include "Vexilctl.h"
 
@@ -132,6 +133,7 @@ TEST_F(CtlCommandsTest, BackupAndRestoreRoundTrip) {
     original[kOffsetPollingRate] = 16;
     original[kOffsetCpiStages + 1] = 0x2C; // stage 1 x = 300
     original[kOffsetCpiStages + 2] = 0x01;
+    original[kOffsetCpiStages] = 1; // separate from y = 400, as the window stores such a stage
     mouse.SetMemory(original);
     ASSERT_EQ(Run({"backup", file}), kExitOk) << err.toStdString();
     EXPECT_EQ(mouse.WriteCommandsReceived(), 0);
@@ -342,6 +344,107 @@ TEST_F(CtlCommandsTest, FailedReadWritesNoBackup) {
     mouse.FailNextGets(100, EPIPE);
     EXPECT_EQ(Run({"backup", Path("b.json")}), kExitDevice);
     EXPECT_FALSE(QFile::exists(Path("b.json")));
+}
+
+TEST_F(CtlCommandsTest, SetWritesOnceWithTheFirstWaitAndReportsEachChange) {
+    clock.ClearWaits();
+    ASSERT_EQ(Run({"set", "pollingRate=1000", "cpi2=805x1600", "button.middle=key:ctrl+a"}), kExitOk)
+        << err.toStdString();
+    EXPECT_EQ(out, QStringLiteral("Polling rate: 8000Hz -> 1000Hz\n"
+                                  "CPI stage 2: 800 -> 810x1600\n"
+                                  "Middle button: MIDDLE CLICK -> Ctrl+A\n"));
+    EXPECT_EQ(err, QStringLiteral("vexilctl: note: cpi2: X 805 rounded to 810\n"));
+    EXPECT_EQ(mouse.WriteCommandsReceived(), 1);
+    ASSERT_FALSE(clock.Waits().empty());
+    EXPECT_EQ(clock.Waits().back(), kApplyWriteWaitsMs[0]);
+    const MouseSettings held = Decoded(mouse.Memory());
+    EXPECT_EQ(held.pollingRateCode, 8);
+    EXPECT_EQ(held.cpiStage[1], (CpiStage{1, 810, 1600}));
+    EXPECT_EQ(held.button[2].actionType, 2);
+    EXPECT_EQ(held.button[2].param1, 0x04);
+}
+
+TEST_F(CtlCommandsTest, SetWritesNothingWhenAnyArgumentIsBad) {
+    mouse.ClearLog();
+    const ConfigImage before = mouse.Memory();
+    EXPECT_EQ(Run({"set", "pollingRate=1000", "cpi2=fast", "cpi3=900"}), kExitUsage);
+    EXPECT_TRUE(err.contains(QStringLiteral("'cpi2=fast': cpi2 takes X or XxY"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("nothing was written")));
+    // Judged before the mouse is opened: not even read.
+    EXPECT_TRUE(mouse.Log().empty());
+    EXPECT_EQ(mouse.WriteCommandsReceived(), 0);
+    EXPECT_EQ(mouse.Memory(), before);
+}
+
+TEST_F(CtlCommandsTest, SetRefusedByTheMousesStateWritesNothing) {
+    ConfigImage image = SimulatedMouse::FactoryImage();
+    image[kOffsetLimitedMode] = 1;
+    mouse.SetMemory(image);
+    EXPECT_EQ(Run({"set", "cpi1=800", "pollingRate=1000"}), kExitUsage);
+    EXPECT_TRUE(err.contains(QStringLiteral("pollingRate: the mouse is in limited mode"))) << err.toStdString();
+    EXPECT_EQ(Run({"set", "multiclickFilter.back=3"}), kExitUsage);
+    EXPECT_TRUE(err.contains(QStringLiteral("--acknowledge-multiclick"))) << err.toStdString();
+    EXPECT_EQ(mouse.WriteCommandsReceived(), 0);
+    EXPECT_EQ(mouse.Memory(), image);
+}
+
+TEST_F(CtlCommandsTest, SetOfWhatTheMouseHoldsWritesNothing) {
+    EXPECT_EQ(Run({"set", "cpi2=800", "leftHanded=off"}), kExitOk) << err.toStdString();
+    EXPECT_TRUE(out.startsWith(QStringLiteral("CPI stage 2: 800 (unchanged)\nLeft-handed mode: off (unchanged)\n")))
+        << out.toStdString();
+    EXPECT_EQ(mouse.WriteCommandsReceived(), 0);
+}
+
+TEST_F(CtlCommandsTest, SetAcknowledgesTheMulticlickNoticeInWhatItWrites) {
+    ASSERT_EQ(Run({"set", "multiclickFilter.left=fenn-safe-mode", "--acknowledge-multiclick"}), kExitOk)
+        << err.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Multiclick notice confirmed: no -> yes\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral("Multiclick left button: 8 -> Fenn Safe Mode\n")));
+    const MouseSettings held = Decoded(mouse.Memory());
+    EXPECT_EQ(held.multiclickAcknowledged, 1);
+    EXPECT_EQ(held.button[0].multiclickFilter, 0xF0);
+    // Held by the mouse now, the acknowledgement need not be given again.
+    EXPECT_EQ(Run({"set", "multiclickFilter.left=off"}), kExitOk) << err.toStdString();
+    EXPECT_EQ(Decoded(mouse.Memory()).button[0].multiclickFilter, 8);
+}
+
+TEST_F(CtlCommandsTest, SetTriesThreeTimesThenExitOne) {
+    WriteRefusingBackend refusing(mouse);
+    SetHidBackend(&refusing);
+    clock.ClearWaits();
+    const int code = Run({"set", "pollingRate=1000"});
+    SetHidBackend(&mouse);
+    EXPECT_EQ(code, kExitDevice);
+    EXPECT_EQ(refusing.sends, 3);
+    EXPECT_TRUE(err.contains(QStringLiteral("did not accept the settings (3 tries)"))) << err.toStdString();
+    const std::vector<uint32_t> waits = clock.Waits();
+    ASSERT_GE(waits.size(), 3u);
+    EXPECT_EQ(std::vector<uint32_t>(waits.end() - 3, waits.end()), (std::vector<uint32_t>{300, 350, 400}));
+}
+
+TEST_F(CtlCommandsTest, SetOnAnAbsentMouseIsExitOne) {
+    mouse.Unplug();
+    EXPECT_EQ(Run({"set", "pollingRate=1000"}), kExitDevice);
+    EXPECT_TRUE(err.contains(QStringLiteral("no Morvane Vexil 8k v2 found"))) << err.toStdString();
+}
+
+TEST_F(CtlCommandsTest, RestoreStoresOddValuesAsTheWindowWould) {
+    const QString file = Path("b.json");
+    MouseSettings odd = Decoded(SimulatedMouse::FactoryImage());
+    odd.cpiStageCount = 7;
+    odd.ledOnLiftOff = 7;
+    odd.cpiStage[3] = {0, 805, 805};
+    odd.button[2].multiclickFilter = 40;
+    mouse.SetMemory(ImageOf(odd));
+    ASSERT_EQ(Run({"backup", file}), kExitOk) << err.toStdString();
+    ASSERT_EQ(Run({"reset"}), kExitOk);
+
+    ASSERT_EQ(Run({"restore", file}), kExitOk) << err.toStdString();
+    const MouseSettings held = Decoded(mouse.Memory());
+    EXPECT_EQ(held.cpiStageCount, 4);
+    EXPECT_EQ(held.ledOnLiftOff, 0);
+    EXPECT_EQ(held.cpiStage[3], (CpiStage{0, 810, 810}));
+    EXPECT_EQ(held.button[2].multiclickFilter, 25);
 }
 
 // The whole program in-process, with the simulated mouse it makes itself, on the virtual clock.

@@ -105,6 +105,7 @@ TEST_F(VexilctlProgram, BackupRestoreRoundTripThroughTheMemoryFile) {
     QByteArray saved = ReadAll(memory);
     saved[kOffsetPollingRate] = 8;
     saved[kOffsetCpiStages + 1] = static_cast<char>(0xF4); // stage 1 x = 500
+    saved[kOffsetCpiStages] = 1;                           // separate from y = 400, as the window stores it
     WriteAll(memory, saved);
 
     const ProgramRun made = Run({Simulate(), "backup", backup});
@@ -120,6 +121,63 @@ TEST_F(VexilctlProgram, BackupRestoreRoundTripThroughTheMemoryFile) {
     const QByteArray now = ReadAll(memory);
     for (qsizetype i = 0; i < static_cast<qsizetype>(kSettingsBytes); ++i)
         EXPECT_EQ(now[i], MouseOwnedByte(static_cast<size_t>(i)) ? afterReset[i] : saved[i]) << "byte " << i;
+}
+
+TEST_F(VexilctlProgram, SetRoundTripsIntoShowJson) {
+    const ProgramRun set = Run({Simulate(), "set", "cpi2=805x1600", "button.middle=key:ctrl+a", "leftHanded=on",
+                                "multiclickFilter.back=12", "--acknowledge-multiclick"});
+    ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
+    EXPECT_TRUE(set.out.contains(QStringLiteral("CPI stage 2: 800 -> 810x1600\n"))) << set.out.toStdString();
+    EXPECT_TRUE(set.err.contains(QStringLiteral("note: cpi2: X 805 rounded to 810"))) << set.err.toStdString();
+
+    const ProgramRun show = Run({Simulate(), "show", "--json"});
+    ASSERT_EQ(show.exitCode, 0) << show.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(show.out.toUtf8()).object();
+    EXPECT_EQ(json["cpiStage"].toArray()[1].toObject(), (QJsonObject{{"separateXY", 1}, {"x", 810}, {"y", 1600}}));
+    const QJsonArray buttons = json["button"].toArray();
+    EXPECT_EQ(buttons[2].toObject()["actionType"].toInt(), 2);
+    EXPECT_EQ(buttons[2].toObject()["actionCode"].toInt(), 1);
+    EXPECT_EQ(buttons[2].toObject()["param1"].toInt(), 4);
+    EXPECT_EQ(buttons[4].toObject()["multiclickFilter"].toInt(), 12);
+    EXPECT_EQ(json["multiclickAcknowledged"].toInt(), 1);
+    const QJsonObject readable = json["readable"].toObject();
+    EXPECT_EQ(readable["leftHanded"].toString(), QStringLiteral("on"));
+    EXPECT_EQ(readable["button"].toObject()["left"].toString(), QStringLiteral("RIGHT CLICK"));
+    EXPECT_EQ(readable["button"].toObject()["middle"].toString(), QStringLiteral("Ctrl+A"));
+}
+
+TEST_F(VexilctlProgram, SetExitCodes) {
+    ASSERT_EQ(Run({Simulate(), "info"}).exitCode, 0);
+    const QByteArray before = ReadAll(memory);
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* stderrPart;
+    };
+    const QList<Case> cases{
+        {{Simulate(), "set"}, 2, "'set' needs more arguments"},
+        {{Simulate(), "set", "pollingRate=300"}, 2, "pollingRate takes 125|250|500|1000|2000|4000|8000 (Hz)"},
+        {{Simulate(), "set", "cpi2=800", "cpi2=900"}, 2, "cpi2 is given twice"},
+        {{Simulate(), "set", "multiclickFilter.left=3"}, 2, "--acknowledge-multiclick"},
+        {{Simulate(), "show", "--acknowledge-multiclick"}, 2, "does not apply to 'show'"},
+        {{"--vendor-id", "FFFE", "set", "cpi2=800"}, 1, "no Morvane Vexil 8k v2 found"}, // no such mouse here
+        {{Simulate(), "set", "cpi2=800"}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = Run(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString() << "\n" << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.stderrPart))) << run.err.toStdString();
+    }
+    // None of them changed the mouse: the last one sets what it holds.
+    EXPECT_EQ(ReadAll(memory), before);
+}
+
+TEST_F(VexilctlProgram, SetHelpListsTheKeys) {
+    const ProgramRun run = Run({"set", "--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\n  cpi2=X or XxY, 10..30000"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("--acknowledge-multiclick")));
+    EXPECT_FALSE(run.out.contains(QStringLiteral("\n  doctor")));
 }
 
 TEST_F(VexilctlProgram, DamagedBackupLeavesTheMouseByteForByte) {

@@ -1,0 +1,145 @@
+#include "MouseWatch.h"
+
+#include "Clock.h"
+#include "Commands.h"
+#include "CtlCommandLine.h"
+#include "DeviceEventRelay.h"
+#include "DeviceLink.h"
+#include "DevicePath.h"
+#include "EventListener.h"
+#include "HotplugSource.h"
+#include "MouseSettings.h"
+#include "SensorOptions.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A mouse that has just arrived gets a moment before it is asked anything, as the window gives it.
+constexpr uint32_t kArrivalSettleMs = 900;
+
+int g_signalPipe[2] = {-1, -1};
+
+void OnStopSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
+}
+
+} // namespace
+
+MouseWatch::MouseWatch(QTextStream& out, TimeText timeText, QObject* parent)
+    : QObject(parent), m_out(out), m_timeText(std::move(timeText)) {
+    m_events = new DeviceEventRelay([this](uint8_t code, uint8_t value) { OnDeviceEvent(code, value); }, this);
+}
+
+MouseWatch::~MouseWatch() {
+    StopEventListener();
+}
+
+bool MouseWatch::Start(QString* error) {
+    const bool watching = CurrentHotplugSource().Watch(
+        this, [this](unsigned event, const QString& path) { OnDeviceChange(event, path); }, error);
+    m_present = Connect();
+    if (!m_present)
+        Print(QStringLiteral("waiting for the mouse"));
+    return watching;
+}
+
+bool MouseWatch::Connect() {
+    OpenConfigInterface(kVexilProductId);
+    DeviceInfo info;
+    if (GetDeviceInfo(info) != kResultOk || ReadConfiguration() != kResultOk)
+        return false;
+    const MouseSettings& held = g_workSettings;
+    const auto rate = SensorOptions::PollingRateText(held.pollingRateCode);
+    Print(QStringLiteral("connected, firmware %1: %2, polling rate %3")
+              .arg(QString::fromStdString(FormatFirmwareVersion(info.FirmwareVersion())),
+                   StageText(held.activeCpiStage),
+                   rate ? QString::fromLatin1(rate->data(), static_cast<qsizetype>(rate->size()))
+                        : QStringLiteral("unknown (code %1)").arg(held.pollingRateCode)));
+    StartEventListener(m_events->Sink(), kVexilProductId);
+    return true;
+}
+
+QString MouseWatch::StageText(uint8_t stage) const {
+    if (stage >= kCpiStageCount)
+        return QStringLiteral("CPI stage code %1").arg(stage);
+    const CpiStage& values = g_workSettings.cpiStage[stage];
+    const QString cpi =
+        values.x == values.y ? QString::number(values.x) : QStringLiteral("%1x%2").arg(values.x).arg(values.y);
+    return QStringLiteral("CPI stage %1 (%2)").arg(stage + 1).arg(cpi);
+}
+
+void MouseWatch::OnDeviceEvent(uint8_t code, uint8_t value) {
+    if (code == kEventStageChanged) {
+        g_workSettings.activeCpiStage = value;
+        Print(StageText(value));
+    } else if (code == kEventPollingChanged) {
+        // Codes off the list are not a rate; the window ignores them too.
+        if (const auto rate = SensorOptions::PollingRateText(value)) {
+            g_workSettings.pollingRateCode = value;
+            Print(QStringLiteral("polling rate %1")
+                      .arg(QString::fromLatin1(rate->data(), static_cast<qsizetype>(rate->size()))));
+        }
+    }
+}
+
+void MouseWatch::OnDeviceChange(unsigned event, const QString& path) {
+    if (!IsMouseDevicePath(path.toStdString(), g_vendorId, kVexilProductId))
+        return;
+    // The mouse has three nodes; each comes and goes with its own notification.
+    if (event == kDeviceRemoveComplete && m_present) {
+        m_present = false;
+        Print(QStringLiteral("unplugged"));
+    } else if (event == kDeviceArrival && !m_present) {
+        SleepMs(kArrivalSettleMs);
+        m_present = Connect();
+        if (!m_present)
+            Print(QStringLiteral("plugged in, but the mouse does not answer"));
+    }
+}
+
+void MouseWatch::Print(const QString& text) {
+    m_out << m_timeText() << QStringLiteral("  ") << text << Qt::endl;
+}
+
+int RunMouseWatch(QTextStream& out, QTextStream& err) {
+    if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        err << QStringLiteral("vexilctl: cannot watch for Ctrl+C.\n");
+        return kExitDevice;
+    }
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    struct sigaction previousInt {
+    }, previousTerm{};
+    sigaction(SIGINT, &action, &previousInt);
+    sigaction(SIGTERM, &action, &previousTerm);
+
+    {
+        QSocketNotifier stop(g_signalPipe[0], QSocketNotifier::Read);
+        QObject::connect(&stop, &QSocketNotifier::activated, [] { QCoreApplication::quit(); });
+        MouseWatch watch(out,
+                         [] { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); });
+        QString error;
+        if (!watch.Start(&error))
+            err << QStringLiteral("vexilctl: cannot follow plugging and unplugging (%1); changes made on the mouse "
+                                  "are still shown.\n")
+                       .arg(error)
+                << Qt::flush;
+        QCoreApplication::exec();
+    }
+
+    sigaction(SIGINT, &previousInt, nullptr);
+    sigaction(SIGTERM, &previousTerm, nullptr);
+    ::close(g_signalPipe[0]);
+    ::close(g_signalPipe[1]);
+    g_signalPipe[0] = g_signalPipe[1] = -1;
+    return kExitOk;
+}
