@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,7 +32,15 @@ SimulatedMouseWindow::SimulatedMouseWindow(SimulatedMouse& mouse, QWidget* mainW
     connect(m_plug, &QPushButton::clicked, this, &SimulatedMouseWindow::OnPlug);
     connect(m_cpi, &QPushButton::clicked, this, &SimulatedMouseWindow::OnCpiButton);
     connect(m_polling, &QPushButton::clicked, this, &SimulatedMouseWindow::OnPollingButton);
+    // The tool writes to the mouse too ("APPLY", a stage choice, "Factory Reset"): the state line follows
+    // every change, whoever made it. The simulator calls with its lock held, so only a call is posted.
+    m_mouse.SetChangeObserver(
+        [this] { QMetaObject::invokeMethod(this, &SimulatedMouseWindow::ShowState, Qt::QueuedConnection); });
     ShowState();
+}
+
+SimulatedMouseWindow::~SimulatedMouseWindow() {
+    m_mouse.SetChangeObserver(nullptr);
 }
 
 void SimulatedMouseWindow::OnPlug() {

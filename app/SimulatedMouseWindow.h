@@ -14,6 +14,7 @@ public:
     // A child of the main window (shown as a window of its own), so that the main window's modal loop
     // leaves it usable.
     SimulatedMouseWindow(SimulatedMouse& mouse, QWidget* mainWindow);
+    ~SimulatedMouseWindow() override;
 
     QPushButton* PlugButton() const { return m_plug; }
     QPushButton* CpiButton() const { return m_cpi; }

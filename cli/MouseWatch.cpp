@@ -7,6 +7,7 @@
 #include "DeviceLink.h"
 #include "DevicePath.h"
 #include "EventListener.h"
+#include "HidBackend.h"
 #include "HotplugSource.h"
 #include "MouseSettings.h"
 #include "SensorOptions.h"
@@ -45,9 +46,14 @@ MouseWatch::~MouseWatch() {
 bool MouseWatch::Start(QString* error) {
     const bool watching = CurrentHotplugSource().Watch(
         this, [this](unsigned event, const QString& path) { OnDeviceChange(event, path); }, error);
-    m_present = Connect();
-    if (!m_present)
+    if (Connect()) {
+        m_mouse = Mouse::Connected;
+    } else if (!CurrentHidBackend().Enumerate(g_vendorId, kVexilProductId).empty()) {
+        m_mouse = Mouse::NotAnswering;
+        Print(QStringLiteral("the mouse is plugged in but does not answer ('vexilctl doctor' tells why)"));
+    } else {
         Print(QStringLiteral("waiting for the mouse"));
+    }
     return watching;
 }
 
@@ -93,15 +99,19 @@ void MouseWatch::OnDeviceEvent(uint8_t code, uint8_t value) {
 void MouseWatch::OnDeviceChange(unsigned event, const QString& path) {
     if (!IsMouseDevicePath(path.toStdString(), g_vendorId, kVexilProductId))
         return;
-    // The mouse has three nodes; each comes and goes with its own notification.
-    if (event == kDeviceRemoveComplete && m_present) {
-        m_present = false;
+    // The mouse has three nodes; each comes and goes with its own notification. A node that arrives while
+    // the mouse does not answer is one more chance to reach it, but not another line.
+    if (event == kDeviceRemoveComplete && m_mouse != Mouse::Absent) {
+        m_mouse = Mouse::Absent;
         Print(QStringLiteral("unplugged"));
-    } else if (event == kDeviceArrival && !m_present) {
+    } else if (event == kDeviceArrival && m_mouse != Mouse::Connected) {
         SleepMs(kArrivalSettleMs);
-        m_present = Connect();
-        if (!m_present)
-            Print(QStringLiteral("plugged in, but the mouse does not answer"));
+        if (Connect()) {
+            m_mouse = Mouse::Connected;
+        } else if (m_mouse == Mouse::Absent) {
+            m_mouse = Mouse::NotAnswering;
+            Print(QStringLiteral("plugged in, but the mouse does not answer ('vexilctl doctor' tells why)"));
+        }
     }
 }
 

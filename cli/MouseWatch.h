@@ -36,7 +36,9 @@ private:
     QTextStream& m_out;
     TimeText m_timeText;
     DeviceEventRelay* m_events = nullptr;
-    bool m_present = false;
+    // The mouse has three nodes, each announced on its own: one line per plugging in or unplugging.
+    enum class Mouse { Absent, Connected, NotAnswering };
+    Mouse m_mouse = Mouse::Absent;
 };
 
 // The event loop of `vexilctl watch`: runs until SIGINT or SIGTERM, then returns 0.

@@ -396,13 +396,19 @@ QString ActionValues(const SetKey& key) {
     return values.join(QLatin1Char('|'));
 }
 
+// The key table also names the three mouse buttons and Fn, which no keyboard reports to the window's key
+// dialog: stored as a key they would be usages of other keys (the middle button's code is the usage of A).
+bool IsCapturableKey(uint16_t vk) {
+    return vk != 0x01 && vk != 0x02 && vk != 0x04 && vk != 0xFF;
+}
+
 // Plain keys before the keypad's, so that "1" or "-" names the key of the main block.
 uint16_t FindVirtualKey(const QString& name) {
     constexpr uint16_t kKeypadFirst = 0x60;
     constexpr uint16_t kKeypadEnd = 0x70;
     std::vector<uint16_t> order;
     for (uint16_t vk = 1; vk <= 0xFF; ++vk) {
-        if (vk < kKeypadFirst || vk >= kKeypadEnd)
+        if ((vk < kKeypadFirst || vk >= kKeypadEnd) && IsCapturableKey(vk))
             order.push_back(vk);
     }
     for (uint16_t vk = kKeypadFirst; vk < kKeypadEnd; ++vk)
@@ -603,25 +609,37 @@ SetParseResult ParseSetArguments(const QStringList& arguments) {
 SetApplyResult ApplySetArguments(const std::vector<SetArgument>& arguments, const MouseSettings& mouse,
                                  bool acknowledgeMulticlick) {
     SetApplyResult result{mouse, {}};
-    MouseSettings& s = result.settings;
-    bool multiclickChanged = false;
-    for (const SetArgument& argument : arguments) {
-        const SetKey& key = *argument.key;
-        QString problem;
-        if (!key.apply(key, argument.value, s, &problem)) {
-            result.problems << problem;
-            continue;
+    auto applyAll = [&](MouseSettings& s, QStringList* problems) {
+        for (const SetArgument& argument : arguments) {
+            const SetKey& key = *argument.key;
+            QString problem;
+            if (!key.apply(key, argument.value, s, &problem) && problems != nullptr)
+                *problems << problem;
         }
-        if (key.multiclick && s.button[key.index].multiclickFilter != mouse.button[key.index].multiclickFilter)
-            multiclickChanged = true;
-    }
+        if (acknowledgeMulticlick)
+            s.multiclickAcknowledged = 1;
+    };
+
+    // Judged on the record as the mouse holds it: what the user asks to change.
+    MouseSettings edited = mouse;
+    applyAll(edited, &result.problems);
+    const bool multiclickChanged = std::any_of(arguments.begin(), arguments.end(), [&](const SetArgument& argument) {
+        const size_t i = argument.key->index;
+        return argument.key->multiclick && edited.button[i].multiclickFilter != mouse.button[i].multiclickFilter;
+    });
     if (multiclickChanged && !acknowledgeMulticlick && mouse.multiclickAcknowledged != 1)
         result.problems << QStringLiteral(
             "changing a multiclick filter needs the acknowledgement the window asks for: \"I understand that the "
             "Multiclick Filter is not a traditional debounce slider, lower values don't affect click latency.\" "
             "Add --acknowledge-multiclick to give it");
-    if (acknowledgeMulticlick)
-        s.multiclickAcknowledged = 1;
+    if (!result.problems.isEmpty() || !SettingsDiffer(mouse, edited))
+        return result;
+
+    // What goes out is what "APPLY" sends after these edits: the pages store every control they show, so a value
+    // the mouse holds off a page's scale (an LED byte of 7, an unrounded CPI value, a smoothing code of 3...)
+    // is written as the page shows it, never sent back beside the new values.
+    result.settings = StoreRules::AsStoredByPages(mouse);
+    applyAll(result.settings, nullptr);
     return result;
 }
 

@@ -59,7 +59,9 @@ SetParseResult ParseSetArguments(const QStringList& arguments);
 
 // Applies the arguments to a copy of the mouse's settings, with the multiclick acknowledgement given on the
 // command line or not. Problems: a value this mouse does not allow now (limited mode, a button the window does
-// not let change in this handedness), or a multiclick change without the acknowledgement.
+// not let change in this handedness), or a multiclick change without the acknowledgement. When the arguments
+// change nothing the mouse holds, settings are the mouse's own; otherwise they are what "APPLY" sends after
+// these edits, every other value as the pages store it (StoreRules::AsStoredByPages).
 struct SetApplyResult {
     MouseSettings settings;
     QStringList problems;

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    // Only for the locale-aware argument and file-name decoding; there is no event loop.
+    // For the locale-aware argument and file-name decoding, and the event loop of `watch`.
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

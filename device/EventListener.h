@@ -16,8 +16,11 @@ constexpr uint8_t kEventPollingChanged = 6;
 // Sent by the firmware now and then; carries nothing the tool uses.
 constexpr uint8_t kEventNoise = 0xB4;
 
-// Each read waits at most this long, so a stop request is seen promptly without a busy loop.
-constexpr int kEventReadTimeoutMs = 100;
+// Each read waits at most this long, so a stop request is seen promptly without a busy loop. An idle
+// reader wakes once per time-out, and the whole idle process must stay under 10 wakeups a second: 100 ms
+// alone would use all of them.
+constexpr int kEventReadTimeoutMs = 125;
+static_assert(1000 / kEventReadTimeoutMs < 10, "an idle reader must leave room under 10 wakeups a second");
 // Pause after every report and every failed read: at most 12.5 reports a second, and an unplugged
 // mouse's failing reads do not spin.
 constexpr int kEventPauseMs = 80;

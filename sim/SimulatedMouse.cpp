@@ -32,11 +32,6 @@ bool IsStoredByWrite(size_t index) {
     return IsSettingsByte(index) && index != kOffsetLimitedMode;
 }
 
-void SleepRealMs(int ms) {
-    if (ms > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
 // Like the kernel, every plug-in gives each interface a new HID device number and a new hidraw node; the
 // mouse's interface 0 (the plain pointer) takes one of each as well.
 constexpr unsigned kFirstHidNumber = 6;
@@ -102,6 +97,7 @@ struct SimulatedMouse::State {
     std::string eventPath;
     std::vector<HidCollection> extras;
     PlugObserver plugObserver;
+    ChangeObserver changeObserver;
 
     ConfigImage memory{};
     std::string memoryFile;
@@ -172,6 +168,13 @@ struct SimulatedMouse::State {
     void Persist(const ConfigImage& image) {
         if (!memoryFile.empty())
             WriteMemoryFile(memoryFile, image, nullptr);
+        Changed();
+    }
+
+    // Called with the lock held; see SetChangeObserver.
+    void Changed() {
+        if (changeObserver)
+            changeObserver();
     }
 
     // Decides the outcome of a command whose processing time has passed and applies its effect. A write
@@ -220,6 +223,7 @@ struct SimulatedMouse::State {
             return;
         }
         memory = image;
+        Changed();
     }
 
     // Fills a reply to a feature read whose report id and length have been checked; returns the status.
@@ -367,12 +371,9 @@ public:
 
     HidTransfer ReadInputReport(uint8_t* data, size_t length, int timeoutMs) override {
         std::unique_lock lock(m_state->mutex);
-        if (m_kind == DeviceKind::Broken || !m_state->IsAlive(m_generation)) {
-            // A reader that loops on errors must not spin: the failure comes after the time-out.
-            lock.unlock();
-            SleepRealMs(timeoutMs);
+        // Like a hidraw node whose device has gone: the read fails at once, and the reader paces itself.
+        if (m_kind == DeviceKind::Broken || !m_state->IsAlive(m_generation))
             return HidTransfer::Failed(m_kind == DeviceKind::Broken ? EPIPE : ENODEV);
-        }
         auto ready = [this] {
             return !m_state->IsAlive(m_generation) || (m_queue && !m_queue->reports.empty());
         };
@@ -598,6 +599,7 @@ void SimulatedMouse::Unplug() {
     m_state->eventQueues.clear();
     m_state->undelivered.clear();
     m_state->inputChanged.notify_all();
+    m_state->Changed();
     lock.unlock();
     // Outside the lock: the observer may well ask the simulator about the mouse it was told of.
     if (observer) {
@@ -614,6 +616,7 @@ void SimulatedMouse::PlugIn() {
     m_state->hidNumber += 3;
     m_state->hidrawNumber += 3;
     m_state->AssignPaths();
+    m_state->Changed();
     const std::vector<std::string> arrived = m_state->NodePaths();
     const PlugObserver observer = m_state->plugObserver;
     lock.unlock();
@@ -655,11 +658,19 @@ void SimulatedMouse::PressPollingButton() {
     if (!m_state->plugged)
         return;
     MouseSettings settings = m_state->DecodedMemory();
+    // A mouse in limited mode holds its polling rate: the button neither changes nor reports it.
+    if (settings.limitedMode == 1)
+        return;
     const auto* end = std::end(kPollingCycle);
     const auto* current = std::find(std::begin(kPollingCycle), end, settings.pollingRateCode);
     // An unknown code starts the cycle from the beginning.
     settings.pollingRateCode = current == end || current + 1 == end ? kPollingCycle[0] : *(current + 1);
     m_state->ChangeOnTheMouse(settings, kEventPollingChanged, settings.pollingRateCode);
+}
+
+void SimulatedMouse::SetChangeObserver(ChangeObserver observer) {
+    std::lock_guard lock(m_state->mutex);
+    m_state->changeObserver = std::move(observer);
 }
 
 void SimulatedMouse::SetPlugObserver(PlugObserver observer) {

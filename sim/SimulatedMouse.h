@@ -81,7 +81,8 @@ public:
     // level count (back to the first after the last) and the polling button steps through the seven rates
     // (125 Hz after 8000 Hz); each stores the new value in the memory (and its file) and reports it on the
     // event collection (03 02 stage / 03 06 code), followed by a 03 B4 report as the firmware does.
-    // Nothing happens while unplugged.
+    // Nothing happens while unplugged, and the polling button does nothing in limited mode (limitedMode 1
+    // locks the polling rate).
     void PressCpiButton();
     void PressPollingButton();
 
@@ -90,6 +91,13 @@ public:
     // with the node's sysfs path: the old paths at removal, the new ones at arrival.
     using PlugObserver = std::function<void(bool arrived, const std::string& path)>;
     void SetPlugObserver(PlugObserver observer);
+
+    // Told whenever what the mouse holds or its cable changes (a write or reset taking effect, a button,
+    // SetMemory, Unplug, PlugIn). Called on the thread that made the change WITH the simulator's lock held:
+    // it must not call into the simulator, only note or post that something changed. nullptr stops it;
+    // after SetChangeObserver returns, the old observer is never called again.
+    using ChangeObserver = std::function<void()>;
+    void SetChangeObserver(ChangeObserver observer);
 
     // --- observation ---
     struct Exchange {

@@ -1,3 +1,6 @@
+#include "ButtonActions.h"
+#include "CFixedCPI.h"
+#include "CMouseSet.h"
 #include "CSensorDlg.h"
 #include "CUpdaterDlg.h"
 #include "Clock.h"
@@ -13,6 +16,7 @@
 #include "SimulatedMouse.h"
 
 #include "MessageBox.h"
+#include "ModalDialog.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -176,6 +180,57 @@ TEST_F(DeviceChangeTest, StageEventTicksTheStageInBothRecordsWithoutLightingAppl
     // A report with another id carrying a stage code is not an event.
     SendThenSync(Report(4, kEventStageChanged, 1), 2);
     EXPECT_EQ(g_workSettings.activeCpiStage, 2);
+}
+
+// Limited mode shows "125Hz" in a disabled list; a rate the mouse reports still lands in both records and
+// selects its item, and the list stays disabled.
+TEST_F(DeviceChangeTest, PollingEventInLimitedModeKeepsTheListDisabled) {
+    MouseSettings stored = Defaults();
+    stored.limitedMode = 1;
+    stored.pollingRateCode = 8;
+    mouse.SetMemory(ImageOf(stored));
+    Open();
+    ASSERT_EQ(Polling()->currentIndex(), 0);
+    ASSERT_FALSE(Polling()->isEnabled());
+
+    mouse.QueueInputReport(Report(3, kEventPollingChanged, 16));
+    ASSERT_TRUE(PumpUntil([&] { return g_deviceSettings.pollingRateCode == 16; }));
+    EXPECT_EQ(g_workSettings.pollingRateCode, 16);
+    EXPECT_EQ(Polling()->currentIndex(), 2);
+    EXPECT_FALSE(Polling()->isEnabled());
+    EXPECT_FALSE(Apply()->isEnabled());
+    EXPECT_EQ(mouse.WriteCommandsReceived(), 0);
+}
+
+// The mouse goes and comes back while a mapping dialog is open: the reload happens under the dialog, and
+// the choice made in it is then an unapplied change against what the mouse now holds.
+TEST_F(DeviceChangeTest, MouseComingBackWhileAMappingDialogIsOpen) {
+    Open();
+    MouseSettings elsewhere = Defaults();
+    elsewhere.lodCode = Defaults().lodCode == 6 ? 7 : 6;
+    const ModalDialogHandler previous = SetModalDialogHandler([&](QDialog& d) {
+        for (const QString& path : MousePaths())
+            dialog->OnDeviceChange(kDeviceRemoveComplete, path);
+        EXPECT_FALSE(Tabs()->isEnabled());
+        mouse.SetMemory(ImageOf(elsewhere));
+        for (const QString& path : MousePaths())
+            dialog->OnDeviceChange(kDeviceArrival, path);
+        EXPECT_TRUE(Tabs()->isEnabled());
+        dynamic_cast<CFixedCPI&>(d).OkButton()->click();
+        return d.result();
+    });
+    CMouseSet* mapping = dialog->ButtonMappingPage();
+    mapping->OnMenuCommand(ActionCommand::FixedCpi);
+    SetModalDialogHandler(previous);
+
+    EXPECT_EQ(g_deviceSettings, Decoded(mouse.Memory()));
+    MouseSettings expected = Decoded(mouse.Memory());
+    AssignFixedCpi(expected.button[static_cast<size_t>(mapping->SelectedEntry())], g_fixedCpiX, g_fixedCpiY);
+    EXPECT_EQ(g_workSettings, expected);
+    ASSERT_TRUE(Apply()->isEnabled());
+    Apply()->click();
+    EXPECT_EQ(Decoded(mouse.Memory()), expected);
+    EXPECT_FALSE(Apply()->isEnabled());
 }
 
 TEST_F(DeviceChangeTest, ButtonsOnTheSimulatedMouseReachTheWindow) {
@@ -359,13 +414,18 @@ TEST_F(DeviceChangeTest, ManyPlugCyclesLeaveOneListenerAndNoLeaks) {
 
     for (int cycle = 0; cycle < 200; ++cycle) {
         mouse.PressCpiButton();
+        // Each notification is dealt with before the next cycle, as a person could not plug faster.
         mouse.Unplug();
+        ASSERT_TRUE(PumpUntil([&] { return deviceOpen == 0 && Firmware()->text().isEmpty(); })) << cycle;
         mouse.PlugIn();
         ASSERT_TRUE(PumpUntil([&] { return deviceOpen == 1 && !Firmware()->text().isEmpty(); })) << cycle;
         mouse.PressPollingButton();
         ASSERT_LE(EventReaderThreadsAlive(), 1);
-        if (cycle % 20 == 0)
-            QCoreApplication::processEvents();
+        // Now and then, see the press through to the window: the new listener is the one reading.
+        if (cycle % 20 == 0) {
+            const uint8_t code = Decoded(mouse.Memory()).pollingRateCode;
+            ASSERT_TRUE(PumpUntil([&] { return g_deviceSettings.pollingRateCode == code; })) << cycle;
+        }
     }
     // The last button press gets through to the window.
     const MouseSettings held = Decoded(mouse.Memory());

@@ -138,6 +138,30 @@ TEST_F(MouseWatchTest, StartsWithoutTheMouseAndPicksItUpWhenPluggedIn) {
     EXPECT_TRUE(EventListenerRunning());
 }
 
+// A mouse that is there but does not answer (no access, busy) is reported once per plugging in, not once per
+// node, and unplugging it is still a line of its own.
+TEST_F(MouseWatchTest, AMouseThatDoesNotAnswerIsOneLinePerPlugIn) {
+    mouse.StayBusyForever(true);
+    ASSERT_TRUE(watch->Start(nullptr));
+    mouse.Unplug();
+    ASSERT_TRUE(WaitForLines(2));
+    mouse.PlugIn();
+    ASSERT_TRUE(WaitForLines(3));
+    mouse.StayBusyForever(false);
+    mouse.Unplug();
+    mouse.PlugIn();
+    ASSERT_TRUE(WaitForLines(5));
+    PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(Lines(),
+              (QStringList{
+                  QStringLiteral("T  the mouse is plugged in but does not answer ('vexilctl doctor' tells why)"),
+                  QStringLiteral("T  unplugged"),
+                  QStringLiteral("T  plugged in, but the mouse does not answer ('vexilctl doctor' tells why)"),
+                  QStringLiteral("T  unplugged"),
+                  QStringLiteral("T  connected, firmware V1.07: CPI stage 2 (800), polling rate 8000Hz"),
+              }));
+}
+
 // The real program, stopped by a signal as Ctrl+C stops it: it has printed its first line and ends with 0.
 TEST(MouseWatchProgram, RunsUntilInterruptedAndEndsCleanly) {
     QTemporaryDir dir;

@@ -111,6 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"button.wheelUp: FIXED CPI is not offered for the wheel", kActions}},
         ParseCase{"FixedCpiNeedsNumbers", {"button.back=fixed-cpi:lots"}, false, {"fixed-cpi takes X or XxY"}},
         ParseCase{"KeyNameUnknown", {"button.back=key:ctrl+nosuchkey"}, false, {"'ctrl+nosuchkey' names no key"}},
+        // No keyboard reports these to the key dialog; as keys they would store the usages of other keys.
+        ParseCase{"MouseButtonIsNoKey", {"button.back=key:Middle Button"}, false, {"'Middle Button' names no key"}},
+        ParseCase{"FnIsNoKey", {"button.back=key:shift+fn"}, false, {"'shift+fn' names no key"}},
         ParseCase{"KeyboardKeyNeedsItsName", {"button.back=KEYBOARD KEY"}, false, {"button.back takes", kActions}}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
@@ -171,6 +174,16 @@ void LeftHanded(MouseSettings& s) {
 
 void Nothing(MouseSettings&) {}
 
+// Values the pages show differently from how they are held.
+void OffTheScales(MouseSettings& s) {
+    s.ledOnLiftOff = 7;
+    s.cpiStageCount = 7;
+    s.cpiStage[2] = {0, 805, 805};
+    s.sensorTuning = 0xF3;
+    s.sensorAngleTuning = -128;
+    s.button[2].multiclickFilter = 40;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, SetApply,
     ::testing::Values(
@@ -225,10 +238,12 @@ INSTANTIATE_TEST_SUITE_P(
                       s.activeCpiStage = 2;
                   },
                   nullptr},
-        ApplyCase{"DownshiftKeepsTheOtherBits",
+        // The page's list handler stores both tuning lists: the smoothing code 3 it shows as "Force Off" goes
+        // out as 2.
+        ApplyCase{"DownshiftKeepsTheFirmwareBits",
                   {"cpiDownshift=light timer only"},
                   [](MouseSettings& s) { s.sensorTuning = 0xF3; },
-                  [](MouseSettings& s) { s.sensorTuning = 0xFF; },
+                  [](MouseSettings& s) { s.sensorTuning = 0xFE; },
                   nullptr},
         ApplyCase{"SmoothingKeepsTheOtherBits",
                   {"smoothing=ripple control on"},
@@ -314,6 +329,19 @@ INSTANTIATE_TEST_SUITE_P(
                       s.button[3] = {0x0C, 0, 12350, 810, s.button[3].multiclickFilter};
                   },
                   nullptr},
+        ApplyCase{"OtherValuesGoOutAsThePagesStoreThem",
+                  {"motionSync=on"},
+                  OffTheScales,
+                  [](MouseSettings& s) {
+                      s.motionSync = 1;
+                      s.ledOnLiftOff = 0;
+                      s.cpiStageCount = 4;
+                      s.cpiStage[2] = {0, 810, 810};
+                      s.sensorTuning = 0xF2;
+                      s.sensorAngleTuning = 0;
+                      s.button[2].multiclickFilter = 25;
+                  },
+                  nullptr},
         ApplyCase{"MediaAndLaunchActions",
                   {"button.wheelDown=mute", "button.middle=BROWSER"},
                   Nothing,
@@ -323,6 +351,17 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   nullptr}),
     [](const ::testing::TestParamInfo<ApplyCase>& info) { return std::string(info.param.name); });
+
+// As in the window, where an edit back to the value already held leaves "APPLY" disabled.
+TEST(SetApplyUnchanged, ValuesAlreadyHeldLeaveTheMouseAsItIs) {
+    MouseSettings mouse = Factory();
+    OffTheScales(mouse);
+    const SetParseResult parsed = ParseSetArguments({"motionSync=off", "angleSnapping=off"});
+    ASSERT_TRUE(parsed.problems.isEmpty());
+    const SetApplyResult result = ApplySetArguments(parsed.arguments, mouse, false);
+    EXPECT_TRUE(result.problems.isEmpty()) << Lines(result.problems);
+    EXPECT_EQ(result.settings, mouse);
+}
 
 TEST(SetApplyProblems, EveryProblemOfTheMouseIsReported) {
     MouseSettings mouse = Factory();

@@ -627,6 +627,26 @@ TEST_F(MouseButtonTest, ButtonsDoNothingWhileUnplugged) {
     EXPECT_TRUE(Drain(*events).empty());
 }
 
+// limitedMode 1 locks the polling rate; the CPI button works as ever.
+TEST_F(MouseButtonTest, PollingButtonIsLockedInLimitedMode) {
+    MouseSettings before = Stored();
+    before.limitedMode = 1;
+    before.pollingRateCode = 8;
+    before.cpiStageCount = 4;
+    before.activeCpiStage = 0;
+    Store(before);
+    auto events = mouse.Open(mouse.EventPath());
+    ASSERT_NE(events, nullptr);
+
+    mouse.PressPollingButton();
+    EXPECT_EQ(Stored(), before);
+    EXPECT_TRUE(Drain(*events).empty());
+
+    mouse.PressCpiButton();
+    EXPECT_EQ(Stored().activeCpiStage, 1);
+    ExpectAnnounced(Drain(*events), 2, 1);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Hotplug notifications
 
