@@ -51,6 +51,14 @@ DoctorSetup DefaultDoctorSetup(uint16_t vendorId) {
     setup.ruleName = QStringLiteral("70-vexil8k.rules");
     setup.localRuleDirectory = QStringLiteral("/etc/udev/rules.d");
     setup.expectedRule = QString::fromUtf8(kGeneratedUdevRule);
+    // A mouse looked for under another vendor id (--vendor-id) needs the rule for that id: the build's
+    // rule would not match it, however well installed.
+    if (vendorId != DefaultVendorId()) {
+        const auto match = [](uint16_t id) {
+            return QStringLiteral("ATTRS{idVendor}==\"%1\"").arg(id, 4, 16, QLatin1Char('0'));
+        };
+        setup.expectedRule.replace(match(DefaultVendorId()), match(vendorId));
+    }
     return setup;
 }
 

@@ -171,4 +171,21 @@ TEST(RuleLines, KeepOnlyWhatUdevActsOn) {
     EXPECT_TRUE(RuleLines(QStringLiteral("# only a comment\n\n")).isEmpty());
 }
 
+// Looking under another vendor id, the rule to have is the one for that id; the build's id is gone from it.
+TEST(DoctorSetupRule, FollowsTheVendorIdLookedFor) {
+    const QString built = DefaultDoctorSetup(DefaultVendorId()).expectedRule;
+    const QString builtMatch =
+        QStringLiteral("ATTRS{idVendor}==\"%1\"").arg(DefaultVendorId(), 4, 16, QLatin1Char('0'));
+    ASSERT_TRUE(built.contains(builtMatch)) << built.toStdString();
+
+    const uint16_t other = DefaultVendorId() == 0x00ab ? 0x00ac : 0x00ab;
+    const QString otherRule = DefaultDoctorSetup(other).expectedRule;
+    EXPECT_TRUE(otherRule.contains(QStringLiteral("ATTRS{idVendor}==\"%1\"").arg(other, 4, 16, QLatin1Char('0'))))
+        << otherRule.toStdString();
+    EXPECT_FALSE(otherRule.contains(builtMatch));
+    // Nothing else of the rule changes.
+    EXPECT_EQ(RuleLines(otherRule).size(), RuleLines(built).size());
+    EXPECT_TRUE(otherRule.contains(QStringLiteral("TAG+=\"uaccess\"")));
+}
+
 } // namespace
