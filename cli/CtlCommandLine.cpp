@@ -51,8 +51,10 @@ QString CommandHelp(const CtlCommand& command) {
 } // namespace
 
 QString CtlCommandHelpText(const CtlCommand& command) {
-    QString text =
-        QStringLiteral("Usage: %1 [OPTIONS] %2\n\n").arg(kProgram, QLatin1String(command.name)) + CommandHelp(command);
+    QString usage = QStringLiteral("Usage: %1 [OPTIONS] %2").arg(kProgram, QLatin1String(command.name));
+    if (*command.argumentSyntax != '\0')
+        usage += QLatin1Char(' ') + QLatin1String(command.argumentSyntax);
+    QString text = usage + QStringLiteral("\n\n") + CommandHelp(command);
     if (command.moreHelp != nullptr)
         text += QLatin1Char('\n') + command.moreHelp();
     return text + QLatin1Char('\n') + GlobalOptionsHelp();

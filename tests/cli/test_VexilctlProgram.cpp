@@ -175,6 +175,8 @@ TEST_F(VexilctlProgram, SetExitCodes) {
 TEST_F(VexilctlProgram, SetHelpListsTheKeys) {
     const ProgramRun run = Run({"set", "--help"});
     EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: vexilctl [OPTIONS] set KEY=VALUE...\n")))
+        << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("\n  cpi2=X or XxY, 10..30000"))) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("--acknowledge-multiclick")));
     EXPECT_FALSE(run.out.contains(QStringLiteral("\n  doctor")));
