@@ -12,6 +12,7 @@
 #include "HotplugSource.h"
 #include "MainWindowLink.h"
 #include "MouseSettings.h"
+#include "PumpUntil.h"
 #include "SettingsImages.h"
 #include "SimulatedMouse.h"
 
@@ -42,18 +43,6 @@
 namespace {
 
 constexpr std::array<int, 4> kStageRadios{1062, 1067, 1068, 1069};
-
-// Lets queued calls from the listener thread reach the window, until `done` or a generous deadline.
-bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 
 int CountEntries(const QString& directory) {
     return static_cast<int>(QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());

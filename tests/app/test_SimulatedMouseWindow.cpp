@@ -2,6 +2,7 @@
 
 #include "DeviceLink.h"
 #include "MouseSettings.h"
+#include "PumpUntil.h"
 #include "SettingsImages.h"
 #include "SimulatedMouse.h"
 
@@ -11,25 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-#include <thread>
 
 // The window that stands in for the person holding the simulated mouse: its buttons act on the mouse, and
 // its line of state tells what the mouse holds, whoever changed it.
 
 namespace {
-
-bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 class SimulatedMouseWindowTest : public ::testing::Test {
 protected:

@@ -216,21 +216,33 @@ private:
     HidBackend& m_real;
 };
 
-TEST_F(CtlCommandsTest, RestoreTriesThreeTimesThenExitOne) {
+// A writing command against a mouse that drops every block: three tries, each with its own wait (the failed
+// send included), then exit 1 and a message, never success.
+class RefusingMouseTest : public CtlCommandsTest {
+protected:
+    void RunRefused(const QStringList& line) {
+        WriteRefusingBackend refusing(mouse);
+        SetHidBackend(&refusing);
+        clock.ClearWaits();
+        const int code = Run(line);
+        SetHidBackend(&mouse);
+        EXPECT_EQ(code, kExitDevice);
+        EXPECT_EQ(refusing.sends, 3);
+        EXPECT_TRUE(err.contains(QStringLiteral("did not accept the settings (3 tries)"))) << err.toStdString();
+        const std::vector<uint32_t> waits = clock.Waits();
+        ASSERT_GE(waits.size(), 3u);
+        EXPECT_EQ(std::vector<uint32_t>(waits.end() - 3, waits.end()), (std::vector<uint32_t>{300, 350, 400}));
+    }
+};
+
+TEST_F(RefusingMouseTest, RestoreTriesThreeTimesThenExitOne) {
     const QString file = Path("b.json");
     ASSERT_EQ(Run({"backup", file}), kExitOk);
-    WriteRefusingBackend refusing(mouse);
-    SetHidBackend(&refusing);
-    clock.ClearWaits();
-    const int code = Run({"restore", file});
-    SetHidBackend(&mouse);
-    EXPECT_EQ(code, kExitDevice);
-    EXPECT_EQ(refusing.sends, 3);
-    EXPECT_TRUE(err.contains(QStringLiteral("did not accept the settings (3 tries)"))) << err.toStdString();
-    // Each try waits its own time, the failed send included.
-    const std::vector<uint32_t> waits = clock.Waits();
-    ASSERT_GE(waits.size(), 3u);
-    EXPECT_EQ(std::vector<uint32_t>(waits.end() - 3, waits.end()), (std::vector<uint32_t>{300, 350, 400}));
+    RunRefused({"restore", file});
+}
+
+TEST_F(RefusingMouseTest, SetTriesThreeTimesThenExitOne) {
+    RunRefused({"set", "pollingRate=1000"});
 }
 
 TEST_F(CtlCommandsTest, DamagedBackupTouchesNothing) {
@@ -406,20 +418,6 @@ TEST_F(CtlCommandsTest, SetAcknowledgesTheMulticlickNoticeInWhatItWrites) {
     // Held by the mouse now, the acknowledgement need not be given again.
     EXPECT_EQ(Run({"set", "multiclickFilter.left=off"}), kExitOk) << err.toStdString();
     EXPECT_EQ(Decoded(mouse.Memory()).button[0].multiclickFilter, 8);
-}
-
-TEST_F(CtlCommandsTest, SetTriesThreeTimesThenExitOne) {
-    WriteRefusingBackend refusing(mouse);
-    SetHidBackend(&refusing);
-    clock.ClearWaits();
-    const int code = Run({"set", "pollingRate=1000"});
-    SetHidBackend(&mouse);
-    EXPECT_EQ(code, kExitDevice);
-    EXPECT_EQ(refusing.sends, 3);
-    EXPECT_TRUE(err.contains(QStringLiteral("did not accept the settings (3 tries)"))) << err.toStdString();
-    const std::vector<uint32_t> waits = clock.Waits();
-    ASSERT_GE(waits.size(), 3u);
-    EXPECT_EQ(std::vector<uint32_t>(waits.end() - 3, waits.end()), (std::vector<uint32_t>{300, 350, 400}));
 }
 
 TEST_F(CtlCommandsTest, SetOnAnAbsentMouseIsExitOne) {

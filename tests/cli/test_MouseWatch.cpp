@@ -7,6 +7,7 @@
 #include "HotplugSource.h"
 #include "MouseSettings.h"
 #include "MouseWatch.h"
+#include "PumpUntil.h"
 #include "SimulatedMouse.h"
 
 #include <QCoreApplication>
@@ -17,8 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
-#include <thread>
 
 // Readable failure messages.
 void PrintTo(const QString& text, std::ostream* os) {
@@ -34,17 +33,6 @@ void EnsureApplication() {
     static char* argv[] = {name, nullptr};
     if (QCoreApplication::instance() == nullptr)
         new QCoreApplication(argc, argv);
-}
-
-bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
 }
 
 class MouseWatchTest : public ::testing::Test {
