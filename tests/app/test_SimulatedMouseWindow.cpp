@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-
 // The window that stands in for the person holding the simulated mouse: its buttons act on the mouse, and
 // its line of state tells what the mouse holds, whoever changed it.
 
