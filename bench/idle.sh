@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Idle cost of the running tool: vexil-config on the simulated mouse, window open, event listener reading,
-# nobody touching anything. Over a stretch of seconds, sums the scheduler statistics of all its threads
-# (/proc/PID/task/*/schedstat: time on CPU, and the number of times a thread was put on a CPU, i.e. woke
-# up) and prints wakeups per second and the share of one core next to the budget (10 wakeups/s, 0.2%).
+# nobody touching anything. Over a stretch of seconds, reads the scheduler statistics of each of its
+# threads (/proc/PID/task/*/schedstat: time on CPU, and the number of times a thread was put on a CPU,
+# i.e. woke up) and prints wakeups per second per thread, for the tool's own threads (the main thread and
+# the event reader "vexil-events") and for the whole process, with the share of one core, next to the
+# budgets (own threads 1 wakeup/s; whole process 10 wakeups/s, 0.2%). The main thread also runs the
+# toolkit's event loop, so its figure includes whatever wakes that loop.
 # Information only: a missed budget is reported, never a failure.
 #
 # Usage: bench/idle.sh [--seconds N] [--build DIR]   (defaults: 10, build/release)
@@ -34,16 +37,31 @@ trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "
 # Let start-up and the first paint settle before measuring.
 sleep 3
 
+# One line per thread: id, nanoseconds on CPU, times put on a CPU, name.
 sample() {
-    cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ns += $1; slices += $3} END {printf "%d %d\n", ns, slices}'
+    local task ns slices name
+    for task in /proc/"$pid"/task/*; do
+        read -r ns _ slices <"$task/schedstat" 2>/dev/null || continue
+        name=$(tr -c '[:alnum:]_.:\n-' '_' <"$task/comm" 2>/dev/null) || continue
+        echo "${task##*/} $ns $slices $name"
+    done
 }
-read -r ns0 slices0 < <(sample)
+sample >"$runtime/before"
 sleep "$seconds"
-read -r ns1 slices1 < <(sample)
-threads=$(ls /proc/"$pid"/task | wc -l)
+sample >"$runtime/after"
 
-awk -v ns="$((ns1 - ns0))" -v sl="$((slices1 - slices0))" -v s="$seconds" -v t="$threads" 'BEGIN {
-    w = sl / s; c = ns / (s * 1e9) * 100
-    printf "vexil-config idle over %d s, %d threads: %.2f wakeups/s (budget 10), %.3f%% of one core (budget 0.2%%)\n", s, t, w, c
-    if (w > 10 || c > 0.2) print "idle: over budget"
-}'
+awk -v s="$seconds" -v main="$pid" '
+    NR == FNR { ns0[$1] = $2; sl0[$1] = $3; next }
+    {
+        # A thread born during the stretch counts from zero.
+        dns = $2 - ns0[$1]; dsl = $3 - sl0[$1]
+        own = ($1 == main || $4 == "vexil-events")
+        printf "  %-18s %7d  %6.2f wakeups/s  %s\n", $4, $1, dsl / s, own ? "(own)" : "(toolkit/library)"
+        ns += dns; sl += dsl; threads++
+        if (own) ownsl += dsl
+    }
+    END {
+        w = sl / s; o = ownsl / s; c = ns / (s * 1e9) * 100
+        printf "vexil-config idle over %d s, %d threads: own threads %.2f wakeups/s (budget 1), all %.2f wakeups/s (budget 10), %.3f%% of one core (budget 0.2%%)\n", s, threads, o, w, c
+        if (o > 1 || w > 10 || c > 0.2) print "idle: over budget"
+    }' "$runtime/before" "$runtime/after"

@@ -2,13 +2,14 @@
 
 #include "DeviceLink.h"
 #include "HidBackend.h"
+#include "StopSignal.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <pthread.h>
 #include <system_error>
 #include <thread>
 
@@ -17,33 +18,14 @@ namespace {
 // One running listener. The reader thread only ever sees its own instance, which outlives it: the
 // instance is destroyed after the thread has been joined.
 struct Listener {
-    std::unique_ptr<HidDevice> device;
+    std::unique_ptr<HidInputReader> reader;
     DeviceEventSink sink;
+    StopSignal stop;
     std::thread thread;
-
-    std::mutex pauseMutex;
-    std::condition_variable pauseEnded;
-    bool stopRequested = false; // guarded by pauseMutex
-
-    bool StopRequested() {
-        std::lock_guard lock(pauseMutex);
-        return stopRequested;
-    }
 
     // A real wait on purpose: the device layer's clock may be a test's virtual clock, which records every
     // wait, and the protocol's waits must not be mixed with this thread's pacing. True when asked to stop.
-    bool Pause() {
-        std::unique_lock lock(pauseMutex);
-        return pauseEnded.wait_for(lock, std::chrono::milliseconds(kEventPauseMs), [this] { return stopRequested; });
-    }
-
-    void RequestStop() {
-        {
-            std::lock_guard lock(pauseMutex);
-            stopRequested = true;
-        }
-        pauseEnded.notify_all();
-    }
+    bool Pause() { return stop.WaitFor(std::chrono::milliseconds(kEventPauseMs)); }
 };
 
 std::mutex g_listenerMutex;
@@ -60,18 +42,21 @@ bool IsEvent(const uint8_t* report, int bytes) {
 }
 
 void ReadEvents(Listener& listener) {
+    // Named, so that per-thread figures (top -H, the idle benchmark) tell it from the toolkit's threads.
+    pthread_setname_np(pthread_self(), "vexil-events");
     const int alive = g_readersAlive.fetch_add(1) + 1;
     int peak = g_readersPeak.load();
     while (alive > peak && !g_readersPeak.compare_exchange_weak(peak, alive)) {
     }
 
     uint8_t report[kEventReportSize];
-    while (!listener.StopRequested()) {
+    while (!listener.stop.Raised()) {
         std::fill(std::begin(report), std::end(report), uint8_t{0});
-        const HidTransfer read = listener.device->ReadInputReport(report, sizeof report, kEventReadTimeoutMs);
-        // A time-out is the normal idle case: read again at once, the read itself is the wait.
-        if (read.ok() && read.bytes == 0)
-            continue;
+        // Sleeps until the mouse says something or StopEventListener raises the signal.
+        const HidTransfer read = listener.reader->Read(report, sizeof report, listener.stop);
+        // Whatever the read brought, nothing is handed on once a stop has been asked for.
+        if (listener.stop.Raised())
+            break;
         if (read.ok() && IsEvent(report, read.bytes))
             listener.sink(report[1], report[2]);
         // After a report, and after a failed read (the mouse is gone), so that neither a chatty mouse nor
@@ -87,10 +72,10 @@ void ReadEvents(Listener& listener) {
 void StopLocked() {
     if (!g_listener)
         return;
-    g_listener->RequestStop();
+    g_listener->stop.Raise();
     if (g_listener->thread.joinable())
         g_listener->thread.join();
-    // Only now that nobody reads from it may the device be closed.
+    // Only now that nobody reads from it may the reader be closed.
     g_listener.reset();
 }
 
@@ -110,8 +95,11 @@ void StartEventListener(DeviceEventSink sink, uint16_t productId) {
         return;
 
     auto listener = std::make_unique<Listener>();
-    listener->device = backend.Open(eventInterface->path);
-    if (!listener->device)
+    // Without a stop signal the reader could never be told to stop.
+    if (!listener->stop.Valid())
+        return;
+    listener->reader = backend.OpenInputReader(eventInterface->path);
+    if (!listener->reader)
         return;
     listener->sink = std::move(sink);
     try {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StopSignal.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -29,7 +31,7 @@ struct HidTransfer {
     static HidTransfer Failed(int error) { return {-1, error}; }
 };
 
-// An open collection. Destroying it closes it.
+// An open collection for feature reports. Destroying it closes it.
 class HidDevice {
 public:
     virtual ~HidDevice() = default;
@@ -37,8 +39,19 @@ public:
     // Byte 0 of the buffer is the report id; length includes it.
     virtual HidTransfer SendFeatureReport(const uint8_t* data, size_t length) = 0;
     virtual HidTransfer GetFeatureReport(uint8_t* data, size_t length) = 0;
-    // Waits at most timeoutMs for an input report; 0 bytes means nothing arrived in time.
-    virtual HidTransfer ReadInputReport(uint8_t* data, size_t length, int timeoutMs) = 0;
+};
+
+// An input-report stream of one collection's node, opened read-only by path. It is its own object, apart
+// from HidDevice, because waiting for a report must cost nothing while the mouse is quiet and must end the
+// moment the tool asks: the reader waits on the node and a StopSignal together. Destroying it closes it.
+class HidInputReader {
+public:
+    virtual ~HidInputReader() = default;
+
+    // Blocks until a report arrives (bytes > 0, report id in byte 0) or `stop` is raised (0 bytes); a
+    // report already waiting is handed over even when `stop` is raised. Failures carry the errno: ENODEV
+    // (or hidraw's EIO) once the node has gone, EBADF for a stop signal nobody can wait on.
+    virtual HidTransfer Read(uint8_t* data, size_t length, const StopSignal& stop) = 0;
 };
 
 class HidBackend {
@@ -49,6 +62,8 @@ public:
     virtual std::vector<HidCollection> Enumerate(uint16_t vendorId, uint16_t productId) = 0;
     // nullptr on failure, with the cause in *error when error is given.
     virtual std::unique_ptr<HidDevice> Open(const std::string& path, int* error = nullptr) = 0;
+    // The collection's input reports; nullptr on failure, with the cause in *error when error is given.
+    virtual std::unique_ptr<HidInputReader> OpenInputReader(const std::string& path, int* error = nullptr) = 0;
 };
 
 // The backend chosen at start-up. Until SetHidBackend is called this is the hidapi one.

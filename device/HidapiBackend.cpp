@@ -3,6 +3,9 @@
 #include <hidapi.h>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,16 +29,60 @@ public:
         return n >= 0 ? HidTransfer::Done(n) : HidTransfer::Failed(CauseOr(EIO));
     }
 
-    HidTransfer ReadInputReport(uint8_t* data, size_t length, int timeoutMs) override {
-        errno = 0;
-        int n = hid_read_timeout(m_handle, data, length, timeoutMs);
-        return n >= 0 ? HidTransfer::Done(n) : HidTransfer::Failed(CauseOr(EIO));
-    }
-
 private:
     static int CauseOr(int fallback) { return errno != 0 ? errno : fallback; }
 
     hid_device* m_handle;
+};
+
+// hidraw hands over one whole report per read(), report id first, and keeps a queue per open descriptor.
+class HidrawInputReader final : public HidInputReader {
+public:
+    explicit HidrawInputReader(int fd) : m_fd(fd) {}
+    ~HidrawInputReader() override { close(m_fd); }
+    HidrawInputReader(const HidrawInputReader&) = delete;
+    HidrawInputReader& operator=(const HidrawInputReader&) = delete;
+
+    HidTransfer Read(uint8_t* data, size_t length, const StopSignal& stop) override {
+        if (!data || length == 0)
+            return HidTransfer::Failed(EINVAL);
+        // A wait nobody could end would hold up whoever joins this thread for good.
+        if (!stop.Valid())
+            return HidTransfer::Failed(EBADF);
+        for (;;) {
+            // No time-out: a quiet mouse costs no wakeups at all.
+            pollfd waits[2] = {{m_fd, POLLIN, 0}, {stop.Fd(), POLLIN, 0}};
+            if (poll(waits, 2, -1) < 0) {
+                if (errno == EINTR || errno == EAGAIN)
+                    continue;
+                return HidTransfer::Failed(errno);
+            }
+            const short node = waits[0].revents;
+            if (node & POLLNVAL)
+                return HidTransfer::Failed(ENODEV);
+            // The node before the stop: a report that has arrived is not lost to a stop raised meanwhile.
+            if (node & (POLLIN | POLLHUP | POLLERR)) {
+                const ssize_t got = read(m_fd, data, length);
+                if (got > 0)
+                    return HidTransfer::Done(static_cast<int>(got));
+                // End of file: the node is gone. A removed hidraw device says EIO itself.
+                if (got == 0)
+                    return HidTransfer::Failed(ENODEV);
+                const int cause = errno;
+                if (cause != EINTR && cause != EAGAIN)
+                    return HidTransfer::Failed(cause);
+                if (node & (POLLHUP | POLLERR))
+                    return HidTransfer::Failed(ENODEV);
+                // Readable a moment ago and empty now: wait again.
+                continue;
+            }
+            if (waits[1].revents != 0)
+                return HidTransfer::Done(0);
+        }
+    }
+
+private:
+    int m_fd;
 };
 
 } // namespace
@@ -83,4 +130,17 @@ std::unique_ptr<HidDevice> HidapiBackend::Open(const std::string& path, int* err
         return nullptr;
     }
     return std::make_unique<HidapiDevice>(handle);
+}
+
+std::unique_ptr<HidInputReader> HidapiBackend::OpenInputReader(const std::string& path, int* error) {
+    // Read-only: nothing is ever written through this descriptor.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (error)
+            *error = errno != 0 ? errno : ENODEV;
+        return nullptr;
+    }
+    if (error)
+        *error = 0;
+    return std::make_unique<HidrawInputReader>(fd);
 }

@@ -8,12 +8,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <optional>
-#include <thread>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,7 +52,33 @@ constexpr uint8_t kPollingCycle[] = {64, 32, 16, 8, 4, 2, 1};
 // Whatever follows a button's report in the firmware's 0xB4 report; the tool never looks at it.
 constexpr uint8_t kNoiseValue = 0x5C;
 
+// What one open input reader has coming, and the eventfd its wait sleeps on: whoever queues a report for
+// it, or takes the mouse away, writes to the eventfd, so a reader with nothing to read never wakes.
 struct InputQueue {
+    explicit InputQueue(bool events) : receivesEvents(events) {}
+    ~InputQueue() {
+        if (wakeFd >= 0)
+            close(wakeFd);
+    }
+    InputQueue(const InputQueue&) = delete;
+    InputQueue& operator=(const InputQueue&) = delete;
+
+    void Wake() const {
+        const uint64_t one = 1;
+        // A full counter (never reached) would already wake the reader.
+        while (write(wakeFd, &one, sizeof one) < 0 && errno == EINTR) {
+        }
+    }
+    // Called with the state's lock held, before the reader looks at its queue once more and sleeps.
+    void Settle() const {
+        uint64_t count = 0;
+        while (read(wakeFd, &count, sizeof count) < 0 && errno == EINTR) {
+        }
+    }
+
+    // Only the event collection's readers get the mouse's reports; the configuration collection has none.
+    const bool receivesEvents;
+    int wakeFd = -1;
     std::deque<std::vector<uint8_t>> reports;
 };
 
@@ -84,7 +111,6 @@ uint32_t ProcessingMs(uint8_t code) {
 
 struct SimulatedMouse::State {
     std::mutex mutex;
-    std::condition_variable inputChanged;
 
     uint16_t vendorId = 0;
     bool plugged = true;
@@ -122,8 +148,9 @@ struct SimulatedMouse::State {
     std::string lastOpenedPath;
     int openDevices = 0;
 
-    std::vector<std::shared_ptr<InputQueue>> eventQueues;
-    // Reports queued while no event device is open wait for the next one, so a test need not race the
+    // Every open input reader of the mouse as it is plugged in now.
+    std::vector<std::shared_ptr<InputQueue>> inputQueues;
+    // Reports queued while no event reader is open wait for the next one, so a test need not race the
     // listener thread's open.
     std::deque<std::vector<uint8_t>> undelivered;
 
@@ -132,12 +159,44 @@ struct SimulatedMouse::State {
         return {SysfsPath(0, vendorId, hidNumber, hidrawNumber), configPath, eventPath};
     }
 
+    bool HasEventReader() const {
+        return std::any_of(inputQueues.begin(), inputQueues.end(),
+                           [](const auto& queue) { return queue->receivesEvents; });
+    }
+
     void QueueInput(const std::vector<uint8_t>& report) {
-        if (eventQueues.empty())
+        if (!HasEventReader())
             undelivered.push_back(report);
-        for (const auto& queue : eventQueues)
+        for (const auto& queue : inputQueues) {
+            if (!queue->receivesEvents)
+                continue;
             queue->reports.push_back(report);
-        inputChanged.notify_all();
+            queue->Wake();
+        }
+    }
+
+    // The mouse is gone for every reader open now: each wakes to find its node dead.
+    void DropInputReaders() {
+        for (const auto& queue : inputQueues)
+            queue->Wake();
+        inputQueues.clear();
+    }
+
+    // What a path opens, as the mouse is plugged in now; nothing for a path it does not have.
+    std::optional<DeviceKind> KindOf(const std::string& path) const {
+        if (!plugged)
+            return std::nullopt;
+        if (path == configPath)
+            return DeviceKind::Config;
+        if (path == eventPath)
+            return DeviceKind::Event;
+        for (const HidCollection& extra : extras) {
+            if (extra.path == path) {
+                const bool config = extra.usagePage == kConfigUsagePage && extra.usage == kConfigUsage;
+                return config ? DeviceKind::Config : DeviceKind::Broken;
+            }
+        }
+        return std::nullopt;
     }
 
     // A change made on the mouse itself: stored at once, then announced on the event collection.
@@ -297,19 +356,11 @@ public:
         // The caller holds the state's lock.
         m_generation = m_state->generation;
         ++m_state->openDevices;
-        if (m_kind == DeviceKind::Event) {
-            m_queue = std::make_shared<InputQueue>();
-            if (m_state->eventQueues.empty())
-                m_queue->reports.swap(m_state->undelivered);
-            m_state->eventQueues.push_back(m_queue);
-        }
     }
 
     ~Device() override {
         std::lock_guard lock(m_state->mutex);
         --m_state->openDevices;
-        auto& queues = m_state->eventQueues;
-        queues.erase(std::remove(queues.begin(), queues.end(), m_queue), queues.end());
     }
 
     HidTransfer SendFeatureReport(const uint8_t* data, size_t length) override {
@@ -369,30 +420,6 @@ public:
         return result;
     }
 
-    HidTransfer ReadInputReport(uint8_t* data, size_t length, int timeoutMs) override {
-        std::unique_lock lock(m_state->mutex);
-        // Like a hidraw node whose device has gone: the read fails at once, and the reader paces itself.
-        if (m_kind == DeviceKind::Broken || !m_state->IsAlive(m_generation))
-            return HidTransfer::Failed(m_kind == DeviceKind::Broken ? EPIPE : ENODEV);
-        auto ready = [this] {
-            return !m_state->IsAlive(m_generation) || (m_queue && !m_queue->reports.empty());
-        };
-        if (timeoutMs < 0)
-            m_state->inputChanged.wait(lock, ready);
-        else
-            m_state->inputChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
-        if (!m_state->IsAlive(m_generation))
-            return HidTransfer::Failed(ENODEV);
-        if (!m_queue || m_queue->reports.empty())
-            return HidTransfer::Done(0);
-        const std::vector<uint8_t> report = std::move(m_queue->reports.front());
-        m_queue->reports.pop_front();
-        const size_t bytes = std::min(length, report.size());
-        if (data)
-            std::copy(report.begin(), report.begin() + static_cast<std::ptrdiff_t>(bytes), data);
-        return HidTransfer::Done(static_cast<int>(bytes));
-    }
-
 private:
     void Record(bool send, const uint8_t* data, size_t length, uint8_t byte1, const HidTransfer& result) {
         Exchange exchange;
@@ -403,6 +430,69 @@ private:
         exchange.error = result.ok() ? 0 : result.error;
         exchange.timeMs = CurrentClock().NowMs();
         m_state->log.push_back(exchange);
+    }
+
+    std::shared_ptr<State> m_state;
+    DeviceKind m_kind;
+    uint64_t m_generation = 0;
+};
+
+class SimulatedMouse::InputReader final : public HidInputReader {
+public:
+    // The caller holds the state's lock.
+    InputReader(std::shared_ptr<State> state, DeviceKind kind, std::shared_ptr<InputQueue> queue)
+        : m_state(std::move(state)), m_kind(kind), m_queue(std::move(queue)) {
+        m_generation = m_state->generation;
+        ++m_state->openDevices;
+        if (m_queue->receivesEvents && !m_state->HasEventReader())
+            m_queue->reports.swap(m_state->undelivered);
+        m_state->inputQueues.push_back(m_queue);
+    }
+
+    ~InputReader() override {
+        std::lock_guard lock(m_state->mutex);
+        --m_state->openDevices;
+        auto& queues = m_state->inputQueues;
+        queues.erase(std::remove(queues.begin(), queues.end(), m_queue), queues.end());
+    }
+
+    InputReader(const InputReader&) = delete;
+    InputReader& operator=(const InputReader&) = delete;
+
+    HidTransfer Read(uint8_t* data, size_t length, const StopSignal& stop) override {
+        // As the hidraw reader: a wait nobody could end is refused.
+        if (!stop.Valid())
+            return HidTransfer::Failed(EBADF);
+        std::unique_lock lock(m_state->mutex);
+        for (;;) {
+            // Like a hidraw node whose device has gone: the read fails at once, and the reader paces itself.
+            if (m_kind == DeviceKind::Broken || !m_state->IsAlive(m_generation))
+                return HidTransfer::Failed(m_kind == DeviceKind::Broken ? EPIPE : ENODEV);
+            if (!m_queue->reports.empty())
+                return Take(data, length);
+            if (stop.Raised())
+                return HidTransfer::Done(0);
+            // Anything queued from here on writes the eventfd again, so nothing is missed while unlocked.
+            m_queue->Settle();
+            lock.unlock();
+            pollfd waits[2] = {{m_queue->wakeFd, POLLIN, 0}, {stop.Fd(), POLLIN, 0}};
+            const int woken = poll(waits, 2, -1);
+            const int cause = errno;
+            lock.lock();
+            if (woken < 0 && cause != EINTR && cause != EAGAIN)
+                return HidTransfer::Failed(cause);
+        }
+    }
+
+private:
+    // Called with the state's lock held and a report waiting.
+    HidTransfer Take(uint8_t* data, size_t length) {
+        const std::vector<uint8_t> report = std::move(m_queue->reports.front());
+        m_queue->reports.pop_front();
+        const size_t bytes = std::min(length, report.size());
+        if (data)
+            std::copy(report.begin(), report.begin() + static_cast<std::ptrdiff_t>(bytes), data);
+        return HidTransfer::Done(static_cast<int>(bytes));
     }
 
     std::shared_ptr<State> m_state;
@@ -421,8 +511,7 @@ SimulatedMouse::~SimulatedMouse() {
     // Devices may outlive the simulator (they share the state): to them the mouse is simply gone.
     std::lock_guard lock(m_state->mutex);
     m_state->simulatorGone = true;
-    m_state->eventQueues.clear();
-    m_state->inputChanged.notify_all();
+    m_state->DropInputReaders();
 }
 
 std::vector<HidCollection> SimulatedMouse::Enumerate(uint16_t vendorId, uint16_t productId) {
@@ -447,21 +536,7 @@ std::vector<HidCollection> SimulatedMouse::Enumerate(uint16_t vendorId, uint16_t
 
 std::unique_ptr<HidDevice> SimulatedMouse::Open(const std::string& path, int* error) {
     std::lock_guard lock(m_state->mutex);
-    auto kind = [&]() -> std::optional<DeviceKind> {
-        if (!m_state->plugged)
-            return std::nullopt;
-        if (path == m_state->configPath)
-            return DeviceKind::Config;
-        if (path == m_state->eventPath)
-            return DeviceKind::Event;
-        for (const HidCollection& extra : m_state->extras) {
-            if (extra.path == path) {
-                const bool config = extra.usagePage == kConfigUsagePage && extra.usage == kConfigUsage;
-                return config ? DeviceKind::Config : DeviceKind::Broken;
-            }
-        }
-        return std::nullopt;
-    }();
+    const std::optional<DeviceKind> kind = m_state->KindOf(path);
     if (!kind) {
         if (error)
             *error = ENOENT;
@@ -471,6 +546,28 @@ std::unique_ptr<HidDevice> SimulatedMouse::Open(const std::string& path, int* er
         *error = 0;
     m_state->lastOpenedPath = path;
     return std::make_unique<Device>(m_state, *kind);
+}
+
+std::unique_ptr<HidInputReader> SimulatedMouse::OpenInputReader(const std::string& path, int* error) {
+    std::lock_guard lock(m_state->mutex);
+    const std::optional<DeviceKind> kind = m_state->KindOf(path);
+    if (!kind) {
+        if (error)
+            *error = ENOENT;
+        return nullptr;
+    }
+    auto queue = std::make_shared<InputQueue>(*kind == DeviceKind::Event);
+    queue->wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (queue->wakeFd < 0) {
+        // Out of descriptors, as opening a hidraw node would be.
+        if (error)
+            *error = errno != 0 ? errno : EMFILE;
+        return nullptr;
+    }
+    if (error)
+        *error = 0;
+    m_state->lastOpenedPath = path;
+    return std::make_unique<InputReader>(m_state, *kind, std::move(queue));
 }
 
 ConfigImage SimulatedMouse::FactoryImage() {
@@ -596,9 +693,8 @@ void SimulatedMouse::Unplug() {
     ++m_state->generation;
     // Power is gone: a command in progress dies with it, and nobody is left to read queued input.
     m_state->command = PendingCommand{};
-    m_state->eventQueues.clear();
+    m_state->DropInputReaders();
     m_state->undelivered.clear();
-    m_state->inputChanged.notify_all();
     m_state->Changed();
     lock.unlock();
     // Outside the lock: the observer may well ask the simulator about the mouse it was told of.

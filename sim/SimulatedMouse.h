@@ -3,7 +3,6 @@
 #include "HidBackend.h"
 #include "MouseSettings.h"
 
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -34,6 +33,10 @@ public:
     // HidBackend
     std::vector<HidCollection> Enumerate(uint16_t vendorId, uint16_t productId) override;
     std::unique_ptr<HidDevice> Open(const std::string& path, int* error = nullptr) override;
+    // Input reports of the event collection wait, without waking, for QueueInputReport, a button, an unplug
+    // or the stop signal. A reader on the configuration collection only ever ends by a stop or an unplug;
+    // one on a "broken" extra collection fails every read with EPIPE.
+    std::unique_ptr<HidInputReader> OpenInputReader(const std::string& path, int* error = nullptr) override;
 
     // The factory image, what a new mouse holds: ApplyDefaults encoded, with recognisable non-zero bytes in
     // everything the tool carries without interpreting (0, 7, 15-34, button entry 5, 115-1023). A factory
@@ -74,7 +77,8 @@ public:
     void PlugIn();
     bool IsPlugged() const;
 
-    // Input reports for the event collection (report id in byte 0), delivered in order.
+    // Input reports for the event collection (report id in byte 0), delivered in order to every input reader
+    // open on it; with none open they wait for the next one.
     void QueueInputReport(const std::vector<uint8_t>& report);
 
     // The buttons on the mouse itself. The CPI button moves the active stage on by one within the stored
@@ -115,10 +119,12 @@ public:
     int WriteCommandsReceived() const;
     int ResetsReceived() const;
     std::string LastOpenedPath() const;
+    // Devices and input readers open right now.
     int OpenDevices() const;
 
 private:
     struct State;
     class Device;
+    class InputReader;
     std::shared_ptr<State> m_state;
 };

@@ -188,6 +188,9 @@ public:
             return nullptr;
         return std::make_unique<Device>(std::move(device), sends);
     }
+    std::unique_ptr<HidInputReader> OpenInputReader(const std::string& path, int* error) override {
+        return m_real.OpenInputReader(path, error);
+    }
     int sends = 0; // configuration blocks refused
 
 private:
@@ -203,9 +206,6 @@ private:
         }
         HidTransfer GetFeatureReport(uint8_t* data, size_t length) override {
             return m_real->GetFeatureReport(data, length);
-        }
-        HidTransfer ReadInputReport(uint8_t* data, size_t length, int timeoutMs) override {
-            return m_real->ReadInputReport(data, length, timeoutMs);
         }
 
     private:
@@ -332,6 +332,9 @@ public:
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             file.write("arrived meanwhile");
         return m_real.Open(path, error);
+    }
+    std::unique_ptr<HidInputReader> OpenInputReader(const std::string& path, int* error) override {
+        return m_real.OpenInputReader(path, error);
     }
 
 private:

@@ -30,6 +30,11 @@ public:
             *error = EACCES;
         return nullptr;
     }
+    std::unique_ptr<HidInputReader> OpenInputReader(const std::string&, int* error) override {
+        if (error != nullptr)
+            *error = EACCES;
+        return nullptr;
+    }
 
 private:
     HidBackend& m_real;

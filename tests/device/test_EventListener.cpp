@@ -7,11 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -30,6 +36,7 @@ public:
         return [this](uint8_t code, uint8_t value) {
             {
                 std::lock_guard lock(m_mutex);
+                m_readerThread = gettid();
                 m_events.emplace_back(code, value);
                 if (m_closed)
                     ++m_afterClose;
@@ -48,6 +55,12 @@ public:
         return m_events;
     }
 
+    // The thread the last event was handed on from; 0 before the first.
+    pid_t ReaderThread() {
+        std::lock_guard lock(m_mutex);
+        return m_readerThread;
+    }
+
     // From here on every delivery is a fault.
     void Close() {
         std::lock_guard lock(m_mutex);
@@ -64,7 +77,20 @@ private:
     std::vector<Event> m_events;
     bool m_closed = false;
     int m_afterClose = 0;
+    pid_t m_readerThread = 0;
 };
+
+// How often a thread of this process has gone to sleep and been woken since it started; -1 once it has
+// ended.
+long SleepsOf(pid_t thread) {
+    std::ifstream status("/proc/self/task/" + std::to_string(thread) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+            return std::stol(line.substr(line.find(':') + 1));
+    }
+    return -1;
+}
 
 constexpr uint16_t kVendor = 0x3A7E;
 
@@ -219,22 +245,86 @@ TEST_F(EventListenerTest, NothingIsHandedOnAfterStopReturns) {
 
     for (int i = 0; i < 5; ++i)
         mouse.QueueInputReport(Report(3, 6, 1));
-    // Longer than a read time-out and a pause together: a reader left behind would have delivered by now.
-    std::this_thread::sleep_for(std::chrono::milliseconds(kEventReadTimeoutMs + 2 * kEventPauseMs));
+    // Longer than two pauses: a reader left behind would have delivered by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3 * kEventPauseMs));
     EXPECT_EQ(recorder.DeliveredAfterClose(), 0);
     EXPECT_EQ(recorder.Events().size(), delivered);
 }
 
-TEST_F(EventListenerTest, StopReturnsPromptlyWhileAReadWaits) {
-    StartEventListener(recorder.Sink());
-    ASSERT_TRUE(Eventually([] { return EventReaderThreadsAlive() == 1; }));
-    // Nothing queued: the reader sits in a read that only its time-out ends.
-    std::this_thread::sleep_for(std::chrono::milliseconds(kEventReadTimeoutMs / 2));
+// Wherever the reader is, waiting for the mouse or pausing after a report or a failed read, a stop ends
+// it at once instead of after the pause (80 ms): well inside the bound even under sanitizers.
+TEST_F(EventListenerTest, StopReturnsAtOnceWhereverTheReaderWaits) {
+    const struct {
+        const char* name;
+        std::function<void(SimulatedMouse&, EventRecorder&)> bringThere;
+    } cases[] = {{"waiting on a quiet mouse",
+                  [](SimulatedMouse&, EventRecorder&) {
+                      std::this_thread::sleep_for(100ms);
+                  }},
+                 {"pausing after a report",
+                  [](SimulatedMouse& m, EventRecorder& r) {
+                      // Counted first: the reader may hand the report on before the next line runs.
+                      const size_t before = r.Events().size();
+                      m.QueueInputReport(Report(3, 2, 1));
+                      ASSERT_TRUE(r.WaitFor(before + 1));
+                  }},
+                 // The reader's node is gone, so it fails its reads and pauses after each; give it a few.
+                 {"pausing after failed reads", [](SimulatedMouse& m, EventRecorder&) {
+                      m.Unplug();
+                      std::this_thread::sleep_for(std::chrono::milliseconds(kEventPauseMs * 5 / 2));
+                  }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mouse.PlugIn();
+        StartEventListener(recorder.Sink());
+        ASSERT_TRUE(Eventually([] { return EventReaderThreadsAlive() == 1; }));
+        c.bringThere(mouse, recorder);
 
-    const auto start = std::chrono::steady_clock::now();
-    StopEventListener();
-    const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took, 500ms);
+        const auto start = std::chrono::steady_clock::now();
+        StopEventListener();
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took, 50ms);
+        EXPECT_EQ(EventReaderThreadsAlive(), 0);
+        EXPECT_EQ(mouse.OpenDevices(), 0);
+    }
+}
+
+// A reader waiting on a quiet mouse sleeps until something happens: it must not wake now and then to look
+// for a stop request.
+TEST_F(EventListenerTest, AReaderOnAQuietMouseNeverWakes) {
+    StartEventListener(recorder.Sink());
+    mouse.QueueInputReport(Report(3, 2, 1));
+    ASSERT_TRUE(recorder.WaitFor(1));
+    const pid_t reader = recorder.ReaderThread();
+    // Past the pause after that report, into the wait for the next one.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 * kEventPauseMs));
+
+    const long before = SleepsOf(reader);
+    ASSERT_GE(before, 0);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(SleepsOf(reader), before);
+
+    // And it is still listening.
+    mouse.QueueInputReport(Report(3, 6, 2));
+    ASSERT_TRUE(recorder.WaitFor(2));
+    EXPECT_EQ(recorder.Events().back(), Event(6, 2));
+}
+
+// Without a descriptor to spare there is no stop signal, and a reader that could not be stopped must not
+// start: the tool goes on without events.
+TEST_F(EventListenerTest, WithoutADescriptorToSpareNothingRuns) {
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    StartEventListener(recorder.Sink());
+    const bool running = EventListenerRunning();
+    const int open = mouse.OpenDevices();
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+
+    EXPECT_FALSE(running);
+    EXPECT_EQ(open, 0);
     EXPECT_EQ(EventReaderThreadsAlive(), 0);
 }
 
@@ -246,7 +336,7 @@ TEST_F(EventListenerTest, AListenerOnAReplacedMouseDeliversNothingAndANewStartDo
     // The old node is gone for good; these wait for whoever opens the new one.
     mouse.QueueInputReport(Report(3, 2, 2));
     mouse.QueueInputReport(Report(3, 6, 4));
-    std::this_thread::sleep_for(std::chrono::milliseconds(kEventReadTimeoutMs + 2 * kEventPauseMs));
+    std::this_thread::sleep_for(std::chrono::milliseconds(3 * kEventPauseMs));
     EXPECT_TRUE(recorder.Events().empty());
     EXPECT_TRUE(EventListenerRunning());
 
@@ -255,52 +345,46 @@ TEST_F(EventListenerTest, AListenerOnAReplacedMouseDeliversNothingAndANewStartDo
     EXPECT_EQ(recorder.Events(), (std::vector<Event>{{2, 2}, {6, 4}}));
 }
 
-// hidraw fails a read on a removed device at once instead of waiting out the time-out; this backend
-// does the same in front of the simulator and counts the reads.
-class FailFastBackend final : public HidBackend {
+// Counts the reads the listener makes through the simulator, and those that fail.
+class CountingBackend final : public HidBackend {
 public:
-    explicit FailFastBackend(SimulatedMouse& mouse) : m_mouse(mouse) {}
+    explicit CountingBackend(SimulatedMouse& mouse) : m_mouse(mouse) {}
 
     std::vector<HidCollection> Enumerate(uint16_t vendorId, uint16_t productId) override {
         return m_mouse.Enumerate(vendorId, productId);
     }
-    std::unique_ptr<HidDevice> Open(const std::string& path, int* error) override {
-        auto device = m_mouse.Open(path, error);
-        return device ? std::make_unique<Device>(std::move(device), *this) : nullptr;
+    std::unique_ptr<HidDevice> Open(const std::string& path, int* error) override { return m_mouse.Open(path, error); }
+    std::unique_ptr<HidInputReader> OpenInputReader(const std::string& path, int* error) override {
+        auto reader = m_mouse.OpenInputReader(path, error);
+        return reader ? std::make_unique<Reader>(std::move(reader), *this) : nullptr;
     }
 
     std::atomic<int> reads{0};
     std::atomic<int> failedReads{0};
 
 private:
-    class Device final : public HidDevice {
+    class Reader final : public HidInputReader {
     public:
-        Device(std::unique_ptr<HidDevice> inner, FailFastBackend& owner) : m_inner(std::move(inner)), m_owner(owner) {}
-        HidTransfer SendFeatureReport(const uint8_t* data, size_t length) override {
-            return m_inner->SendFeatureReport(data, length);
-        }
-        HidTransfer GetFeatureReport(uint8_t* data, size_t length) override {
-            return m_inner->GetFeatureReport(data, length);
-        }
-        HidTransfer ReadInputReport(uint8_t* data, size_t length, int timeoutMs) override {
+        Reader(std::unique_ptr<HidInputReader> inner, CountingBackend& owner)
+            : m_inner(std::move(inner)), m_owner(owner) {}
+        HidTransfer Read(uint8_t* data, size_t length, const StopSignal& stop) override {
             ++m_owner.reads;
-            if (!m_owner.m_mouse.IsPlugged()) {
+            const HidTransfer result = m_inner->Read(data, length, stop);
+            if (!result.ok())
                 ++m_owner.failedReads;
-                return HidTransfer::Failed(ENODEV);
-            }
-            return m_inner->ReadInputReport(data, length, timeoutMs);
+            return result;
         }
 
     private:
-        std::unique_ptr<HidDevice> m_inner;
-        FailFastBackend& m_owner;
+        std::unique_ptr<HidInputReader> m_inner;
+        CountingBackend& m_owner;
     };
 
     SimulatedMouse& m_mouse;
 };
 
 TEST_F(EventListenerTest, AnUnpluggedMouseIsRetriedEveryPauseWithoutSpinning) {
-    FailFastBackend backend(mouse);
+    CountingBackend backend(mouse);
     SetHidBackend(&backend);
     StartEventListener(recorder.Sink());
     ASSERT_TRUE(EventListenerRunning());

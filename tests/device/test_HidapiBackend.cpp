@@ -1,8 +1,20 @@
 #include "HidapiBackend.h"
+#include "StopSignal.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <future>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 // The real backend on this machine. No test machine has the mouse, so these check the ways it must fail
 // politely: nothing found, nothing opened, a cause given.
@@ -19,4 +31,153 @@ TEST(HidapiBackend, FindsNothingForAnAbsentDeviceAndReportsWhyAPathDoesNotOpen) 
     error = 0;
     EXPECT_EQ(backend.Open("/dev/null", &error), nullptr) << "not a hidraw node";
     EXPECT_NE(error, 0);
+
+    error = 0;
+    EXPECT_EQ(backend.OpenInputReader("/dev/hidraw-that-does-not-exist", &error), nullptr);
+    EXPECT_EQ(error, ENOENT);
+}
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// How often a thread of this process has gone to sleep and been woken since it started; -1 once it has
+// ended.
+long SleepsOf(pid_t thread) {
+    std::ifstream status("/proc/self/task/" + std::to_string(thread) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+            return std::stol(line.substr(line.find(':') + 1));
+    }
+    return -1;
+}
+
+// The input reader's own code on a node it opens by path, with a FIFO standing in for /dev/hidrawN: the
+// test writes reports into it as the kernel would (whole reports, id first), and closing the writing end
+// is the node going away.
+class HidrawReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vexil-hidraw-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_directory = pattern;
+        path = m_directory + "/hidraw9";
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        int error = -1;
+        reader = backend.OpenInputReader(path, &error);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(error, 0);
+        // Opened after the reader, which does not block on a FIFO without a writer.
+        writer = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(writer, 0);
+    }
+    void TearDown() override {
+        CloseWriter();
+        reader.reset();
+        unlink(path.c_str());
+        rmdir(m_directory.c_str());
+    }
+
+    void Send(std::array<uint8_t, 8> report) {
+        ASSERT_EQ(write(writer, report.data(), report.size()), static_cast<ssize_t>(report.size()));
+    }
+    void CloseWriter() {
+        if (writer >= 0)
+            close(writer);
+        writer = -1;
+    }
+
+    HidapiBackend backend;
+    std::string path;
+    std::unique_ptr<HidInputReader> reader;
+    int writer = -1;
+
+private:
+    std::string m_directory;
+};
+
+} // namespace
+
+TEST_F(HidrawReaderTest, HandsOverReportsAsTheyComeAndEndsOnAStop) {
+    StopSignal stop;
+    std::array<uint8_t, 8> input{};
+    Send({3, 2, 1, 0, 0, 0, 0, 0});
+    Send({3, 6, 8, 0, 0, 0, 0, 0});
+    HidTransfer got = reader->Read(input.data(), input.size(), stop);
+    ASSERT_EQ(got.bytes, 8);
+    EXPECT_EQ(input, (std::array<uint8_t, 8>{3, 2, 1, 0, 0, 0, 0, 0}));
+
+    // A report that is already there is handed over even after a stop; with nothing left the stop ends the
+    // read at once.
+    StopSignal raised;
+    raised.Raise();
+    got = reader->Read(input.data(), input.size(), raised);
+    ASSERT_EQ(got.bytes, 8);
+    EXPECT_EQ(input[1], 6);
+    const auto start = std::chrono::steady_clock::now();
+    got = reader->Read(input.data(), input.size(), raised);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+    EXPECT_TRUE(got.ok());
+    EXPECT_EQ(got.bytes, 0);
+
+    // A waiting read wakes for a report written later.
+    auto read = std::async(std::launch::async, [&] { return reader->Read(input.data(), input.size(), stop); });
+    std::this_thread::sleep_for(30ms);
+    Send({3, 0xB4, 0x5C, 0, 0, 0, 0, 0});
+    ASSERT_EQ(read.wait_for(3s), std::future_status::ready);
+    EXPECT_EQ(read.get().bytes, 8);
+    EXPECT_EQ(input[1], 0xB4);
+}
+
+// Nothing to read: the reading thread sleeps without waking until the stop, which it sees at once.
+TEST_F(HidrawReaderTest, AQuietNodeCostsNoWakeupsAndTheStopEndsTheWaitAtOnce) {
+    StopSignal stop;
+    std::array<uint8_t, 8> input{};
+    std::atomic<pid_t> thread{0};
+    auto read = std::async(std::launch::async, [&] {
+        thread = gettid();
+        return reader->Read(input.data(), input.size(), stop);
+    });
+    std::this_thread::sleep_for(50ms);
+    const long before = SleepsOf(thread);
+    ASSERT_GE(before, 0);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(SleepsOf(thread), before);
+
+    const auto start = std::chrono::steady_clock::now();
+    stop.Raise();
+    ASSERT_EQ(read.wait_for(3s), std::future_status::ready);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+    const HidTransfer got = read.get();
+    EXPECT_TRUE(got.ok());
+    EXPECT_EQ(got.bytes, 0);
+}
+
+// The node going away (end of file once the writer has closed) fails the read with ENODEV, but only after
+// the reports still there have been read, and a read already waiting ends with it.
+TEST_F(HidrawReaderTest, ANodeThatGoesAwayFailsTheReadAfterItsLastReport) {
+    StopSignal stop;
+    std::array<uint8_t, 8> input{};
+    Send({3, 2, 3, 0, 0, 0, 0, 0});
+    CloseWriter();
+    HidTransfer got = reader->Read(input.data(), input.size(), stop);
+    EXPECT_EQ(got.bytes, 8);
+    EXPECT_EQ(input[2], 3);
+    got = reader->Read(input.data(), input.size(), stop);
+    EXPECT_EQ(got.bytes, -1);
+    EXPECT_EQ(got.error, ENODEV);
+
+    writer = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    auto read = std::async(std::launch::async, [&] { return reader->Read(input.data(), input.size(), stop); });
+    std::this_thread::sleep_for(30ms);
+    CloseWriter();
+    if (read.wait_for(3s) != std::future_status::ready) {
+        ADD_FAILURE() << "a read on a node that has gone kept waiting";
+        stop.Raise();
+    }
+    got = read.get();
+    EXPECT_EQ(got.bytes, -1);
+    EXPECT_EQ(got.error, ENODEV);
 }

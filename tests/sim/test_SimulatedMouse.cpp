@@ -3,19 +3,23 @@
 #include "DeviceLink.h"
 #include "MouseSettings.h"
 #include "SimulatedMouse.h"
+#include "StopSignal.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <regex>
 #include <set>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -152,6 +156,16 @@ TEST_F(SimulatedMouseTest, OpensOnlyItsOwnPaths) {
     EXPECT_EQ(ReadStatus(*events), -EPIPE);
 
     events.reset();
+    EXPECT_EQ(mouse.OpenDevices(), 1);
+
+    // Input readers open the same paths, and count as open devices while they are.
+    EXPECT_EQ(mouse.OpenInputReader(mouse.EventPath() + "x", &error), nullptr);
+    EXPECT_EQ(error, ENOENT);
+    auto reader = mouse.OpenInputReader(mouse.EventPath(), &error);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(mouse.OpenDevices(), 2);
+    reader.reset();
     EXPECT_EQ(mouse.OpenDevices(), 1);
 }
 
@@ -437,13 +451,17 @@ TEST_F(SimulatedMouseTest, UnplugKillsOpenDevicesAndPlugInGivesNewPaths) {
     auto config = OpenConfig();
     auto events = mouse.Open(oldEvent);
     ASSERT_NE(events, nullptr);
+    auto reader = mouse.OpenInputReader(oldEvent);
+    ASSERT_NE(reader, nullptr);
 
     mouse.Unplug();
     EXPECT_FALSE(mouse.IsPlugged());
     EXPECT_EQ(SendCommand(*config, kCmdGetDeviceInfo).error, ENODEV);
     EXPECT_EQ(ReadStatus(*config), -ENODEV);
+    // Failing at once, with nobody asking it to stop: the reader from before the unplug never waits.
     uint8_t input[8] = {};
-    EXPECT_EQ(events->ReadInputReport(input, sizeof input, 0).error, ENODEV);
+    StopSignal stop;
+    EXPECT_EQ(reader->Read(input, sizeof input, stop).error, ENODEV);
     EXPECT_EQ(ReadStatus(*events), -ENODEV);
     int error = 0;
     EXPECT_EQ(mouse.Open(oldConfig, &error), nullptr);
@@ -488,22 +506,91 @@ TEST_F(SimulatedMouseTest, UnplugKeepsAFinishedWriteAndLosesOneInProgress) {
 TEST_F(SimulatedMouseTest, InputReportsReachTheEventCollectionInOrder) {
     // Queued before anyone listens: the first reader gets them.
     mouse.QueueInputReport({3, 2, 1, 0, 0, 0, 0, 0});
-    auto events = mouse.Open(mouse.EventPath());
+    // A device opened for feature reports on the same node takes none of them.
+    auto featureSide = mouse.Open(mouse.EventPath());
+    auto events = mouse.OpenInputReader(mouse.EventPath());
     ASSERT_NE(events, nullptr);
     mouse.QueueInputReport({3, 6, 8, 0, 0, 0, 0, 0});
+    mouse.QueueInputReport({3, 0xB4, 0x5C, 0, 0, 0, 0, 0});
 
+    StopSignal stop;
     uint8_t input[8] = {};
-    HidTransfer got = events->ReadInputReport(input, sizeof input, 0);
+    HidTransfer got = events->Read(input, sizeof input, stop);
     ASSERT_EQ(got.bytes, 8);
+    EXPECT_EQ(input[0], 3);
     EXPECT_EQ(input[1], 2);
-    got = events->ReadInputReport(input, sizeof input, 0);
+    got = events->Read(input, sizeof input, stop);
     ASSERT_EQ(got.bytes, 8);
     EXPECT_EQ(input[1], 6);
     EXPECT_EQ(input[2], 8);
-    // Nothing more: a time-out, not an error.
-    got = events->ReadInputReport(input, sizeof input, 0);
+    // A stop does not lose a report that is already there; with nothing left it ends the read.
+    stop.Raise();
+    got = events->Read(input, sizeof input, stop);
+    ASSERT_EQ(got.bytes, 8);
+    EXPECT_EQ(input[1], 0xB4);
+    got = events->Read(input, sizeof input, stop);
     EXPECT_TRUE(got.ok());
     EXPECT_EQ(got.bytes, 0);
+}
+
+// A reader with nothing to read sleeps until whatever comes first: a report, the mouse going away, or the
+// stop. The configuration collection has no reports for it, and a collection the firmware does not serve
+// fails at once.
+TEST_F(SimulatedMouseTest, AWaitingReaderEndsOnWhatComesFirst) {
+    const std::string broken = "/sys/devices/virtual/hidraw/hidraw40";
+    mouse.SetExtraCollections({{broken, kVendor, kVexilProductId, 0xFF00, 1}});
+    enum class Path { Event, Config, Broken };
+    const struct {
+        const char* name;
+        Path path;
+        std::function<void(SimulatedMouse&, StopSignal&)> act;
+        int bytes; // -1: failed with `error`
+        int error;
+        uint8_t code; // byte 1 of the report read
+    } cases[] = {
+        {"a report", Path::Event,
+         [](SimulatedMouse& m, StopSignal&) {
+             m.QueueInputReport({3, 6, 4, 0, 0, 0, 0, 0});
+         },
+         8, 0, 6},
+        {"a button", Path::Event, [](SimulatedMouse& m, StopSignal&) { m.PressCpiButton(); }, 8, 0, 2},
+        {"an unplug", Path::Event, [](SimulatedMouse& m, StopSignal&) { m.Unplug(); }, -1, ENODEV, 0},
+        {"the stop", Path::Event, [](SimulatedMouse&, StopSignal& s) { s.Raise(); }, 0, 0, 0},
+        {"a report, then the stop", Path::Config,
+         [](SimulatedMouse& m, StopSignal& s) {
+             m.QueueInputReport({3, 6, 4, 0, 0, 0, 0, 0});
+             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+             s.Raise();
+         },
+         0, 0, 0},
+        {"an unplug", Path::Config, [](SimulatedMouse& m, StopSignal&) { m.Unplug(); }, -1, ENODEV, 0},
+        {"nothing", Path::Broken, [](SimulatedMouse&, StopSignal&) {}, -1, EPIPE, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.name << " on path " << int(c.path));
+        mouse.PlugIn();
+        const std::string path = c.path == Path::Event    ? mouse.EventPath()
+                                 : c.path == Path::Config ? mouse.ConfigPath()
+                                                          : broken;
+        auto reader = mouse.OpenInputReader(path);
+        ASSERT_NE(reader, nullptr);
+        StopSignal stop;
+        uint8_t input[8] = {};
+        auto read = std::async(std::launch::async, [&] { return reader->Read(input, sizeof input, stop); });
+        // Give the read time to fall asleep, so that what follows has to wake it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        c.act(mouse, stop);
+        if (read.wait_for(std::chrono::seconds(3)) != std::future_status::ready) {
+            ADD_FAILURE() << "the read did not end";
+            stop.Raise();
+        }
+        const HidTransfer got = read.get();
+        EXPECT_EQ(got.bytes, c.bytes);
+        EXPECT_EQ(got.error, c.error);
+        if (c.bytes > 0) {
+            EXPECT_EQ(input[1], c.code);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -523,11 +610,14 @@ protected:
     }
 
     // Every input report waiting on the event collection, in order.
-    std::vector<std::vector<uint8_t>> Drain(HidDevice& events) {
+    std::vector<std::vector<uint8_t>> Drain(HidInputReader& events) {
+        // Raised from the start: what is there is read, and then the read ends instead of waiting.
+        StopSignal drained;
+        drained.Raise();
         std::vector<std::vector<uint8_t>> reports;
         for (;;) {
             uint8_t input[16] = {};
-            const HidTransfer got = events.ReadInputReport(input, sizeof input, 0);
+            const HidTransfer got = events.Read(input, sizeof input, drained);
             if (!got.ok() || got.bytes == 0)
                 return reports;
             reports.emplace_back(input, input + got.bytes);
@@ -564,7 +654,7 @@ TEST_F(MouseButtonTest, CpiButtonStepsTheActiveStageWithinTheLevelCount) {
         {2, 3, 0},
         {4, 9, 0},
     };
-    auto events = mouse.Open(mouse.EventPath());
+    auto events = mouse.OpenInputReader(mouse.EventPath());
     ASSERT_NE(events, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "count " << int(c.count) << ", active " << int(c.active));
@@ -598,7 +688,7 @@ TEST_F(MouseButtonTest, PollingButtonStepsThroughTheSevenRates) {
         {5, 64},
         {128, 64},
     };
-    auto events = mouse.Open(mouse.EventPath());
+    auto events = mouse.OpenInputReader(mouse.EventPath());
     ASSERT_NE(events, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "code " << int(c.code));
@@ -622,7 +712,7 @@ TEST_F(MouseButtonTest, ButtonsDoNothingWhileUnplugged) {
     EXPECT_EQ(mouse.Memory(), before);
 
     mouse.PlugIn();
-    auto events = mouse.Open(mouse.EventPath());
+    auto events = mouse.OpenInputReader(mouse.EventPath());
     ASSERT_NE(events, nullptr);
     EXPECT_TRUE(Drain(*events).empty());
 }
@@ -635,7 +725,7 @@ TEST_F(MouseButtonTest, PollingButtonIsLockedInLimitedMode) {
     before.cpiStageCount = 4;
     before.activeCpiStage = 0;
     Store(before);
-    auto events = mouse.Open(mouse.EventPath());
+    auto events = mouse.OpenInputReader(mouse.EventPath());
     ASSERT_NE(events, nullptr);
 
     mouse.PressPollingButton();

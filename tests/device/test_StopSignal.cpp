@@ -1,0 +1,113 @@
+#include "HidapiBackend.h"
+#include "SimulatedMouse.h"
+#include "StopSignal.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool Readable(int fd) {
+    pollfd wait{fd, POLLIN, 0};
+    return poll(&wait, 1, 0) == 1 && (wait.revents & POLLIN);
+}
+
+} // namespace
+
+TEST(StopSignal, ARaiseFromAnyThreadEndsEveryWaitAtOnceAndStays) {
+    StopSignal stop;
+    ASSERT_TRUE(stop.Valid());
+    EXPECT_EQ(stop.Error(), 0);
+    EXPECT_FALSE(stop.Raised());
+    EXPECT_FALSE(Readable(stop.Fd()));
+    // Not handed on to programs the tool starts, and never a blocking read for whoever drains it.
+    EXPECT_TRUE(fcntl(stop.Fd(), F_GETFD) & FD_CLOEXEC);
+    EXPECT_TRUE(fcntl(stop.Fd(), F_GETFL) & O_NONBLOCK);
+
+    // Unraised, a wait is a real wait of its full length.
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(stop.WaitFor(30ms));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 30ms);
+
+    // Two waiters, and several threads raising at once.
+    auto first = std::async(std::launch::async, [&] { return stop.WaitFor(10s); });
+    auto second = std::async(std::launch::async, [&] { return stop.WaitFor(10s); });
+    std::this_thread::sleep_for(30ms);
+    start = std::chrono::steady_clock::now();
+    std::vector<std::thread> raisers;
+    for (int i = 0; i < 4; ++i)
+        raisers.emplace_back([&] { stop.Raise(); });
+    for (std::thread& raiser : raisers)
+        raiser.join();
+    ASSERT_EQ(first.wait_for(3s), std::future_status::ready);
+    ASSERT_EQ(second.wait_for(3s), std::future_status::ready);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+    EXPECT_TRUE(first.get());
+    EXPECT_TRUE(second.get());
+
+    // Raised for good: later waits end at once, and the descriptor stays readable for every poll.
+    EXPECT_TRUE(stop.Raised());
+    EXPECT_TRUE(Readable(stop.Fd()));
+    EXPECT_TRUE(Readable(stop.Fd()));
+    start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(stop.WaitFor(10s));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+}
+
+// Out of descriptors, the signal says so instead of failing later; it still records a raise, and readers
+// refuse to start a wait that it could never end.
+TEST(StopSignal, WithoutADescriptorItIsInvalidAndNoReaderWaitsOnIt) {
+    char pattern[] = "/tmp/vexil-stop-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string fifo = std::string(pattern) + "/hidraw9";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    HidapiBackend backend;
+    SimulatedMouse mouse(0x3A7E);
+    // Opened while descriptors are still to be had.
+    auto hidraw = backend.OpenInputReader(fifo);
+    auto simulated = mouse.OpenInputReader(mouse.EventPath());
+    ASSERT_NE(hidraw, nullptr);
+    ASSERT_NE(simulated, nullptr);
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    auto stop = std::make_unique<StopSignal>();
+    int simulatedError = 0;
+    const bool simulatedOpened = mouse.OpenInputReader(mouse.EventPath(), &simulatedError) != nullptr;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+
+    EXPECT_FALSE(stop->Valid());
+    EXPECT_EQ(stop->Error(), EMFILE);
+    EXPECT_EQ(stop->Fd(), -1);
+    EXPECT_FALSE(simulatedOpened);
+    EXPECT_EQ(simulatedError, EMFILE);
+
+    uint8_t input[8] = {};
+    for (HidInputReader* reader : {hidraw.get(), simulated.get()}) {
+        auto read = std::async(std::launch::async, [&] { return reader->Read(input, sizeof input, *stop); });
+        ASSERT_EQ(read.wait_for(3s), std::future_status::ready) << "waited on a signal nobody can raise";
+        EXPECT_EQ(read.get().error, EBADF);
+    }
+    stop->Raise();
+    EXPECT_TRUE(stop->Raised());
+    EXPECT_TRUE(stop->WaitFor(10s));
+
+    hidraw.reset();
+    unlink(fifo.c_str());
+    rmdir(pattern);
+}
