@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class SimulatedMouse;
+struct _UMockdevTestbed;
+
+// The mouse as the kernel shows it, built on umockdev: a USB device with its HID interfaces, one hidraw
+// node per interface at the kernel's paths (".../1-4:1.N/0003:VVVV:PPPP.NNNN/hidraw/hidrawM"), report
+// descriptors in sysfs, and the hidraw ioctls and reads answered by the simulated mouse's firmware model.
+// The real hidapi, libudev and programs run on top of it unchanged, as long as the process runs under
+// umockdev's preload library (see KernelTestbed).
+//
+// Only the firmware is simulated: enumeration is hidapi's own (udev and the report descriptors), every
+// feature report goes through HIDIOCSFEATURE / HIDIOCGFEATURE, input reports come out of read() on the
+// node, and plugging in or out sends udev's "add" / "remove".
+
+// The process's one testbed: the emulated /sys and /dev, and the socket uevents go out on. umockdev only
+// redirects a process that runs under its preload library, and only after the testbed exists.
+class KernelTestbed {
+public:
+    // Created on first use; sets UMOCKDEV_DIR for this process and every child started after it.
+    static KernelTestbed& Instance();
+    ~KernelTestbed();
+
+    // Empty when the emulation works; otherwise what is missing, in words a person can act on.
+    const std::string& Problem() const { return m_problem; }
+    _UMockdevTestbed* Testbed() const { return m_testbed; }
+    std::string RootDir() const;
+
+    // The kernel never hands out a HID device number or a hidraw minor twice while running.
+    unsigned NextHidNumber() { return m_nextHid++; }
+    unsigned NextHidrawNumber() { return m_nextHidraw++; }
+
+private:
+    KernelTestbed();
+    _UMockdevTestbed* m_testbed = nullptr;
+    std::string m_problem;
+    unsigned m_nextHid = 1;
+    unsigned m_nextHidraw = 0;
+};
+
+// Where the two vendor collections sit. The mouse as sold has them on interfaces 1 and 2.
+enum class KernelLayout {
+    TwoInterfaces,           // interface 1: configuration; interface 2: events
+    EventInterfaceFirst,     // interface 1: events; interface 2: configuration
+    OneInterface,            // interface 1 declares both, configuration first
+    OneInterfaceEventsFirst, // interface 1 declares both, events first
+};
+
+struct KernelNode {
+    int interfaceNumber = 0;
+    std::string sysfsPath; // "/sys/devices/.../hidraw/hidrawN", as udev reports it
+    std::string devNode;   // "/dev/hidrawN"
+    bool motion = false;   // the boot mouse (Generic Desktop / Mouse)
+    bool configuration = false;
+    bool events = false;
+};
+
+class KernelMouse {
+public:
+    struct Options {
+        uint16_t vendorId = 0;
+        uint16_t productId = 0x1980;
+        KernelLayout layout = KernelLayout::TwoInterfaces;
+        std::string usbPort = "1-4"; // the device's name under usb1
+        std::string product = "Vexil 8k v2";
+    };
+
+    // firmware answers the configuration collection and produces the input reports of the event
+    // collection; nullptr makes a device that stalls every feature report (another product of the vendor).
+    // Nothing is in the tree until PlugIn.
+    KernelMouse(SimulatedMouse* firmware, Options options);
+    ~KernelMouse();
+    KernelMouse(const KernelMouse&) = delete;
+    KernelMouse& operator=(const KernelMouse&) = delete;
+
+    // Adds the device, its interfaces and nodes (new HID numbers and hidraw minors each time, as the
+    // kernel gives them) and announces each hidraw node with "add". False with the reason when the
+    // emulation refused something.
+    bool PlugIn(std::string* problem = nullptr);
+    // Every open node starts failing (ioctls with ENODEV, reads with EIO, a waiting poll wakes with it), the
+    // firmware loses power, "remove" goes out for each hidraw node, and the nodes leave /sys and /dev.
+    void Unplug();
+    bool Plugged() const;
+
+    // The hidraw nodes of the current plug-in, interface 0 first.
+    std::vector<KernelNode> Nodes() const;
+    // The node carrying the configuration collection, the event collection, the boot mouse.
+    KernelNode ConfigNode() const;
+    KernelNode EventNode() const;
+    KernelNode MotionNode() const;
+
+    // How often a program opened this node (any plug-in).
+    int Opens(const std::string& devNode) const;
+    // Ioctls a program made on this node, as (request number, size) pairs in order.
+    std::vector<std::pair<unsigned, unsigned>> Ioctls(const std::string& devNode) const;
+
+    // The mouse's feature reports and input reports come from here.
+    SimulatedMouse* Firmware() const { return m_firmware; }
+
+    // The kernel's record of one hidraw node (what the ioctl handlers answer from).
+    struct Node;
+
+private:
+    void StartPump();
+    void StopPump();
+
+    SimulatedMouse* m_firmware;
+    Options m_options;
+    bool m_plugged = false;
+    std::string m_usbPath;
+    std::vector<std::shared_ptr<Node>> m_nodes;   // the current plug-in
+    std::vector<std::shared_ptr<Node>> m_retired; // earlier plug-ins: open descriptors may still ask
+    std::vector<std::string> m_devices;           // sysfs paths added, parents first
+    struct Pump;
+    std::unique_ptr<Pump> m_pump;
+};

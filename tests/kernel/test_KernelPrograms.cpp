@@ -1,0 +1,159 @@
+// The installed programs as an owner runs them, without --simulate: vexilctl and vexil-config find the
+// mouse through hidapi and udev, and talk to it through hidraw, on the emulated kernel. They are child
+// processes under the same preload library, so their waits are real and the firmware keeps real time.
+#include "KernelFixture.h"
+
+#include "Commands.h"
+#include "SettingsImages.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class KernelPrograms : public KernelFixture {
+protected:
+    // The real clock: the firmware's processing times must fit the programs' real waits.
+    KernelPrograms() : KernelFixture(nullptr) {}
+
+    QProcessEnvironment Environment() const {
+        // UMOCKDEV_DIR and the preload library come from this process.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_RUNTIME_DIR", m_scratch.path());
+        return env;
+    }
+
+    ProgramRun Vexilctl(const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(Environment());
+        process.start(VEXILCTL_BINARY, arguments);
+        ProgramRun run;
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished();
+        }
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.out = QString::fromUtf8(process.readAllStandardOutput());
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+    int CommandsReceived(uint8_t code) {
+        int count = 0;
+        for (const SimulatedMouse::Exchange& e : Firmware().Log())
+            count += e.send && e.byte1 == code && e.error == 0 ? 1 : 0;
+        return count;
+    }
+
+    QString ScratchFile(const char* name) const { return m_scratch.filePath(name); }
+
+private:
+    QTemporaryDir m_scratch;
+};
+
+TEST_F(KernelPrograms, VexilctlInfoShowSetBackupResetRestore) {
+    MouseSettings stored = Defaults();
+    stored.pollingRateCode = 8; // 1000 Hz
+    stored.lodCode = 6;
+    Firmware().SetMemory(ImageOf(stored));
+
+    const ProgramRun info = Vexilctl({"info"});
+    ASSERT_EQ(info.exitCode, 0) << info.err.toStdString();
+    EXPECT_TRUE(info.out.contains("V1.07")) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(QString::fromStdString(Mouse().ConfigNode().devNode))) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(QString::fromStdString(Mouse().EventNode().devNode))) << info.out.toStdString();
+
+    const ProgramRun show = Vexilctl({"show", "--json"});
+    ASSERT_EQ(show.exitCode, 0) << show.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(show.out.toUtf8()).object();
+    EXPECT_EQ(json.value("firmware").toString(), QStringLiteral("V1.07"));
+    EXPECT_EQ(json.value("pollingRateCode").toInt(), 8);
+    EXPECT_EQ(json.value("lodCode").toInt(), 6);
+
+    const ProgramRun set = Vexilctl({"set", "pollingRate=500"});
+    ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
+    EXPECT_EQ(Decoded(Firmware().Memory()).pollingRateCode, 16);
+    EXPECT_EQ(CommandsReceived(kCmdWriteConfiguration), 1);
+
+    const QString backup = ScratchFile("mouse.json");
+    ASSERT_EQ(Vexilctl({"backup", backup}).exitCode, 0);
+    const ProgramRun reset = Vexilctl({"reset"});
+    ASSERT_EQ(reset.exitCode, 0) << reset.err.toStdString();
+    EXPECT_EQ(CommandsReceived(kCmdFactoryReset), 1);
+    EXPECT_EQ(Decoded(Firmware().Memory()).pollingRateCode, Defaults().pollingRateCode);
+
+    const ProgramRun restore = Vexilctl({"restore", backup});
+    ASSERT_EQ(restore.exitCode, 0) << restore.err.toStdString();
+    EXPECT_EQ(Decoded(Firmware().Memory()).pollingRateCode, 16);
+    EXPECT_EQ(Decoded(Firmware().Memory()).lodCode, 6);
+}
+
+TEST_F(KernelPrograms, VexilctlDoctorChecksTheEmulatedNodes) {
+    const ProgramRun doctor = Vexilctl({"doctor"});
+    // The rule is not installed in this sandbox's udev directories, so doctor has something to fix; what
+    // matters here is that it found the mouse's nodes through udev and could open them.
+    EXPECT_NE(doctor.exitCode, 2) << doctor.err.toStdString();
+    const std::pair<KernelNode, const char*> nodes[] = {{Mouse().ConfigNode(), "configuration interface"},
+                                                        {Mouse().EventNode(), "event interface"}};
+    for (const auto& [node, role] : nodes) {
+        const QString line = QString::fromStdString(node.devNode) + "  " + role;
+        EXPECT_TRUE(doctor.out.contains(line)) << doctor.out.toStdString();
+    }
+    EXPECT_FALSE(doctor.out.contains("cannot open")) << doctor.out.toStdString();
+}
+
+TEST_F(KernelPrograms, VexilConfigLoadsTheMouseAndFollowsItsUnpluggingThroughUdev) {
+    QProcess window;
+    window.setProcessEnvironment(Environment());
+    window.start(VEXIL_CONFIG_BINARY, {});
+    ASSERT_TRUE(window.waitForStarted(10000));
+    auto waitFor = [&](auto done) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!done()) {
+            if (window.state() != QProcess::Running || std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(10ms);
+        }
+        return true;
+    };
+    // Start-up: the firmware version, the configuration, then the listener on the event node.
+    EXPECT_TRUE(waitFor([&] { return Mouse().Opens(Mouse().EventNode().devNode) > 0; }))
+        << window.readAllStandardError().toStdString();
+    EXPECT_EQ(CommandsReceived(kCmdGetDeviceInfo), 1);
+    EXPECT_EQ(CommandsReceived(kCmdReadConfiguration), 1);
+
+    // Pulled out and plugged in again: udev's "add" reaches the window, which reads everything again and
+    // listens on the new event node.
+    Mouse().Unplug();
+    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(Mouse().PlugIn());
+    EXPECT_TRUE(waitFor([&] { return Mouse().Opens(Mouse().EventNode().devNode) > 0; }))
+        << window.readAllStandardError().toStdString();
+    EXPECT_EQ(CommandsReceived(kCmdGetDeviceInfo), 2);
+    EXPECT_EQ(CommandsReceived(kCmdReadConfiguration), 2);
+    // Nothing was ever written.
+    EXPECT_EQ(Firmware().WriteCommandsReceived(), 0);
+
+    window.terminate();
+    if (!window.waitForFinished(10000))
+        window.kill();
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+// The window on the real stack: hidapi over hidraw ioctls, the event reader on the event node, and the
+// udev hotplug source, against the mouse as the kernel shows it. The clock is virtual, so the window's
+// fixed waits (900 ms at arrival, 300 ms per write) cost nothing; the firmware keeps time by it too.
+#include "KernelFixture.h"
+
+#include "CSensorDlg.h"
+#include "CUpdaterDlg.h"
+#include "Commands.h"
+#include "DialogBuilder.h"
+#include "EventListener.h"
+#include "HotplugSource.h"
+#include "PumpUntil.h"
+#include "SettingsImages.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <memory>
+
+namespace {
+
+constexpr std::array<int, 4> kStageRadios{1062, 1067, 1068, 1069};
+
+class KernelWindow : public KernelFixture {
+protected:
+    KernelWindow() : KernelFixture(&m_clock) {}
+
+    void SetUp() override {
+        KernelFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        g_workSettings = {};
+        g_deviceSettings = {};
+        // The udev source: the window hears the emulated kernel's "add" and "remove" itself.
+        SetHotplugSource(nullptr);
+    }
+
+    void TearDown() override {
+        m_dialog.reset();
+        StopEventListener();
+        g_workSettings = {};
+        g_deviceSettings = {};
+        KernelFixture::TearDown();
+    }
+
+    CUpdaterDlg& Open() {
+        m_dialog = std::make_unique<CUpdaterDlg>();
+        EXPECT_TRUE(m_dialog->OnInitDialog());
+        // The listener holds the event node once the opening sequence is done.
+        EXPECT_TRUE(PumpUntil([&] { return Mouse().Opens(Mouse().EventNode().devNode) > 0; }));
+        m_clock.ClearWaits();
+        return *m_dialog;
+    }
+
+    QPushButton* Apply() { return FindControl<QPushButton>(m_dialog.get(), 1043); }
+    QTabWidget* Tabs() { return FindControl<QTabWidget>(m_dialog.get(), 1060); }
+    QLabel* FirmwareLabel() { return FindControl<QLabel>(m_dialog.get(), 1027); }
+    QComboBox* Polling() { return FindControl<QComboBox>(m_dialog->BasicPage(), 1085); }
+    QComboBox* LiftOff() { return FindControl<QComboBox>(m_dialog->BasicPage(), 1024); }
+    int CheckedStage() {
+        for (size_t i = 0; i < kStageRadios.size(); ++i) {
+            if (FindControl<QRadioButton>(m_dialog->BasicPage(), kStageRadios[i])->isChecked())
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+    // A change the user makes on the Basic page: another lift-off distance, which lights "APPLY".
+    int ChooseOtherLiftOff() {
+        const int index = (LiftOff()->currentIndex() + 1) % LiftOff()->count();
+        LiftOff()->setCurrentIndex(index);
+        emit LiftOff()->activated(index); // what a choice in the open list sends
+        EXPECT_TRUE(Apply()->isEnabled());
+        return index;
+    }
+
+    VirtualClock m_clock;
+    std::unique_ptr<CUpdaterDlg> m_dialog;
+};
+
+MouseSettings Stored(uint8_t lodCode, uint8_t stageCount, uint8_t activeStage, uint8_t pollingCode) {
+    MouseSettings settings = Defaults();
+    settings.lodCode = lodCode;
+    settings.cpiStageCount = stageCount;
+    settings.activeCpiStage = activeStage;
+    settings.pollingRateCode = pollingCode;
+    return settings;
+}
+
+TEST_F(KernelWindow, StartUpShowsTheFirmwareVersionAndWhatTheMouseHolds) {
+    Firmware().SetMemory(ImageOf(Stored(7, 4, 2, 16)));
+    Open();
+    EXPECT_EQ(FirmwareLabel()->text(), QStringLiteral("V1.07"));
+    EXPECT_TRUE(Tabs()->isEnabled());
+    EXPECT_EQ(LiftOff()->currentIndex(), 7);
+    EXPECT_EQ(Polling()->currentText(), QStringLiteral("500Hz"));
+    EXPECT_EQ(CheckedStage(), 2);
+    EXPECT_FALSE(Apply()->isEnabled());
+    EXPECT_EQ(g_deviceSettings, Decoded(Firmware().Memory()));
+    // Nothing but the two vendor nodes was opened: the plain pointer is the kernel's.
+    EXPECT_EQ(Mouse().Opens(Mouse().MotionNode().devNode), 0);
+}
+
+// The first write stalls once (EPIPE): the link sends again and the mouse takes it on the first try.
+TEST_F(KernelWindow, ApplyGetsThroughAfterOneTransientIoctlError) {
+    Open();
+    const int chosen = ChooseOtherLiftOff();
+    Firmware().FailNextSends(1, EPIPE);
+    Apply()->click();
+    EXPECT_FALSE(Apply()->isEnabled());
+    EXPECT_EQ(Decoded(Firmware().Memory()).lodCode, chosen);
+    EXPECT_EQ(Firmware().WriteCommandsReceived(), 1);
+    // The stalled send went again at once, and the first try's 300 ms was the only wait.
+    std::vector<int> sends;
+    for (const SimulatedMouse::Exchange& e : Firmware().Log()) {
+        if (e.send && e.byte1 == kCmdWriteConfiguration)
+            sends.push_back(e.error);
+    }
+    EXPECT_EQ(sends, (std::vector<int>{EPIPE, 0}));
+    EXPECT_EQ(m_clock.Waits(), std::vector<uint32_t>{300});
+}
+
+TEST_F(KernelWindow, ThreeRefusedWritesLeaveApplyLitAndTheMouseAsItWas) {
+    Open();
+    const ConfigImage before = Firmware().Memory();
+    ChooseOtherLiftOff();
+    Firmware().ForceStatus(2, 3);
+    Apply()->click();
+    EXPECT_EQ(Firmware().WriteCommandsReceived(), 3);
+    EXPECT_EQ(Firmware().Memory(), before);
+    EXPECT_TRUE(Apply()->isEnabled());
+    EXPECT_EQ(m_clock.Waits(), (std::vector<uint32_t>{300, 350, 400}));
+}
+
+TEST_F(KernelWindow, TheMousesOwnButtonsShowThroughTheEventNode) {
+    Firmware().SetMemory(ImageOf(Stored(5, 4, 0, 8)));
+    Open();
+    Firmware().PressCpiButton();
+    ASSERT_TRUE(PumpUntil([&] { return CheckedStage() == 1; }));
+    Firmware().PressPollingButton(); // 1000 Hz -> 2000 Hz
+    ASSERT_TRUE(PumpUntil([&] { return Polling()->currentText() == QStringLiteral("2000Hz"); }));
+    EXPECT_EQ(g_workSettings.pollingRateCode, 4);
+    EXPECT_EQ(g_deviceSettings.pollingRateCode, 4);
+    EXPECT_FALSE(Apply()->isEnabled());
+    EXPECT_EQ(Firmware().WriteCommandsReceived(), 0);
+}
+
+TEST_F(KernelWindow, RemoveGreysOutAndAddReloadsWithANewListener) {
+    Firmware().SetMemory(ImageOf(Stored(7, 4, 3, 8)));
+    Open();
+    Mouse().Unplug();
+    ASSERT_TRUE(PumpUntil([&] { return !Tabs()->isEnabled(); }));
+    EXPECT_TRUE(FirmwareLabel()->text().isEmpty());
+    EXPECT_FALSE(Apply()->isEnabled());
+    EXPECT_EQ(deviceOpen, 0);
+
+    // Changed elsewhere meanwhile.
+    Firmware().SetMemory(ImageOf(Stored(2, 4, 1, 8)));
+    ASSERT_TRUE(Mouse().PlugIn());
+    ASSERT_TRUE(PumpUntil([&] { return FirmwareLabel()->text() == QStringLiteral("V1.07"); }));
+    EXPECT_TRUE(Tabs()->isEnabled());
+    EXPECT_EQ(LiftOff()->currentIndex(), 2);
+    EXPECT_EQ(CheckedStage(), 1);
+    EXPECT_FALSE(Apply()->isEnabled());
+    // The three nodes announced themselves; the sequence ran once (one 900 ms settle).
+    const std::vector<uint32_t> waits = m_clock.Waits();
+    EXPECT_EQ(std::count(waits.begin(), waits.end(), 900u), 1);
+
+    // The listener now reads the new event node.
+    ASSERT_TRUE(PumpUntil([&] { return Mouse().Opens(Mouse().EventNode().devNode) > 0; }));
+    Firmware().PressCpiButton();
+    ASSERT_TRUE(PumpUntil([&] { return CheckedStage() == 2; }));
+    EXPECT_EQ(EventReaderThreadsAlive(), 1);
+}
+
+TEST_F(KernelWindow, AnotherProductOfTheVendorComingAndGoingIsIgnored) {
+    Open();
+    KernelMouse::Options options = MouseOptions();
+    options.productId = 0x1981;
+    options.usbPort = "1-5";
+    options.product = "Other";
+    KernelMouse other(nullptr, options);
+    ASSERT_TRUE(other.PlugIn());
+    const std::vector<KernelNode> otherNodes = other.Nodes();
+    other.Unplug();
+    // The mouse's own "remove" comes after the other product's events: once it has greyed the window, the
+    // other product's have been handled (and ignored) before it.
+    Mouse().Unplug();
+    ASSERT_TRUE(PumpUntil([&] { return !Tabs()->isEnabled(); }));
+    EXPECT_TRUE(m_clock.Waits().empty());
+    for (const KernelNode& node : otherNodes)
+        EXPECT_EQ(other.Opens(node.devNode), 0) << node.devNode;
+}
+
+} // namespace
