@@ -181,11 +181,12 @@ static gboolean OnIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointe
     case _IOC_NR(HIDIOCGRDESC): {
         hidraw_report_descriptor reply{};
         std::memcpy(&reply, data->data, sizeof reply.size);
-        if (reply.size > HID_MAX_DESCRIPTOR_SIZE || reply.size > node->descriptor.size()) {
+        // As hidraw: a size beyond the largest descriptor is refused, and at most the descriptor is copied.
+        if (reply.size > HID_MAX_DESCRIPTOR_SIZE - 1) {
             Complete(client, -1, EINVAL);
             return TRUE;
         }
-        std::copy_n(node->descriptor.begin(), reply.size, reply.value);
+        std::copy_n(node->descriptor.begin(), std::min<size_t>(reply.size, node->descriptor.size()), reply.value);
         Update(data, &reply, sizeof reply);
         Complete(client, 0, 0);
         return TRUE;

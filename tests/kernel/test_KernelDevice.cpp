@@ -294,7 +294,6 @@ TEST_F(KernelDevice, ExchangesFailWithTheDeviceGoneAfterUnplugging) {
 }
 
 TEST_F(KernelDevice, AnotherProductOfTheVendorIsNeitherListedNorOpened) {
-    SimulatedMouse otherFirmware(kKernelVendor);
     KernelMouse::Options options = MouseOptions();
     options.productId = 0x1981;
     options.usbPort = "1-5";
@@ -311,10 +310,16 @@ TEST_F(KernelDevice, AnotherProductOfTheVendorIsNeitherListedNorOpened) {
 
 // --- udev ---
 
+// Waits for `count` events, then a little longer, so that one too many would show.
 std::vector<UdevMonitor::Event> Receive(UdevMonitor& monitor, size_t count) {
     std::vector<UdevMonitor::Event> events;
-    const auto deadline = std::chrono::steady_clock::now() + 3s;
-    while (events.size() < count && std::chrono::steady_clock::now() < deadline) {
+    auto deadline = std::chrono::steady_clock::now() + 3s;
+    bool counted = false;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (!counted && events.size() >= count) {
+            counted = true;
+            deadline = std::chrono::steady_clock::now() + 150ms;
+        }
         pollfd p{monitor.Fd(), POLLIN, 0};
         if (::poll(&p, 1, 50) > 0) {
             while (auto event = monitor.Receive())
