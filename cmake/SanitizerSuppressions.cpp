@@ -18,8 +18,10 @@ extern "C" const char* __tsan_default_suppressions() {
            "race:libQt6Gui.so\n"
            "race:libQt6Widgets.so\n"
            // The same holds for umockdev's worker thread (GLib's own locking) in the emulated-kernel tests.
-           "race:libglib-2.0.so\n"
-           "race:libgobject-2.0.so\n"
-           "race:libgio-2.0.so\n"
-           "race:libumockdev.so\n";
+           // Only what those libraries do themselves is left out: a race between our code on that thread
+           // (the ioctl handlers, the firmware) and another of our threads is still reported.
+           "called_from_lib:libglib-2.0.so\n"
+           "called_from_lib:libgobject-2.0.so\n"
+           "called_from_lib:libgio-2.0.so\n"
+           "called_from_lib:libumockdev.so\n";
 }

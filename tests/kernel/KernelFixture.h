@@ -8,6 +8,7 @@
 
 #include "Clock.h"
 #include "DeviceLink.h"
+#include "EventListener.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,8 @@ protected:
     }
 
     void TearDown() override {
+        // A test that failed half-way may have left a reader on a node that is about to go.
+        StopEventListener();
         DeviceTestSession::ForgetInterface();
         m_mouse.reset();
         m_firmware.reset();

@@ -10,6 +10,7 @@
 
 #include <umockdev.h>
 
+#include <fcntl.h>
 #include <linux/hidraw.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -106,11 +107,22 @@ struct KernelMouse::Node {
     std::string phys;
     std::unique_ptr<HidDevice> config; // the firmware's configuration interface, when this node carries it
     UMockdevIoctlBase* handler = nullptr;
+    bool attached = false;
     int masterFd = -1; // umockdev's side of the node's stream: what is written here, read() returns
 
     std::atomic<bool> removed{false};
     std::atomic<int> opens{0};
-    std::atomic<int> clients{0};
+    std::atomic<int> failedReads{0};
+
+    // One input report into the node's stream. hidraw queues a report for each descriptor open on the node
+    // and for nobody else; the emulated node is one stream for all its readers, and umockdev does not say
+    // when a program closes it, so reports are dropped only until the node is first opened. A stream
+    // that nobody empties fills up: then reports are dropped, as hidraw drops them for a full queue.
+    void Deliver(const uint8_t* report, size_t length) {
+        if (opens.load() == 0 || masterFd < 0)
+            return;
+        [[maybe_unused]] const ssize_t written = ::write(masterFd, report, length);
+    }
     mutable std::mutex ioctlMutex;
     std::vector<std::pair<unsigned, unsigned>> ioctls;
 
@@ -235,6 +247,7 @@ static gboolean OnRead(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer
     auto* node = static_cast<KernelMouse::Node*>(user);
     if (!node->removed.load())
         return FALSE;
+    node->failedReads.fetch_add(1);
     Complete(client, -1, EIO);
     return TRUE;
 }
@@ -242,11 +255,6 @@ static gboolean OnRead(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer
 static void OnConnected(UMockdevIoctlBase*, UMockdevIoctlClient*, gpointer user) {
     auto* node = static_cast<KernelMouse::Node*>(user);
     node->opens.fetch_add(1);
-    node->clients.fetch_add(1);
-}
-
-static void OnVanished(UMockdevIoctlBase*, UMockdevIoctlClient*, gpointer user) {
-    static_cast<KernelMouse::Node*>(user)->clients.fetch_sub(1);
 }
 
 } // extern "C"
@@ -273,11 +281,7 @@ void KernelMouse::StartPump() {
             const HidTransfer got = reader->Read(report, sizeof report, pump->stop);
             if (!got.ok() || got.bytes == 0)
                 return;
-            // hidraw keeps a report for each reader that has the node open, and for nobody else.
-            if (node->clients.load() == 0 || node->masterFd < 0)
-                continue;
-            if (::write(node->masterFd, report, static_cast<size_t>(got.bytes)) < 0)
-                return;
+            node->Deliver(report, static_cast<size_t>(got.bytes));
         }
     });
 }
@@ -302,7 +306,7 @@ KernelMouse::~KernelMouse() {
     Unplug();
     UMockdevTestbed* testbed = KernelTestbed::Instance().Testbed();
     for (const auto& node : m_retired) {
-        if (testbed && node->handler)
+        if (testbed && node->attached)
             umockdev_testbed_detach_ioctl(testbed, node->node.devNode.c_str(), nullptr);
         if (node->handler)
             g_object_unref(node->handler);
@@ -350,6 +354,17 @@ int KernelMouse::Opens(const std::string& devNode) const {
     return opens;
 }
 
+int KernelMouse::FailedReads(const std::string& devNode) const {
+    int failed = 0;
+    for (const auto* list : {&m_nodes, &m_retired}) {
+        for (const auto& n : *list) {
+            if (n->node.devNode == devNode)
+                failed += n->failedReads.load();
+        }
+    }
+    return failed;
+}
+
 std::vector<std::pair<unsigned, unsigned>> KernelMouse::Ioctls(const std::string& devNode) const {
     for (const auto* list : {&m_nodes, &m_retired}) {
         for (const auto& n : *list) {
@@ -363,9 +378,16 @@ std::vector<std::pair<unsigned, unsigned>> KernelMouse::Ioctls(const std::string
 }
 
 bool KernelMouse::PlugIn(std::string* problem) {
+    std::vector<std::shared_ptr<Node>> nodes;
+    bool powered = false;
     auto fail = [&](const std::string& why) {
         if (problem)
             *problem = why;
+        // Nothing half-built stays behind: no handler on a node that is not there, no firmware with power.
+        // (The handlers already attached go with the rest when this object does.)
+        m_retired.insert(m_retired.end(), nodes.begin(), nodes.end());
+        if (m_firmware && powered)
+            m_firmware->Unplug();
         return false;
     };
     if (m_plugged)
@@ -399,8 +421,10 @@ bool KernelMouse::PlugIn(std::string* problem) {
         break;
     }
 
-    if (m_firmware)
+    if (m_firmware) {
         m_firmware->PlugIn();
+        powered = true;
+    }
 
     const std::string vendorLower = Hex4(m_options.vendorId, false);
     const std::string productLower = Hex4(m_options.productId, false);
@@ -416,14 +440,14 @@ bool KernelMouse::PlugIn(std::string* problem) {
            << "\nA: busnum=1\nA: devnum=4\nA: bNumInterfaces=" << interfaces.size() << "\n\n";
     m_devices = {m_usbPath};
 
-    std::vector<std::shared_ptr<Node>> nodes;
     for (size_t i = 0; i < interfaces.size(); ++i) {
         const Interface& interface = interfaces[i];
         const std::string interfacePath = m_usbPath + "/" + m_options.usbPort + ":1." + std::to_string(i);
         const std::string hidId = "0003:" + Hex4(m_options.vendorId, true) + ":" + Hex4(m_options.productId, true) +
                                   "." + Hex4(kernel.NextHidNumber(), true);
         const std::string hidPath = interfacePath + "/" + hidId;
-        const std::string hidraw = "hidraw" + std::to_string(kernel.NextHidrawNumber());
+        const unsigned minor = kernel.NextHidrawMinor();
+        const std::string hidraw = "hidraw" + std::to_string(minor);
         const std::string phys = "usb-0000:00:14.0-" + m_options.usbPort.substr(2) + "/input" + std::to_string(i);
 
         record << "P: " << interfacePath.substr(4) << "\n"
@@ -475,7 +499,6 @@ bool KernelMouse::PlugIn(std::string* problem) {
         g_signal_connect(node->handler, "handle-ioctl", G_CALLBACK(OnIoctl), node.get());
         g_signal_connect(node->handler, "handle-read", G_CALLBACK(OnRead), node.get());
         g_signal_connect(node->handler, "client-connected", G_CALLBACK(OnConnected), node.get());
-        g_signal_connect(node->handler, "client-vanished", G_CALLBACK(OnVanished), node.get());
         GError* error = nullptr;
         if (!umockdev_testbed_attach_ioctl(testbed, node->node.devNode.c_str(), node->handler, &error)) {
             const std::string why = std::string("umockdev_testbed_attach_ioctl: ") + (error ? error->message : "?");
@@ -483,6 +506,7 @@ bool KernelMouse::PlugIn(std::string* problem) {
                 g_error_free(error);
             return fail(why);
         }
+        node->attached = true;
     }
     // Adding the records sends "add" for each of them, as the kernel does when the mouse enumerates.
     GError* error = nullptr;
@@ -492,8 +516,13 @@ bool KernelMouse::PlugIn(std::string* problem) {
             g_error_free(error);
         return fail(why);
     }
-    for (const auto& node : nodes)
+    for (const auto& node : nodes) {
         node->masterFd = umockdev_testbed_get_dev_fd(testbed, node->node.devNode.c_str());
+        if (node->masterFd < 0)
+            return fail("no stream behind " + node->node.devNode);
+        // A reader that never reads must not block the pump: its reports are dropped instead.
+        ::fcntl(node->masterFd, F_SETFL, ::fcntl(node->masterFd, F_GETFL) | O_NONBLOCK);
+    }
 
     m_nodes = std::move(nodes);
     m_plugged = true;
@@ -505,16 +534,18 @@ void KernelMouse::Unplug() {
     if (!m_plugged)
         return;
     UMockdevTestbed* testbed = KernelTestbed::Instance().Testbed();
-    // Every open descriptor of the old nodes fails from now on; one waiting in poll() is woken, as
-    // hidraw wakes its readers with POLLHUP.
+    StopPump();
+    // Every open descriptor of the old nodes fails from now on, and one waiting in poll() wakes, as hidraw
+    // wakes its readers with POLLHUP and keeps the node readable. The bytes written only keep poll() awake:
+    // reads no longer reach them (they fail with EIO), but a read that got past that check just before the
+    // removal may still take some, and the node must stay readable after it.
     for (const auto& node : m_nodes) {
         node->removed.store(true);
         if (node->masterFd >= 0) {
-            const uint8_t wake = 0;
-            [[maybe_unused]] const ssize_t written = ::write(node->masterFd, &wake, 1);
+            const std::vector<uint8_t> wake(512, 0);
+            [[maybe_unused]] const ssize_t written = ::write(node->masterFd, wake.data(), wake.size());
         }
     }
-    StopPump();
     if (m_firmware)
         m_firmware->Unplug();
     // udev looks the device up to announce it, so "remove" goes out before the tree goes away.

@@ -17,6 +17,12 @@ struct _UMockdevTestbed;
 // Only the firmware is simulated: enumeration is hidapi's own (udev and the report descriptors), every
 // feature report goes through HIDIOCSFEATURE / HIDIOCGFEATURE, input reports come out of read() on the
 // node, and plugging in or out sends udev's "add" / "remove".
+//
+// Where it differs from hidraw (umockdev backs a node with one pty): all readers of a node share one byte
+// stream, so two programs reading the same node at once split its reports between them, a read with a
+// buffer larger than a report may take two at once (the tool reads 8 bytes, one event report), and what
+// a reader leaves unread goes to the next one. A node removed stays removed: a mouse plugged in again
+// gets new /dev/hidrawN names.
 
 // The process's one testbed: the emulated /sys and /dev, and the socket uevents go out on. umockdev only
 // redirects a process that runs under its preload library, and only after the testbed exists.
@@ -31,9 +37,13 @@ public:
     _UMockdevTestbed* Testbed() const { return m_testbed; }
     std::string RootDir() const;
 
-    // The kernel never hands out a HID device number or a hidraw minor twice while running.
+    // HID device numbers only ever grow, as the kernel's do. The kernel gives a new hidraw node the lowest
+    // free minor, so a mouse plugged in again usually gets its old /dev/hidrawN back; umockdev cannot make a
+    // device node twice under one name, so here every plug-in gets new minors. Nothing in the tool keys on
+    // the node's name (every open enumerates afresh), but a replugged mouse on the same /dev path is a case
+    // this emulation does not show.
     unsigned NextHidNumber() { return m_nextHid++; }
-    unsigned NextHidrawNumber() { return m_nextHidraw++; }
+    unsigned NextHidrawMinor() { return m_nextHidraw++; }
 
 private:
     KernelTestbed();
@@ -96,6 +106,8 @@ public:
 
     // How often a program opened this node (any plug-in).
     int Opens(const std::string& devNode) const;
+    // Reads of this node that failed because the mouse had gone (EIO).
+    int FailedReads(const std::string& devNode) const;
     // Ioctls a program made on this node, as (request number, size) pairs in order.
     std::vector<std::pair<unsigned, unsigned>> Ioctls(const std::string& devNode) const;
 

@@ -152,7 +152,7 @@ TEST_P(KernelLayouts, HidapiListsEveryCollectionAndTheToolOpensTheConfigurationN
     EXPECT_EQ(got[0].first, kEventStageChanged);
 }
 
-// hidraw lists nested collections too: the boot mouse's Pointer follows its Mouse.
+// hidapi's descriptor parser lists nested collections too: the boot mouse's Pointer follows its Mouse.
 const std::pair<uint16_t, uint16_t> kMotion{0x01, 0x02};
 const std::pair<uint16_t, uint16_t> kPointer{0x01, 0x01};
 const std::pair<uint16_t, uint16_t> kConfig{kConfigUsagePage, kConfigUsage};
@@ -277,7 +277,6 @@ TEST_F(KernelDevice, ShortFeatureReadCountsAsFailedRead) {
 
 TEST_F(KernelDevice, ExchangesFailWithTheDeviceGoneAfterUnplugging) {
     ASSERT_TRUE(OpenConfigInterface(kVexilProductId));
-    const std::string node = Mouse().ConfigNode().devNode;
     Mouse().Unplug();
     DeviceInfo info;
     m_clock.ClearWaits();
@@ -288,7 +287,6 @@ TEST_F(KernelDevice, ExchangesFailWithTheDeviceGoneAfterUnplugging) {
     EXPECT_EQ(m_clock.Waits(), std::vector<uint32_t>{50});
 
     ASSERT_TRUE(Mouse().PlugIn());
-    EXPECT_NE(Mouse().ConfigNode().devNode, node);
     ASSERT_TRUE(OpenConfigInterface(kVexilProductId));
     EXPECT_EQ(GetDeviceInfo(info), kResultOk);
 }
@@ -369,7 +367,8 @@ TEST_F(KernelDevice, ListenerReadsTheMousesButtonsFromTheEventNode) {
     EXPECT_EQ(got[1].first, kEventNoise);
     EXPECT_EQ(got[2], (std::pair<int, int>{kEventPollingChanged, 64}));
     EXPECT_EQ(got[3].first, kEventNoise);
-    // The reader never asked the configuration node anything, and never sent a feature report.
+    // The reader only read: it made no ioctl on the event node (hidapi's open would have asked for the
+    // descriptor's size), let alone a feature report.
     EXPECT_TRUE(Mouse().Ioctls(Mouse().EventNode().devNode).empty());
 }
 
@@ -380,10 +379,17 @@ TEST_F(KernelDevice, IdleReaderStopsAtOnceAndAReplacedMouseIsReadOnItsNewNode) {
     ASSERT_TRUE(WaitForOpen(Mouse(), oldNode, 1));
     std::this_thread::sleep_for(50ms); // let it settle into its wait
 
-    // Unplugged: the waiting read fails (EIO), and the reader keeps trying until it is replaced.
+    // Unplugged: the waiting read fails (EIO), and the reader keeps trying, 80 ms apart, until it is
+    // replaced.
     EXPECT_EQ(EventReaderThreadsAlive(), 1);
     Mouse().Unplug();
-    std::this_thread::sleep_for(200ms);
+    const auto tries = [&] {
+        return Mouse().FailedReads(oldNode);
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    while (tries() < 3 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_GE(tries(), 3);
     EXPECT_EQ(EventReaderThreadsAlive(), 1);
     ASSERT_TRUE(Mouse().PlugIn());
     StartEventListener(events.Sink(), kVexilProductId);

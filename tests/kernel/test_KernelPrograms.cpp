@@ -37,7 +37,19 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_RUNTIME_DIR", m_scratch.path());
+        // A sanitizer's finding must not pass for the programs' own exit code 1.
+        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+            const QString options = env.value(name);
+            env.insert(name, options.isEmpty() ? kSanitizerExit : options + ":" + kSanitizerExit);
+        }
         return env;
+    }
+
+    static constexpr const char* kSanitizerExit = "exitcode=86";
+
+    // Nothing a sanitizer would print.
+    static void ExpectClean(const QString& err) {
+        EXPECT_FALSE(err.contains("Sanitizer") || err.contains("runtime error:")) << err.toStdString();
     }
 
     ProgramRun Vexilctl(const QStringList& arguments) {
@@ -45,13 +57,19 @@ protected:
         process.setProcessEnvironment(Environment());
         process.start(VEXILCTL_BINARY, arguments);
         ProgramRun run;
+        if (!process.waitForStarted(10000)) {
+            ADD_FAILURE() << "vexilctl did not start: " << process.errorString().toStdString();
+            return run;
+        }
         if (!process.waitForFinished(30000)) {
+            ADD_FAILURE() << "vexilctl " << arguments.join(' ').toStdString() << " did not finish";
             process.kill();
             process.waitForFinished();
         }
         run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         run.out = QString::fromUtf8(process.readAllStandardOutput());
         run.err = QString::fromUtf8(process.readAllStandardError());
+        ExpectClean(run.err);
         return run;
     }
 
@@ -107,9 +125,12 @@ TEST_F(KernelPrograms, VexilctlInfoShowSetBackupResetRestore) {
 
 TEST_F(KernelPrograms, VexilctlDoctorChecksTheEmulatedNodes) {
     const ProgramRun doctor = Vexilctl({"doctor"});
-    // The rule is not installed in this sandbox's udev directories, so doctor has something to fix; what
-    // matters here is that it found the mouse's nodes through udev and could open them.
-    EXPECT_NE(doctor.exitCode, 2) << doctor.err.toStdString();
+    // What matters here is that it found the mouse's nodes through udev and could open them. The udev rule
+    // is looked for on the real machine, where it may or may not be installed: when doctor finds something
+    // to fix, it can only be the rule.
+    EXPECT_TRUE(doctor.exitCode == 0 || (doctor.exitCode == 1 && doctor.out.contains("70-vexil8k.rules")))
+        << doctor.exitCode << "\n"
+        << doctor.out.toStdString() << doctor.err.toStdString();
     const std::pair<KernelNode, const char*> nodes[] = {{Mouse().ConfigNode(), "configuration interface"},
                                                         {Mouse().EventNode(), "event interface"}};
     for (const auto& [node, role] : nodes) {
@@ -151,9 +172,12 @@ TEST_F(KernelPrograms, VexilConfigLoadsTheMouseAndFollowsItsUnpluggingThroughUde
     // Nothing was ever written.
     EXPECT_EQ(Firmware().WriteCommandsReceived(), 0);
 
+    // Still up, and nothing went wrong on its side.
+    EXPECT_EQ(window.state(), QProcess::Running);
     window.terminate();
     if (!window.waitForFinished(10000))
         window.kill();
+    ExpectClean(QString::fromUtf8(window.readAllStandardError()));
 }
 
 } // namespace
