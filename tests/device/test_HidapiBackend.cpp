@@ -1,3 +1,4 @@
+#include "BoundedWait.h"
 #include "HidapiBackend.h"
 #include "StopSignal.h"
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <string>
 #include <sys/stat.h>
@@ -88,6 +90,19 @@ protected:
         writer = -1;
     }
 
+    // For a read that waits on when it should have ended: whichever of the two the reader still heeds,
+    // the stop or the node going away, ends it.
+    std::function<void()> Ending(StopSignal& stop) {
+        return [this, &stop] {
+            stop.Raise();
+            CloseWriter();
+        };
+    }
+    // A read that has to end by itself, bounded (see BoundedWait.h).
+    HidTransfer ReadNow(std::array<uint8_t, 8>& input, StopSignal& stop, const char* what) {
+        return ReadWithin(*reader, input.data(), input.size(), stop, Ending(stop), what);
+    }
+
     HidapiBackend backend;
     std::string path;
     std::unique_ptr<HidInputReader> reader;
@@ -104,7 +119,7 @@ TEST_F(HidrawReaderTest, HandsOverReportsAsTheyComeAndEndsOnAStop) {
     std::array<uint8_t, 8> input{};
     Send({3, 2, 1, 0, 0, 0, 0, 0});
     Send({3, 6, 8, 0, 0, 0, 0, 0});
-    HidTransfer got = reader->Read(input.data(), input.size(), stop);
+    HidTransfer got = ReadNow(input, stop, "a read with reports waiting");
     ASSERT_EQ(got.bytes, 8);
     EXPECT_EQ(input, (std::array<uint8_t, 8>{3, 2, 1, 0, 0, 0, 0, 0}));
 
@@ -112,11 +127,11 @@ TEST_F(HidrawReaderTest, HandsOverReportsAsTheyComeAndEndsOnAStop) {
     // read at once.
     StopSignal raised;
     raised.Raise();
-    got = reader->Read(input.data(), input.size(), raised);
+    got = ReadNow(input, raised, "a read with a report waiting and the stop raised");
     ASSERT_EQ(got.bytes, 8);
     EXPECT_EQ(input[1], 6);
     const auto start = std::chrono::steady_clock::now();
-    got = reader->Read(input.data(), input.size(), raised);
+    got = ReadNow(input, raised, "a read with nothing left and the stop raised");
     EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
     EXPECT_TRUE(got.ok());
     EXPECT_EQ(got.bytes, 0);
@@ -125,8 +140,8 @@ TEST_F(HidrawReaderTest, HandsOverReportsAsTheyComeAndEndsOnAStop) {
     auto read = std::async(std::launch::async, [&] { return reader->Read(input.data(), input.size(), stop); });
     std::this_thread::sleep_for(30ms);
     Send({3, 0xB4, 0x5C, 0, 0, 0, 0, 0});
-    ASSERT_EQ(read.wait_for(3s), std::future_status::ready);
-    EXPECT_EQ(read.get().bytes, 8);
+    got = CollectWithin(read, Ending(stop), "a read with a report written for it");
+    EXPECT_EQ(got.bytes, 8);
     EXPECT_EQ(input[1], 0xB4);
 }
 
@@ -139,17 +154,22 @@ TEST_F(HidrawReaderTest, AQuietNodeCostsNoWakeupsAndTheStopEndsTheWaitAtOnce) {
         thread = gettid();
         return reader->Read(input.data(), input.size(), stop);
     });
+    // Until the read is collected below, nothing here may return from the test: the read would be left
+    // blocked for good. Hence EXPECT, not ASSERT.
+    const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
+    while (thread.load() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    // Known to run now; time for it to fall asleep in the read.
     std::this_thread::sleep_for(50ms);
     const long before = SleepsOf(thread);
-    ASSERT_GE(before, 0);
+    EXPECT_GE(before, 0) << "no reading thread (id " << thread.load() << ")";
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(SleepsOf(thread), before);
 
     const auto start = std::chrono::steady_clock::now();
     stop.Raise();
-    ASSERT_EQ(read.wait_for(3s), std::future_status::ready);
+    const HidTransfer got = CollectWithin(read, Ending(stop), "a read after the stop");
     EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
-    const HidTransfer got = read.get();
     EXPECT_TRUE(got.ok());
     EXPECT_EQ(got.bytes, 0);
 }
@@ -161,10 +181,10 @@ TEST_F(HidrawReaderTest, ANodeThatGoesAwayFailsTheReadAfterItsLastReport) {
     std::array<uint8_t, 8> input{};
     Send({3, 2, 3, 0, 0, 0, 0, 0});
     CloseWriter();
-    HidTransfer got = reader->Read(input.data(), input.size(), stop);
+    HidTransfer got = ReadNow(input, stop, "a read with a report left on a node that has gone");
     EXPECT_EQ(got.bytes, 8);
     EXPECT_EQ(input[2], 3);
-    got = reader->Read(input.data(), input.size(), stop);
+    got = ReadNow(input, stop, "a read on a node that has gone");
     EXPECT_EQ(got.bytes, -1);
     EXPECT_EQ(got.error, ENODEV);
 
@@ -173,11 +193,7 @@ TEST_F(HidrawReaderTest, ANodeThatGoesAwayFailsTheReadAfterItsLastReport) {
     auto read = std::async(std::launch::async, [&] { return reader->Read(input.data(), input.size(), stop); });
     std::this_thread::sleep_for(30ms);
     CloseWriter();
-    if (read.wait_for(3s) != std::future_status::ready) {
-        ADD_FAILURE() << "a read on a node that has gone kept waiting";
-        stop.Raise();
-    }
-    got = read.get();
+    got = CollectWithin(read, Ending(stop), "a read on a node that goes away meanwhile");
     EXPECT_EQ(got.bytes, -1);
     EXPECT_EQ(got.error, ENODEV);
 }

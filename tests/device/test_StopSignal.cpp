@@ -1,3 +1,4 @@
+#include "BoundedWait.h"
 #include "HidapiBackend.h"
 #include "SimulatedMouse.h"
 #include "StopSignal.h"
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <functional>
 #include <future>
 #include <poll.h>
 #include <sys/resource.h>
@@ -51,11 +53,13 @@ TEST(StopSignal, ARaiseFromAnyThreadEndsEveryWaitAtOnceAndStays) {
         raisers.emplace_back([&] { stop.Raise(); });
     for (std::thread& raiser : raisers)
         raiser.join();
-    ASSERT_EQ(first.wait_for(3s), std::future_status::ready);
-    ASSERT_EQ(second.wait_for(3s), std::future_status::ready);
+    // Only the raise ends these waits early; left alone they end after their 10 s, so a raise that does
+    // nothing is a failure, never a hang.
+    const bool firstRaised = CollectWithin(first, "the first wait after the raise");
+    const bool secondRaised = CollectWithin(second, "the second wait after the raise");
     EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
-    EXPECT_TRUE(first.get());
-    EXPECT_TRUE(second.get());
+    EXPECT_TRUE(firstRaised);
+    EXPECT_TRUE(secondRaised);
 
     // Raised for good: later waits end at once, and the descriptor stays readable for every poll.
     EXPECT_TRUE(stop.Raised());
@@ -97,11 +101,31 @@ TEST(StopSignal, WithoutADescriptorItIsInvalidAndNoReaderWaitsOnIt) {
     EXPECT_FALSE(simulatedOpened);
     EXPECT_EQ(simulatedError, EMFILE);
 
+    // A reader that waited all the same could not be stopped: the FIFO has never had a writer, so its poll
+    // does not wake either. What ends such a wait is its node going away: a writer coming and going for
+    // the FIFO, the unplug for the simulated mouse.
+    const struct {
+        const char* name;
+        HidInputReader* reader;
+        std::function<void()> end;
+    } cases[] = {
+        {"hidraw", hidraw.get(),
+         [&] {
+             const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+             if (writer >= 0)
+                 close(writer);
+         }},
+        {"simulated", simulated.get(),
+         [&] {
+             mouse.Unplug();
+         }},
+    };
     uint8_t input[8] = {};
-    for (HidInputReader* reader : {hidraw.get(), simulated.get()}) {
-        auto read = std::async(std::launch::async, [&] { return reader->Read(input, sizeof input, *stop); });
-        ASSERT_EQ(read.wait_for(3s), std::future_status::ready) << "waited on a signal nobody can raise";
-        EXPECT_EQ(read.get().error, EBADF);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HidTransfer got =
+            ReadWithin(*c.reader, input, sizeof input, *stop, c.end, "a read on a signal nobody can raise");
+        EXPECT_EQ(got.error, EBADF);
     }
     stop->Raise();
     EXPECT_TRUE(stop->Raised());

@@ -1,3 +1,4 @@
+#include "BoundedWait.h"
 #include "Clock.h"
 #include "Commands.h"
 #include "DeviceLink.h"
@@ -461,7 +462,10 @@ TEST_F(SimulatedMouseTest, UnplugKillsOpenDevicesAndPlugInGivesNewPaths) {
     // Failing at once, with nobody asking it to stop: the reader from before the unplug never waits.
     uint8_t input[8] = {};
     StopSignal stop;
-    EXPECT_EQ(reader->Read(input, sizeof input, stop).error, ENODEV);
+    const auto raise = [&] {
+        stop.Raise();
+    };
+    EXPECT_EQ(ReadWithin(*reader, input, sizeof input, stop, raise, "a read after the unplug").error, ENODEV);
     EXPECT_EQ(ReadStatus(*events), -ENODEV);
     int error = 0;
     EXPECT_EQ(mouse.Open(oldConfig, &error), nullptr);
@@ -515,20 +519,28 @@ TEST_F(SimulatedMouseTest, InputReportsReachTheEventCollectionInOrder) {
 
     StopSignal stop;
     uint8_t input[8] = {};
-    HidTransfer got = events->Read(input, sizeof input, stop);
+    // Should one of these reads wait after all, the unplug ends it even if the stop does not.
+    const auto endTheRead = [&] {
+        stop.Raise();
+        mouse.Unplug();
+    };
+    const auto read = [&](const char* what) {
+        return ReadWithin(*events, input, sizeof input, stop, endTheRead, what);
+    };
+    HidTransfer got = read("the first read");
     ASSERT_EQ(got.bytes, 8);
     EXPECT_EQ(input[0], 3);
     EXPECT_EQ(input[1], 2);
-    got = events->Read(input, sizeof input, stop);
+    got = read("the second read");
     ASSERT_EQ(got.bytes, 8);
     EXPECT_EQ(input[1], 6);
     EXPECT_EQ(input[2], 8);
     // A stop does not lose a report that is already there; with nothing left it ends the read.
     stop.Raise();
-    got = events->Read(input, sizeof input, stop);
+    got = read("a read with a report waiting and the stop raised");
     ASSERT_EQ(got.bytes, 8);
     EXPECT_EQ(input[1], 0xB4);
-    got = events->Read(input, sizeof input, stop);
+    got = read("a read with nothing left and the stop raised");
     EXPECT_TRUE(got.ok());
     EXPECT_EQ(got.bytes, 0);
 }
@@ -580,11 +592,12 @@ TEST_F(SimulatedMouseTest, AWaitingReaderEndsOnWhatComesFirst) {
         // Give the read time to fall asleep, so that what follows has to wake it.
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         c.act(mouse, stop);
-        if (read.wait_for(std::chrono::seconds(3)) != std::future_status::ready) {
-            ADD_FAILURE() << "the read did not end";
+        // The unplug as well: a stop that does not work must not leave the read waiting.
+        const auto endTheRead = [&] {
             stop.Raise();
-        }
-        const HidTransfer got = read.get();
+            mouse.Unplug();
+        };
+        const HidTransfer got = CollectWithin(read, endTheRead, "the read");
         EXPECT_EQ(got.bytes, c.bytes);
         EXPECT_EQ(got.error, c.error);
         if (c.bytes > 0) {
