@@ -140,6 +140,56 @@ TEST_F(KernelPrograms, VexilctlDoctorChecksTheEmulatedNodes) {
     EXPECT_FALSE(doctor.out.contains("cannot open")) << doctor.out.toStdString();
 }
 
+// What an owner sees in a terminal: the mouse's own buttons read from the event node, one line for the
+// unplugging and one for the plugging in although the mouse has three nodes, and Ctrl+C's way out.
+TEST_F(KernelPrograms, VexilctlWatchFollowsTheButtonsAndTheCable) {
+    MouseSettings stored = Defaults();
+    stored.cpiStageCount = 4;
+    stored.activeCpiStage = 0;
+    Firmware().SetMemory(ImageOf(stored));
+    QProcess watch;
+    watch.setProcessEnvironment(Environment());
+    watch.start(VEXILCTL_BINARY, {"watch"});
+    ASSERT_TRUE(watch.waitForStarted(10000));
+    QStringList lines;
+    auto waitForLines = [&](int count, std::chrono::milliseconds patience = 20s) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (lines.size() < count && std::chrono::steady_clock::now() < deadline &&
+               watch.state() == QProcess::Running) {
+            watch.waitForReadyRead(50);
+            for (const QString& line : QString::fromUtf8(watch.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+                lines << line.mid(line.indexOf("  ") + 2); // without the date and time
+        }
+        return lines.size() >= count;
+    };
+    ASSERT_TRUE(waitForLines(1)) << watch.readAllStandardError().toStdString();
+    // The listener opens the event node right after the first line; hidraw only queues for open readers.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (Mouse().Opens(Mouse().EventNode().devNode) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    Firmware().PressCpiButton();
+    ASSERT_TRUE(waitForLines(2));
+    Mouse().Unplug();
+    ASSERT_TRUE(waitForLines(3));
+    ASSERT_TRUE(Mouse().PlugIn());
+    ASSERT_TRUE(waitForLines(4));
+    // Time for a second "connected" that must not come.
+    std::this_thread::sleep_for(300ms);
+    waitForLines(5, 100ms);
+
+    EXPECT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.value(0).startsWith("connected, firmware V1.07: CPI stage 1")) << lines.value(0).toStdString();
+    EXPECT_TRUE(lines.value(1).startsWith("CPI stage 2")) << lines.value(1).toStdString();
+    EXPECT_EQ(lines.value(2), QStringLiteral("unplugged"));
+    EXPECT_TRUE(lines.value(3).startsWith("connected, firmware V1.07: CPI stage 2")) << lines.value(3).toStdString();
+
+    watch.terminate();
+    ASSERT_TRUE(watch.waitForFinished(10000));
+    EXPECT_EQ(watch.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(watch.exitCode(), 0);
+    ExpectClean(QString::fromUtf8(watch.readAllStandardError()));
+}
+
 TEST_F(KernelPrograms, VexilConfigLoadsTheMouseAndFollowsItsUnpluggingThroughUdev) {
     QProcess window;
     window.setProcessEnvironment(Environment());

@@ -180,6 +180,29 @@ TEST_F(KernelWindow, RemoveGreysOutAndAddReloadsWithANewListener) {
     EXPECT_EQ(EventReaderThreadsAlive(), 1);
 }
 
+// The tool opened before the mouse is plugged in: greyed out, then everything loads on udev's "add".
+TEST_F(KernelWindow, StartedWithoutTheMouseLoadsItWhenPluggedIn) {
+    Mouse().Unplug();
+    Firmware().SetMemory(ImageOf(Stored(7, 4, 2, 16)));
+    m_dialog = std::make_unique<CUpdaterDlg>();
+    ASSERT_TRUE(m_dialog->OnInitDialog());
+    EXPECT_TRUE(FirmwareLabel()->text().isEmpty());
+    EXPECT_EQ(deviceOpen, 0);
+    EXPECT_FALSE(EventListenerRunning());
+
+    ASSERT_TRUE(Mouse().PlugIn());
+    ASSERT_TRUE(PumpUntil([&] { return FirmwareLabel()->text() == QStringLiteral("V1.07"); }));
+    EXPECT_TRUE(Tabs()->isEnabled());
+    EXPECT_EQ(LiftOff()->currentIndex(), 7);
+    EXPECT_EQ(CheckedStage(), 2);
+    // What the mouse holds is what the tool now believes it holds: nothing to apply.
+    EXPECT_EQ(g_deviceSettings, Decoded(Firmware().Memory()));
+    EXPECT_FALSE(Apply()->isEnabled());
+    ASSERT_TRUE(PumpUntil([&] { return Mouse().Opens(Mouse().EventNode().devNode) > 0; }));
+    Firmware().PressPollingButton(); // 500 Hz -> 1000 Hz
+    ASSERT_TRUE(PumpUntil([&] { return Polling()->currentText() == QStringLiteral("1000Hz"); }));
+}
+
 TEST_F(KernelWindow, AnotherProductOfTheVendorComingAndGoingIsIgnored) {
     Open();
     KernelMouse::Options options = MouseOptions();
