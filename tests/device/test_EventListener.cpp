@@ -2,7 +2,9 @@
 
 #include "DeviceLink.h"
 #include "DeviceTestSession.h"
+#include "EventRecorder.h"
 #include "SimulatedMouse.h"
+#include "ThreadSleeps.h"
 
 #include <gtest/gtest.h>
 
@@ -24,73 +26,8 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Event = std::pair<int, int>;
-
-// Generous: the listener pauses 80 ms after each report, and sanitizer builds are slow.
-constexpr auto kDeliveryTimeout = 3s;
-
-// Collects what a listener hands on, from the reader thread, and lets the test wait for it.
-class EventRecorder {
-public:
-    DeviceEventSink Sink() {
-        return [this](uint8_t code, uint8_t value) {
-            {
-                std::lock_guard lock(m_mutex);
-                m_readerThread = gettid();
-                m_events.emplace_back(code, value);
-                if (m_closed)
-                    ++m_afterClose;
-            }
-            m_changed.notify_all();
-        };
-    }
-
-    bool WaitFor(size_t count) {
-        std::unique_lock lock(m_mutex);
-        return m_changed.wait_for(lock, kDeliveryTimeout, [&] { return m_events.size() >= count; });
-    }
-
-    std::vector<Event> Events() {
-        std::lock_guard lock(m_mutex);
-        return m_events;
-    }
-
-    // The thread the last event was handed on from; 0 before the first.
-    pid_t ReaderThread() {
-        std::lock_guard lock(m_mutex);
-        return m_readerThread;
-    }
-
-    // From here on every delivery is a fault.
-    void Close() {
-        std::lock_guard lock(m_mutex);
-        m_closed = true;
-    }
-    int DeliveredAfterClose() {
-        std::lock_guard lock(m_mutex);
-        return m_afterClose;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<Event> m_events;
-    bool m_closed = false;
-    int m_afterClose = 0;
-    pid_t m_readerThread = 0;
-};
-
-// How often a thread of this process has gone to sleep and been woken since it started; -1 once it has
-// ended.
-long SleepsOf(pid_t thread) {
-    std::ifstream status("/proc/self/task/" + std::to_string(thread) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
-            return std::stol(line.substr(line.find(':') + 1));
-    }
-    return -1;
-}
+using Event = EventRecorder::Event;
+constexpr auto kDeliveryTimeout = EventRecorder::kDeliveryTimeout;
 
 constexpr uint16_t kVendor = 0x3A7E;
 

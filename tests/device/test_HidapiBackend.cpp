@@ -1,6 +1,7 @@
 #include "BoundedWait.h"
 #include "HidapiBackend.h"
 #include "StopSignal.h"
+#include "ThreadSleeps.h"
 
 #include <gtest/gtest.h>
 
@@ -42,18 +43,6 @@ TEST(HidapiBackend, FindsNothingForAnAbsentDeviceAndReportsWhyAPathDoesNotOpen) 
 namespace {
 
 using namespace std::chrono_literals;
-
-// How often a thread of this process has gone to sleep and been woken since it started; -1 once it has
-// ended.
-long SleepsOf(pid_t thread) {
-    std::ifstream status("/proc/self/task/" + std::to_string(thread) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
-            return std::stol(line.substr(line.find(':') + 1));
-    }
-    return -1;
-}
 
 // The input reader's own code on a node it opens by path, with a FIFO standing in for /dev/hidrawN: the
 // test writes reports into it as the kernel would (whole reports, id first), and closing the writing end

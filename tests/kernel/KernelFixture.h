@@ -55,6 +55,15 @@ protected:
         return options;
     }
 
+    // Another product of the same vendor, on the next USB port: nothing of the tool's business.
+    KernelMouse::Options OtherProductOptions() const {
+        KernelMouse::Options options = KernelFixture::MouseOptions();
+        options.productId = 0x1981;
+        options.usbPort = "1-5";
+        options.product = "Other";
+        return options;
+    }
+
     SimulatedMouse& Firmware() { return *m_firmware; }
     KernelMouse& Mouse() { return *m_mouse; }
 

@@ -343,38 +343,33 @@ KernelNode KernelMouse::MotionNode() const {
     return Find(Nodes(), [](const KernelNode& n) { return n.motion; });
 }
 
-int KernelMouse::Opens(const std::string& devNode) const {
-    int opens = 0;
+// Node names are never given twice (see KernelTestbed), so a name finds one node of any plug-in.
+const KernelMouse::Node* KernelMouse::FindNode(const std::string& devNode) const {
     for (const auto* list : {&m_nodes, &m_retired}) {
         for (const auto& n : *list) {
             if (n->node.devNode == devNode)
-                opens += n->opens.load();
+                return n.get();
         }
     }
-    return opens;
+    return nullptr;
+}
+
+int KernelMouse::Opens(const std::string& devNode) const {
+    const Node* node = FindNode(devNode);
+    return node ? node->opens.load() : 0;
 }
 
 int KernelMouse::FailedReads(const std::string& devNode) const {
-    int failed = 0;
-    for (const auto* list : {&m_nodes, &m_retired}) {
-        for (const auto& n : *list) {
-            if (n->node.devNode == devNode)
-                failed += n->failedReads.load();
-        }
-    }
-    return failed;
+    const Node* node = FindNode(devNode);
+    return node ? node->failedReads.load() : 0;
 }
 
 std::vector<std::pair<unsigned, unsigned>> KernelMouse::Ioctls(const std::string& devNode) const {
-    for (const auto* list : {&m_nodes, &m_retired}) {
-        for (const auto& n : *list) {
-            if (n->node.devNode == devNode) {
-                std::lock_guard lock(n->ioctlMutex);
-                return n->ioctls;
-            }
-        }
-    }
-    return {};
+    const Node* node = FindNode(devNode);
+    if (!node)
+        return {};
+    std::lock_guard lock(node->ioctlMutex);
+    return node->ioctls;
 }
 
 bool KernelMouse::PlugIn(std::string* problem) {

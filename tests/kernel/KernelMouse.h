@@ -118,6 +118,7 @@ public:
     struct Node;
 
 private:
+    const Node* FindNode(const std::string& devNode) const;
     void StartPump();
     void StopPump();
 

@@ -6,7 +6,9 @@
 #include "Commands.h"
 #include "DevicePath.h"
 #include "EventListener.h"
+#include "EventRecorder.h"
 #include "HidBackend.h"
+#include "ThreadSleeps.h"
 #include "UdevMonitor.h"
 
 #include <gtest/gtest.h>
@@ -37,48 +39,6 @@ protected:
     KernelDevice() : KernelFixture(&m_clock) {}
     VirtualClock m_clock;
 };
-
-class EventCollector {
-public:
-    DeviceEventSink Sink() {
-        return [this](uint8_t code, uint8_t value) {
-            {
-                std::lock_guard lock(m_mutex);
-                m_events.emplace_back(code, value);
-                m_readerThread = ::gettid();
-            }
-            m_changed.notify_all();
-        };
-    }
-    std::vector<std::pair<int, int>> WaitFor(size_t count) {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait_for(lock, 3s, [&] { return m_events.size() >= count; });
-        return m_events;
-    }
-
-    // The thread that delivered the last event: the reader.
-    pid_t ReaderThread() {
-        std::lock_guard lock(m_mutex);
-        return m_readerThread;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<std::pair<int, int>> m_events;
-    pid_t m_readerThread = 0;
-};
-
-// How often a thread of this process has gone to sleep and been woken; -1 once it has ended.
-long SleepsOf(pid_t thread) {
-    std::ifstream status("/proc/self/task/" + std::to_string(thread) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
-            return std::stol(line.substr(line.find(':') + 1));
-    }
-    return -1;
-}
 
 // Waits until the listener holds the event node open (hidraw only queues reports for open readers).
 bool WaitForOpen(KernelMouse& mouse, const std::string& node, int opens) {
@@ -125,8 +85,9 @@ TEST_P(KernelLayouts, HidapiListsEveryCollectionAndTheToolOpensTheConfigurationN
         const KernelNode expected = c.usagePage == kConfigUsagePage  ? Mouse().ConfigNode()
                                     : c.usagePage == kEventUsagePage ? Mouse().EventNode()
                                                                      : Mouse().MotionNode();
-        if (vendorCollection || c.usagePage == 0x01)
+        if (vendorCollection || c.usagePage == 0x01) {
             EXPECT_EQ(c.path, expected.devNode) << c.usagePage;
+        }
     }
     EXPECT_EQ(usages, GetParam().usagesInOrder);
 
@@ -137,16 +98,18 @@ TEST_P(KernelLayouts, HidapiListsEveryCollectionAndTheToolOpensTheConfigurationN
     EXPECT_EQ(FormatFirmwareVersion(info.FirmwareVersion()), "V1.07");
     // Only the configuration node was asked anything.
     for (const KernelNode& node : Mouse().Nodes()) {
-        if (!node.configuration)
+        if (!node.configuration) {
             EXPECT_TRUE(Mouse().Ioctls(node.devNode).empty()) << node.devNode;
+        }
     }
 
     // The event reader finds its collection wherever it is declared.
-    EventCollector events;
+    EventRecorder events;
     StartEventListener(events.Sink(), kVexilProductId);
     ASSERT_TRUE(WaitForOpen(Mouse(), Mouse().EventNode().devNode, 1));
     Firmware().PressCpiButton();
-    const auto got = events.WaitFor(2);
+    events.WaitFor(2);
+    const auto got = events.Events();
     StopEventListener();
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].first, kEventStageChanged);
@@ -247,8 +210,9 @@ TEST_P(KernelFaults, TransientErrorsAreRetriedOthersFailAtOnce) {
     for (const SimulatedMouse::Exchange& e : Firmware().Log())
         attempts += e.send == c.send ? 1 : 0;
     EXPECT_EQ(attempts, c.attemptsOfFailing);
-    if (c.succeeds)
+    if (c.succeeds) {
         EXPECT_EQ(info.FirmwareVersion(), SimulatedMouse::kFirmwareVersion);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, KernelFaults,
@@ -292,11 +256,7 @@ TEST_F(KernelDevice, ExchangesFailWithTheDeviceGoneAfterUnplugging) {
 }
 
 TEST_F(KernelDevice, AnotherProductOfTheVendorIsNeitherListedNorOpened) {
-    KernelMouse::Options options = MouseOptions();
-    options.productId = 0x1981;
-    options.usbPort = "1-5";
-    options.product = "Other";
-    KernelMouse other(nullptr, options);
+    KernelMouse other(nullptr, OtherProductOptions());
     ASSERT_TRUE(other.PlugIn());
     for (const HidCollection& c : CurrentHidBackend().Enumerate(kKernelVendor, kVexilProductId))
         EXPECT_EQ(c.productId, kVexilProductId) << c.path;
@@ -353,13 +313,14 @@ TEST_F(KernelDevice, UdevMonitorHearsRemoveAndAddWithTheKernelsPaths) {
 // --- the event reader on the node ---
 
 TEST_F(KernelDevice, ListenerReadsTheMousesButtonsFromTheEventNode) {
-    EventCollector events;
+    EventRecorder events;
     StartEventListener(events.Sink(), kVexilProductId);
     ASSERT_TRUE(EventListenerRunning());
     ASSERT_TRUE(WaitForOpen(Mouse(), Mouse().EventNode().devNode, 1));
     Firmware().PressCpiButton();
     Firmware().PressPollingButton();
-    const auto got = events.WaitFor(4);
+    events.WaitFor(4);
+    const auto got = events.Events();
     StopEventListener();
     // Each button's report, then the firmware's 0xB4 report after it.
     ASSERT_EQ(got.size(), 4u);
@@ -373,7 +334,7 @@ TEST_F(KernelDevice, ListenerReadsTheMousesButtonsFromTheEventNode) {
 }
 
 TEST_F(KernelDevice, IdleReaderStopsAtOnceAndAReplacedMouseIsReadOnItsNewNode) {
-    EventCollector events;
+    EventRecorder events;
     StartEventListener(events.Sink(), kVexilProductId);
     const std::string oldNode = Mouse().EventNode().devNode;
     ASSERT_TRUE(WaitForOpen(Mouse(), oldNode, 1));
@@ -395,7 +356,7 @@ TEST_F(KernelDevice, IdleReaderStopsAtOnceAndAReplacedMouseIsReadOnItsNewNode) {
     StartEventListener(events.Sink(), kVexilProductId);
     ASSERT_TRUE(WaitForOpen(Mouse(), Mouse().EventNode().devNode, 1));
     Firmware().PressCpiButton();
-    EXPECT_EQ(events.WaitFor(2).size(), 2u);
+    EXPECT_TRUE(events.WaitFor(2));
     // The old reader went with the new start: one thread reads, the new node's.
     EXPECT_EQ(EventReaderThreadsAlive(), 1);
 

@@ -205,11 +205,7 @@ TEST_F(KernelWindow, StartedWithoutTheMouseLoadsItWhenPluggedIn) {
 
 TEST_F(KernelWindow, AnotherProductOfTheVendorComingAndGoingIsIgnored) {
     Open();
-    KernelMouse::Options options = MouseOptions();
-    options.productId = 0x1981;
-    options.usbPort = "1-5";
-    options.product = "Other";
-    KernelMouse other(nullptr, options);
+    KernelMouse other(nullptr, OtherProductOptions());
     ASSERT_TRUE(other.PlugIn());
     const std::vector<KernelNode> otherNodes = other.Nodes();
     other.Unplug();
