@@ -43,11 +43,11 @@ test: deps
 	@cmake --build --preset asan -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --preset asan -j $(JOBS)
 
-# TESTS=REGEX runs only the matching tests (CI: the threaded ones).
+# TESTS=REGEX runs only the matching tests (CI: the threaded ones); EXCLUDE=REGEX leaves tests out.
 test-tsan: deps
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan -j $(JOBS)
-	QT_QPA_PLATFORM=offscreen ctest --preset tsan -j $(JOBS) $(if $(TESTS),-R '$(TESTS)')
+	QT_QPA_PLATFORM=offscreen ctest --preset tsan -j $(JOBS) $(if $(TESTS),-R '$(TESTS)') $(if $(EXCLUDE),-E '$(EXCLUDE)')
 
 format:
 	@command -v clang-format >/dev/null || { $(SUDO) apt-get install -y -qq --no-install-recommends clang-format; }
