@@ -14,7 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -52,10 +57,17 @@ protected:
         EXPECT_FALSE(err.contains("Sanitizer") || err.contains("runtime error:")) << err.toStdString();
     }
 
-    ProgramRun Vexilctl(const QStringList& arguments) {
+    // vexilctl as this user, or, given a user id, as that user (setpriv; only root can).
+    ProgramRun Vexilctl(const QStringList& arguments, std::optional<uid_t> asUser = std::nullopt) {
         QProcess process;
         process.setProcessEnvironment(Environment());
-        process.start(VEXILCTL_BINARY, arguments);
+        if (asUser) {
+            const QString id = QString::number(*asUser);
+            process.start("setpriv",
+                          QStringList{"--reuid=" + id, "--regid=" + id, "--clear-groups", VEXILCTL_BINARY} + arguments);
+        } else {
+            process.start(VEXILCTL_BINARY, arguments);
+        }
         ProgramRun run;
         if (!process.waitForStarted(10000)) {
             ADD_FAILURE() << "vexilctl did not start: " << process.errorString().toStdString();
@@ -188,6 +200,48 @@ TEST_F(KernelPrograms, VexilctlWatchFollowsTheButtonsAndTheCable) {
     EXPECT_EQ(watch.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(watch.exitCode(), 0);
     ExpectClean(QString::fromUtf8(watch.readAllStandardError()));
+}
+
+// A user the udev rule has not reached: the mouse's nodes are there but closed to them. doctor names each
+// node it cannot open and why, and the commands fail with the hint to run it.
+TEST_F(KernelPrograms, AUserWithoutAccessToTheNodesIsToldSo) {
+    const std::string root = KernelTestbed::Instance().RootDir();
+    for (const KernelNode& node : {Mouse().ConfigNode(), Mouse().EventNode()}) {
+        // The emulated node is a link to a pty of this process; closed to everyone but root.
+        const std::string stream = std::filesystem::read_symlink(root + node.devNode);
+        ASSERT_EQ(::chmod(stream.c_str(), 0), 0) << stream;
+    }
+    // Root opens whatever it likes: then the programs run as nobody, who needs to read the emulated tree
+    // and reach umockdev's sockets (as any program reaches /sys and the kernel).
+    std::optional<uid_t> user;
+    if (::geteuid() == 0) {
+        user = 65534;
+        ASSERT_EQ(::chmod(root.c_str(), 0755), 0);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root + "/ioctl")) {
+            if (entry.is_directory() || entry.is_socket())
+                std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
+        }
+    }
+
+    const ProgramRun doctor = Vexilctl({"doctor"}, user);
+    EXPECT_EQ(doctor.exitCode, 1) << doctor.err.toStdString();
+    const std::pair<KernelNode, const char*> nodes[] = {{Mouse().ConfigNode(), "configuration interface"},
+                                                        {Mouse().EventNode(), "event interface"}};
+    for (const auto& [node, role] : nodes) {
+        const QString line = QString::fromStdString(node.devNode) + "  " + role;
+        const qsizetype at = doctor.out.indexOf(line);
+        ASSERT_GE(at, 0) << doctor.out.toStdString() << doctor.err.toStdString();
+        const QString rest = doctor.out.mid(at, doctor.out.indexOf('\n', at) - at);
+        EXPECT_TRUE(rest.endsWith("this user cannot open it for reading and writing (Permission denied)"))
+            << rest.toStdString();
+    }
+    EXPECT_TRUE(doctor.out.contains("To fix this, run:")) << doctor.out.toStdString();
+
+    const ProgramRun show = Vexilctl({"show"}, user);
+    EXPECT_EQ(show.exitCode, 1);
+    EXPECT_TRUE(show.err.contains("vexilctl doctor")) << show.err.toStdString();
+    // Nothing reached the mouse.
+    EXPECT_EQ(CommandsReceived(kCmdReadConfiguration), 0);
 }
 
 TEST_F(KernelPrograms, VexilConfigLoadsTheMouseAndFollowsItsUnpluggingThroughUdev) {
