@@ -182,7 +182,14 @@ struct SimulatedMouse::State {
         inputQueues.clear();
     }
 
-    // What a path opens, as the mouse is plugged in now; nothing for a path it does not have.
+    // What a path opens, as the mouse is plugged in now; nothing (ENOENT in *error) for a path it does not
+    // have, as for a node that is not there.
+    std::optional<DeviceKind> KindOf(const std::string& path, int* error) const {
+        const std::optional<DeviceKind> kind = KindOf(path);
+        if (error)
+            *error = kind ? 0 : ENOENT;
+        return kind;
+    }
     std::optional<DeviceKind> KindOf(const std::string& path) const {
         if (!plugged)
             return std::nullopt;
@@ -536,26 +543,18 @@ std::vector<HidCollection> SimulatedMouse::Enumerate(uint16_t vendorId, uint16_t
 
 std::unique_ptr<HidDevice> SimulatedMouse::Open(const std::string& path, int* error) {
     std::lock_guard lock(m_state->mutex);
-    const std::optional<DeviceKind> kind = m_state->KindOf(path);
-    if (!kind) {
-        if (error)
-            *error = ENOENT;
+    const std::optional<DeviceKind> kind = m_state->KindOf(path, error);
+    if (!kind)
         return nullptr;
-    }
-    if (error)
-        *error = 0;
     m_state->lastOpenedPath = path;
     return std::make_unique<Device>(m_state, *kind);
 }
 
 std::unique_ptr<HidInputReader> SimulatedMouse::OpenInputReader(const std::string& path, int* error) {
     std::lock_guard lock(m_state->mutex);
-    const std::optional<DeviceKind> kind = m_state->KindOf(path);
-    if (!kind) {
-        if (error)
-            *error = ENOENT;
+    const std::optional<DeviceKind> kind = m_state->KindOf(path, error);
+    if (!kind)
         return nullptr;
-    }
     auto queue = std::make_shared<InputQueue>(*kind == DeviceKind::Event);
     queue->wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (queue->wakeFd < 0) {
@@ -564,8 +563,6 @@ std::unique_ptr<HidInputReader> SimulatedMouse::OpenInputReader(const std::strin
             *error = errno != 0 ? errno : EMFILE;
         return nullptr;
     }
-    if (error)
-        *error = 0;
     m_state->lastOpenedPath = path;
     return std::make_unique<InputReader>(m_state, *kind, std::move(queue));
 }
