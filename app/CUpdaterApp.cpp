@@ -1,12 +1,13 @@
-#include "CUpdaterApp.h"
+#include "app/CUpdaterApp.h"
 
-#include "CUpdaterDlg.h"
-#include "DeviceLink.h"
-#include "HidBackend.h"
-#include "HotplugSource.h"
-#include "SimulatedMouse.h"
-#include "SimulatedMouseSetup.h"
-#include "SimulatedMouseWindow.h"
+#include "app/CUpdaterDlg.h"
+#include "app/SimulatedMouseWindow.h"
+#include "device/DeviceLink.h"
+#include "device/HidBackend.h"
+#include "hotplug/HotplugSource.h"
+#include "sim/SimulatedMouse.h"
+#include "sim/SimulatedMouseSetup.h"
+#include "device/BuildInfo.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -127,7 +128,7 @@ int CUpdaterApp::InitInstance() {
     QApplication::setApplicationName(QStringLiteral("vexil-config"));
     // Lets Wayland desktops match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vexil8k.VexilConfig"));
-    QApplication::setApplicationVersion(QStringLiteral(VEXIL_VERSION));
+    QApplication::setApplicationVersion(QString::fromLatin1(kVexilVersion));
 
     {
         CUpdaterDlg dialog;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommandLine.h"
-#include "SingleInstance.h"
+#include "app/CommandLine.h"
+#include "app/SingleInstance.h"
 
 #include <memory>
 

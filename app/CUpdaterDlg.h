@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainWindowLink.h"
+#include "pages/MainWindowLink.h"
 
 #include <QDialog>
 #include <QIcon>

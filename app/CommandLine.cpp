@@ -1,8 +1,9 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "DeviceLink.h"
-#include "GlobalOptions.h"
-#include "VendorIdText.h"
+#include "device/DeviceLink.h"
+#include "device/VendorIdText.h"
+#include "options/GlobalOptions.h"
+#include "device/BuildInfo.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -56,7 +57,7 @@ CommandLineResult ParseCommandLine(const QStringList& arguments) {
     if (options.Help())
         return Exit(UsageText());
     if (options.Version())
-        return Exit(QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(VEXIL_VERSION)));
+        return Exit(QStringLiteral("%1 %2\n").arg(kProgram, QString::fromLatin1(kVexilVersion)));
 
     if (!parser.positionalArguments().isEmpty()) {
         const QString stray = parser.positionalArguments().first();

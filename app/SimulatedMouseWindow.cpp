@@ -1,8 +1,8 @@
-#include "SimulatedMouseWindow.h"
+#include "app/SimulatedMouseWindow.h"
 
-#include "MouseSettings.h"
-#include "SensorOptions.h"
-#include "SimulatedMouse.h"
+#include "device/MouseSettings.h"
+#include "rules/SensorOptions.h"
+#include "sim/SimulatedMouse.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

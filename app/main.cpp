@@ -1,4 +1,4 @@
-#include "CUpdaterApp.h"
+#include "app/CUpdaterApp.h"
 
 int main(int argc, char** argv) {
     CUpdaterApp app(argc, argv);

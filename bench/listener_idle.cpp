@@ -10,10 +10,10 @@
 // thread alone and of all threads; CPU is the time on CPU of all threads (first field of
 // /proc/self/task/*/schedstat) as a share of one core. Prints figures and the budget next to them; never
 // fails on a missed budget.
-#include "DeviceLink.h"
-#include "EventListener.h"
-#include "HidBackend.h"
-#include "SimulatedMouse.h"
+#include "device/DeviceLink.h"
+#include "device/EventListener.h"
+#include "device/HidBackend.h"
+#include "sim/SimulatedMouse.h"
 
 #include <algorithm>
 #include <atomic>

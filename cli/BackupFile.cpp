@@ -1,7 +1,7 @@
-#include "BackupFile.h"
+#include "cli/BackupFile.h"
 
-#include "SensorOptions.h"
-#include "StoreRules.h"
+#include "rules/SensorOptions.h"
+#include "rules/StoreRules.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MouseSettings.h"
+#include "device/MouseSettings.h"
 
 #include <QByteArray>
 #include <QString>

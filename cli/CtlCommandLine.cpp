@@ -1,9 +1,10 @@
-#include "CtlCommandLine.h"
+#include "cli/CtlCommandLine.h"
 
-#include "CtlCommandTable.h"
-#include "DeviceLink.h"
-#include "GlobalOptions.h"
-#include "VendorIdText.h"
+#include "cli/CtlCommandTable.h"
+#include "device/DeviceLink.h"
+#include "device/VendorIdText.h"
+#include "options/GlobalOptions.h"
+#include "device/BuildInfo.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -109,7 +110,7 @@ CtlParseResult ParseCtlCommandLine(const QStringList& arguments) {
         return Exit(command != nullptr ? CtlCommandHelpText(*command) : CtlUsageText());
     }
     if (options.Version())
-        return Exit(QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(VEXIL_VERSION)));
+        return Exit(QStringLiteral("%1 %2\n").arg(kProgram, QString::fromLatin1(kVexilVersion)));
 
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())

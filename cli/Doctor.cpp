@@ -1,10 +1,10 @@
-#include "Doctor.h"
+#include "cli/Doctor.h"
 
-#include "CtlCommandLine.h"
-#include "DeviceLink.h"
-#include "GeneratedUdevRule.h"
-#include "HidBackend.h"
-#include "VendorIdText.h"
+#include "cli/CtlCommandLine.h"
+#include "cli/GeneratedUdevRule.h"
+#include "device/DeviceLink.h"
+#include "device/HidBackend.h"
+#include "device/VendorIdText.h"
 
 #include <QDir>
 #include <QFile>

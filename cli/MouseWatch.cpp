@@ -1,16 +1,16 @@
-#include "MouseWatch.h"
+#include "cli/MouseWatch.h"
 
-#include "Clock.h"
-#include "Commands.h"
-#include "CtlCommandLine.h"
-#include "DeviceEventRelay.h"
-#include "DeviceLink.h"
-#include "DevicePath.h"
-#include "EventListener.h"
-#include "HidBackend.h"
-#include "HotplugSource.h"
-#include "MouseSettings.h"
-#include "SensorOptions.h"
+#include "cli/CtlCommandLine.h"
+#include "device/Clock.h"
+#include "device/Commands.h"
+#include "device/DeviceLink.h"
+#include "device/DevicePath.h"
+#include "device/EventListener.h"
+#include "device/HidBackend.h"
+#include "device/MouseSettings.h"
+#include "hotplug/DeviceEventRelay.h"
+#include "hotplug/HotplugSource.h"
+#include "rules/SensorOptions.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,14 +1,14 @@
-#include "SetKeys.h"
+#include "cli/SetKeys.h"
 
-#include "ButtonActions.h"
-#include "CpiRules.h"
-#include "KeyTables.h"
-#include "LeadingInteger.h"
-#include "MulticlickRules.h"
-#include "SensorOptions.h"
-#include "SensorTuningCodes.h"
-#include "SettingsReport.h"
-#include "StoreRules.h"
+#include "cli/SettingsReport.h"
+#include "rules/ButtonActions.h"
+#include "rules/CpiRules.h"
+#include "rules/KeyTables.h"
+#include "rules/LeadingInteger.h"
+#include "rules/MulticlickRules.h"
+#include "rules/SensorOptions.h"
+#include "rules/SensorTuningCodes.h"
+#include "rules/StoreRules.h"
 
 #include <QRegularExpression>
 

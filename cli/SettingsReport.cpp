@@ -1,9 +1,9 @@
-#include "SettingsReport.h"
+#include "cli/SettingsReport.h"
 
-#include "ButtonActions.h"
-#include "MulticlickRules.h"
-#include "SensorOptions.h"
-#include "SensorTuningCodes.h"
+#include "rules/ButtonActions.h"
+#include "rules/MulticlickRules.h"
+#include "rules/SensorOptions.h"
+#include "rules/SensorTuningCodes.h"
 
 #include <QJsonArray>
 

@@ -1,12 +1,12 @@
-#include "Vexilctl.h"
+#include "cli/Vexilctl.h"
 
-#include "CtlCommandLine.h"
-#include "CtlCommandTable.h"
-#include "DeviceLink.h"
-#include "HidBackend.h"
-#include "HotplugSource.h"
-#include "SimulatedMouse.h"
-#include "SimulatedMouseSetup.h"
+#include "cli/CtlCommandLine.h"
+#include "cli/CtlCommandTable.h"
+#include "device/DeviceLink.h"
+#include "device/HidBackend.h"
+#include "hotplug/HotplugSource.h"
+#include "sim/SimulatedMouse.h"
+#include "sim/SimulatedMouseSetup.h"
 
 #include <QFile>
 

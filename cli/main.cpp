@@ -1,4 +1,4 @@
-#include "Vexilctl.h"
+#include "cli/Vexilctl.h"
 
 #include <QCoreApplication>
 #include <QStringList>

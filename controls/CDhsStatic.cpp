@@ -1,4 +1,4 @@
-#include "CDhsStatic.h"
+#include "controls/CDhsStatic.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "DialogBuilder.h"
+#include "controls/DialogBuilder.h"
 
-#include "WrappingCheckBox.h"
+#include "controls/WrappingCheckBox.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DialogTemplate.h"
+#include "controls/DialogTemplate.h"
 
 #include <QFont>
 #include <QRect>

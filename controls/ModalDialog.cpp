@@ -1,4 +1,4 @@
-#include "ModalDialog.h"
+#include "controls/ModalDialog.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "ApplyWrite.h"
+#include "device/ApplyWrite.h"
 
-#include "Commands.h"
+#include "device/Commands.h"
 
 int WriteWithApplyTries(const MouseSettings& settings) {
     int attempt = 0;

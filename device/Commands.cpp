@@ -1,8 +1,8 @@
-#include "Commands.h"
+#include "device/Commands.h"
 
-#include "Clock.h"
-#include "DeviceLink.h"
-#include "DeviceLock.h"
+#include "device/Clock.h"
+#include "device/DeviceLink.h"
+#include "device/DeviceLock.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "Clock.h"
-#include "Commands.h"
-#include "DeviceLink.h"
-#include "DeviceLock.h"
+#include "device/Clock.h"
+#include "device/Commands.h"
+#include "device/DeviceLink.h"
+#include "device/DeviceLock.h"
 
 #include <algorithm>
 

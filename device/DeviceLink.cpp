@@ -1,7 +1,7 @@
-#include "DeviceLink.h"
+#include "device/DeviceLink.h"
 
-#include "Clock.h"
-#include "HidBackend.h"
+#include "device/Clock.h"
+#include "device/HidBackend.h"
 
 #include <atomic>
 #include <cerrno>
@@ -12,12 +12,8 @@
 #include <string>
 #include <vector>
 
-#ifndef VEXIL_VENDOR_ID
-#error "VEXIL_VENDOR_ID must come from the build (CMake cache variable)"
-#endif
-
 uint16_t DefaultVendorId() {
-    return static_cast<uint16_t>(VEXIL_VENDOR_ID);
+    return kBuildVendorId;
 }
 
 uint16_t g_vendorId = DefaultVendorId();

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "device/BuildInfo.h"
+
 #include <cstddef>
 #include <cstdint>
 
 // The configuration interface of the mouse and the two feature-report primitives every command uses.
 // Callers hold g_deviceLock around a whole exchange; nothing here takes it.
 
-constexpr uint16_t kVexilProductId = 0x1980;
 constexpr uint16_t kConfigUsagePage = 0xFF01;
 constexpr uint16_t kConfigUsage = 2;
 constexpr uint16_t kEventUsagePage = 0xFF02;

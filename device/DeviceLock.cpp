@@ -1,3 +1,3 @@
-#include "DeviceLock.h"
+#include "device/DeviceLock.h"
 
 CMyCriticalSection g_deviceLock;

@@ -1,8 +1,8 @@
-#include "EventListener.h"
+#include "device/EventListener.h"
 
-#include "DeviceLink.h"
-#include "HidBackend.h"
-#include "StopSignal.h"
+#include "device/DeviceLink.h"
+#include "device/HidBackend.h"
+#include "device/StopSignal.h"
 
 #include <algorithm>
 #include <atomic>

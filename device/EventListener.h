@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/BuildInfo.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -28,7 +30,7 @@ using DeviceEventSink = std::function<void(uint8_t code, uint8_t value)>;
 // the configured vendor id and the given product id with usage page 0xFF02 and usage 1, and starts a
 // reader thread on it. Without such a collection, or when it cannot be opened (or no stop signal can be
 // had), nothing runs and nothing is reported.
-void StartEventListener(DeviceEventSink sink, uint16_t productId = 0x1980);
+void StartEventListener(DeviceEventSink sink, uint16_t productId = kVexilProductId);
 // Raises the reader's stop signal, which ends its wait for a report or its pause at once, waits for it and
 // closes its reader. After it returns the sink is never called again. Safe to call when nothing runs.
 void StopEventListener();

@@ -1,5 +1,5 @@
-#include "HidBackend.h"
-#include "HidapiBackend.h"
+#include "device/HidBackend.h"
+#include "device/HidapiBackend.h"
 
 namespace {
 HidBackend* g_backend = nullptr;

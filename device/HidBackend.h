@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StopSignal.h"
+#include "device/StopSignal.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HidBackend.h"
+#include "device/HidBackend.h"
 
 // hidapi on hidraw: the kernel driver stays bound, and the same node may be open more than once.
 // hid_init, hid_enumerate and hid_open_path are only ever called from the user-interface thread.

@@ -1,4 +1,4 @@
-#include "MouseSettings.h"
+#include "device/MouseSettings.h"
 
 MouseSettings g_workSettings;
 MouseSettings g_deviceSettings;

@@ -1,4 +1,4 @@
-#include "StopSignal.h"
+#include "device/StopSignal.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "VendorIdText.h"
+#include "device/VendorIdText.h"
 
 #include <cstdio>
 

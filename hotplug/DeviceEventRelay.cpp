@@ -1,4 +1,4 @@
-#include "DeviceEventRelay.h"
+#include "hotplug/DeviceEventRelay.h"
 
 #include <QSocketNotifier>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EventListener.h"
+#include "device/EventListener.h"
 
 #include <QObject>
 

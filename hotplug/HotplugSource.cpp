@@ -1,7 +1,7 @@
-#include "HotplugSource.h"
+#include "hotplug/HotplugSource.h"
 
-#include "SimulatedMouse.h"
-#include "UdevMonitor.h"
+#include "device/UdevMonitor.h"
+#include "sim/SimulatedMouse.h"
 
 #include <QMetaObject>
 #include <QPointer>

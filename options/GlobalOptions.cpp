@@ -1,7 +1,7 @@
-#include "GlobalOptions.h"
+#include "options/GlobalOptions.h"
 
-#include "DeviceLink.h"
-#include "VendorIdText.h"
+#include "device/DeviceLink.h"
+#include "device/VendorIdText.h"
 
 namespace {
 

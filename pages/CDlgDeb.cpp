@@ -1,12 +1,12 @@
-#include "CDlgDeb.h"
+#include "pages/CDlgDeb.h"
 
-#include "ButtonsPageTemplate.h"
-#include "DialogBuilder.h"
-#include "DialogKeys.h"
-#include "MainWindowLink.h"
-#include "MouseSettings.h"
-#include "StoreRules.h"
-#include "WritingScope.h"
+#include "controls/DialogBuilder.h"
+#include "controls/DialogKeys.h"
+#include "device/MouseSettings.h"
+#include "pages/ButtonsPageTemplate.h"
+#include "pages/MainWindowLink.h"
+#include "pages/WritingScope.h"
+#include "rules/StoreRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MulticlickRows.h"
+#include "pages/MulticlickRows.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
-#include "CFixedCPI.h"
+#include "pages/CFixedCPI.h"
 
-#include "CpiRules.h"
-#include "DialogBuilder.h"
-#include "FixedCpiDialogTemplate.h"
-#include "LeadingInteger.h"
+#include "controls/DialogBuilder.h"
+#include "pages/FixedCpiDialogTemplate.h"
+#include "rules/CpiRules.h"
+#include "rules/LeadingInteger.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>

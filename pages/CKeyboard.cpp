@@ -1,10 +1,10 @@
-#include "CKeyboard.h"
+#include "pages/CKeyboard.h"
 
-#include "DialogBuilder.h"
-#include "KeyTables.h"
-#include "KeyboardKeyDialogTemplate.h"
-#include "MessageBox.h"
-#include "VirtualKeyFromQt.h"
+#include "controls/DialogBuilder.h"
+#include "controls/MessageBox.h"
+#include "pages/KeyboardKeyDialogTemplate.h"
+#include "pages/VirtualKeyFromQt.h"
+#include "rules/KeyTables.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,14 +1,14 @@
-#include "CMouseSet.h"
+#include "pages/CMouseSet.h"
 
-#include "ButtonActions.h"
-#include "ButtonMappingPageTemplate.h"
-#include "CFixedCPI.h"
-#include "CKeyboard.h"
-#include "DialogBuilder.h"
-#include "KeyTables.h"
-#include "MainWindowLink.h"
-#include "ModalDialog.h"
-#include "MouseSettings.h"
+#include "controls/DialogBuilder.h"
+#include "controls/ModalDialog.h"
+#include "device/MouseSettings.h"
+#include "pages/ButtonMappingPageTemplate.h"
+#include "pages/CFixedCPI.h"
+#include "pages/CKeyboard.h"
+#include "pages/MainWindowLink.h"
+#include "rules/ButtonActions.h"
+#include "rules/KeyTables.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

@@ -1,14 +1,14 @@
-#include "CSupportDlg.h"
+#include "pages/CSupportDlg.h"
 
-#include "AdvancedSensorPageTemplate.h"
-#include "DialogBuilder.h"
-#include "DialogKeys.h"
-#include "MainWindowLink.h"
-#include "MessageBox.h"
-#include "MouseSettings.h"
-#include "SensorTuningCodes.h"
-#include "StoreRules.h"
-#include "WritingScope.h"
+#include "controls/DialogBuilder.h"
+#include "controls/DialogKeys.h"
+#include "controls/MessageBox.h"
+#include "device/MouseSettings.h"
+#include "pages/AdvancedSensorPageTemplate.h"
+#include "pages/MainWindowLink.h"
+#include "pages/WritingScope.h"
+#include "rules/SensorTuningCodes.h"
+#include "rules/StoreRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "MainWindowLink.h"
+#include "pages/MainWindowLink.h"
 
-#include "MouseSettings.h"
+#include "device/MouseSettings.h"
 
 namespace {
 MainWindowLink* g_mainWindow = nullptr;

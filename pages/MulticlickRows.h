@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ButtonsPageTemplate.h"
-#include "MulticlickRules.h"
+#include "pages/ButtonsPageTemplate.h"
+#include "rules/MulticlickRules.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "VirtualKeyFromQt.h"
+#include "pages/VirtualKeyFromQt.h"
 
 #include <array>
 

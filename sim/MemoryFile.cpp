@@ -1,4 +1,4 @@
-#include "MemoryFile.h"
+#include "sim/MemoryFile.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,10 +1,10 @@
-#include "SimulatedMouse.h"
+#include "sim/SimulatedMouse.h"
 
-#include "Clock.h"
-#include "Commands.h"
-#include "DeviceLink.h"
-#include "EventListener.h"
-#include "MemoryFile.h"
+#include "device/Clock.h"
+#include "device/Commands.h"
+#include "device/DeviceLink.h"
+#include "device/EventListener.h"
+#include "sim/MemoryFile.h"
 
 #include <algorithm>
 #include <cerrno>

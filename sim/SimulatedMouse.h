@@ -1,7 +1,8 @@
 #pragma once
 
-#include "HidBackend.h"
-#include "MouseSettings.h"
+#include "device/BuildInfo.h"
+#include "device/HidBackend.h"
+#include "device/MouseSettings.h"
 
 #include <cstdint>
 #include <deque>
@@ -18,7 +19,7 @@
 // call from any thread.
 class SimulatedMouse final : public HidBackend {
 public:
-    static constexpr uint16_t kProductId = 0x1980;
+    static constexpr uint16_t kProductId = kVexilProductId;
     static constexpr uint16_t kFirmwareVersion = 0x0107;
 
     // Firmware processing times, all inside the waits the tool makes after each request.

@@ -1,4 +1,4 @@
-#include "SimulatedMouseSetup.h"
+#include "sim/SimulatedMouseSetup.h"
 
 std::unique_ptr<SimulatedMouse> InstallSimulatedMouse(uint16_t vendorId, const std::string& memoryFile,
                                                       std::string* message) {

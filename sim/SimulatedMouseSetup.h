@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SimulatedMouse.h"
+#include "sim/SimulatedMouse.h"
 
 #include <cstdint>
 #include <memory>

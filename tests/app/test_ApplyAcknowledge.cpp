@@ -1,13 +1,13 @@
-#include "CDlgDeb.h"
-#include "CSupportDlg.h"
-#include "CUpdaterDlg.h"
-#include "Clock.h"
-#include "DeviceLink.h"
-#include "DeviceTestSession.h"
-#include "DialogBuilder.h"
-#include "MouseSettings.h"
-#include "SettingsImages.h"
-#include "SimulatedMouse.h"
+#include "app/CUpdaterDlg.h"
+#include "controls/DialogBuilder.h"
+#include "device/Clock.h"
+#include "device/DeviceLink.h"
+#include "device/MouseSettings.h"
+#include "pages/CDlgDeb.h"
+#include "pages/CSupportDlg.h"
+#include "sim/SimulatedMouse.h"
+#include "tests/support/DeviceTestSession.h"
+#include "tests/support/SettingsImages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

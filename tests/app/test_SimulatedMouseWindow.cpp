@@ -1,10 +1,10 @@
-#include "SimulatedMouseWindow.h"
+#include "app/SimulatedMouseWindow.h"
 
-#include "DeviceLink.h"
-#include "MouseSettings.h"
-#include "PumpUntil.h"
-#include "SettingsImages.h"
-#include "SimulatedMouse.h"
+#include "device/DeviceLink.h"
+#include "device/MouseSettings.h"
+#include "sim/SimulatedMouse.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/SettingsImages.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "BackupFile.h"
+#include "cli/BackupFile.h"
 
-#include "SimulatedMouse.h"
+#include "sim/SimulatedMouse.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

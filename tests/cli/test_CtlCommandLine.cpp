@@ -1,5 +1,6 @@
-#include "CtlCommandLine.h"
-#include "CtlCommandTable.h"
+#include "cli/CtlCommandLine.h"
+#include "cli/CtlCommandTable.h"
+#include "device/BuildInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,7 @@ TEST(CtlParseOptions, HelpAndVersionWinOverAWrongLine) {
     const CtlParseResult version = ParseCtlCommandLine({QStringLiteral("vexilctl"), QStringLiteral("--version")});
     EXPECT_TRUE(version.exitNow);
     EXPECT_EQ(version.exitCode, kExitOk);
-    EXPECT_EQ(version.stdoutText, QStringLiteral("vexilctl %1\n").arg(QStringLiteral(VEXIL_VERSION)));
+    EXPECT_EQ(version.stdoutText, QStringLiteral("vexilctl %1\n").arg(QString::fromLatin1(kVexilVersion)));
 }
 
 } // namespace

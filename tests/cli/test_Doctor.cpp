@@ -1,10 +1,10 @@
-#include "Doctor.h"
+#include "cli/Doctor.h"
 
-#include "Clock.h"
-#include "CtlCommandLine.h"
-#include "DeviceTestSession.h"
-#include "GeneratedUdevRule.h"
-#include "SimulatedMouse.h"
+#include "cli/CtlCommandLine.h"
+#include "cli/GeneratedUdevRule.h"
+#include "device/Clock.h"
+#include "sim/SimulatedMouse.h"
+#include "tests/support/DeviceTestSession.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 // vexilctl watch: what it prints for changes made on the mouse and for its coming and going, in-process on
 // the simulated mouse (its buttons and cable), and the real program stopped the way a user stops it.
-#include "Clock.h"
-#include "DeviceLink.h"
-#include "DeviceTestSession.h"
-#include "EventListener.h"
-#include "HotplugSource.h"
-#include "MouseSettings.h"
-#include "MouseWatch.h"
-#include "PumpUntil.h"
-#include "SimulatedMouse.h"
+#include "cli/MouseWatch.h"
+#include "device/Clock.h"
+#include "device/DeviceLink.h"
+#include "device/EventListener.h"
+#include "device/MouseSettings.h"
+#include "hotplug/HotplugSource.h"
+#include "sim/SimulatedMouse.h"
+#include "tests/support/DeviceTestSession.h"
+#include "tests/support/PumpUntil.h"
 
 #include <QCoreApplication>
 #include <QProcess>

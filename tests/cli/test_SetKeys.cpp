@@ -1,8 +1,8 @@
-#include "ButtonActions.h"
-#include "KeyTables.h"
-#include "SetKeys.h"
-#include "SettingsImages.h"
-#include "SimulatedMouse.h"
+#include "cli/SetKeys.h"
+#include "rules/ButtonActions.h"
+#include "rules/KeyTables.h"
+#include "sim/SimulatedMouse.h"
+#include "tests/support/SettingsImages.h"
 
 #include <QDir>
 #include <QFile>

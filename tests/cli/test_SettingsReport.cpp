@@ -1,6 +1,6 @@
-#include "SettingsReport.h"
+#include "cli/SettingsReport.h"
 
-#include "SimulatedMouse.h"
+#include "sim/SimulatedMouse.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
 // The real vexilctl program against a simulated mouse kept in a memory file: what a script sees.
-#include "MouseOwnedBytes.h"
-#include "MouseSettings.h"
+#include "device/MouseSettings.h"
+#include "tests/cli/MouseOwnedBytes.h"
 
 #include <QFile>
 #include <QJsonArray>

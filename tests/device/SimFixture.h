@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DeviceLock.h"
-#include "DeviceTestSession.h"
-#include "SimulatedMouse.h"
+#include "device/DeviceLock.h"
+#include "sim/SimulatedMouse.h"
+#include "tests/support/DeviceTestSession.h"
 
 #include <gtest/gtest.h>
 

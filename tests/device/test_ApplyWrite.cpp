@@ -1,6 +1,6 @@
-#include "ApplyWrite.h"
+#include "device/ApplyWrite.h"
 
-#include "SimFixture.h"
+#include "tests/device/SimFixture.h"
 
 namespace {
 

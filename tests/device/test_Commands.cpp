@@ -1,5 +1,5 @@
-#include "Commands.h"
-#include "SimFixture.h"
+#include "device/Commands.h"
+#include "tests/device/SimFixture.h"
 
 #include <cerrno>
 

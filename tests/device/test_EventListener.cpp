@@ -1,10 +1,10 @@
-#include "EventListener.h"
+#include "device/EventListener.h"
 
-#include "DeviceLink.h"
-#include "DeviceTestSession.h"
-#include "EventRecorder.h"
-#include "SimulatedMouse.h"
-#include "ThreadSleeps.h"
+#include "device/DeviceLink.h"
+#include "sim/SimulatedMouse.h"
+#include "tests/support/DeviceTestSession.h"
+#include "tests/support/EventRecorder.h"
+#include "tests/support/ThreadSleeps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "BoundedWait.h"
-#include "HidapiBackend.h"
-#include "StopSignal.h"
-#include "ThreadSleeps.h"
+#include "device/HidapiBackend.h"
+#include "device/StopSignal.h"
+#include "tests/support/BoundedWait.h"
+#include "tests/support/ThreadSleeps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "MouseSettings.h"
+#include "device/MouseSettings.h"
 
 #include <gtest/gtest.h>
 

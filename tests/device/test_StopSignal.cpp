@@ -1,7 +1,7 @@
-#include "BoundedWait.h"
-#include "HidapiBackend.h"
-#include "SimulatedMouse.h"
-#include "StopSignal.h"
+#include "device/HidapiBackend.h"
+#include "device/StopSignal.h"
+#include "sim/SimulatedMouse.h"
+#include "tests/support/BoundedWait.h"
 
 #include <gtest/gtest.h>
 

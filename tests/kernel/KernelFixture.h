@@ -1,21 +1,21 @@
 #pragma once
 
-#include "KernelMouse.h"
+#include "tests/kernel/KernelMouse.h"
 
-#include "DeviceTestSession.h"
-#include "HidapiBackend.h"
-#include "SimulatedMouse.h"
+#include "device/HidapiBackend.h"
+#include "sim/SimulatedMouse.h"
+#include "tests/support/DeviceTestSession.h"
 
-#include "Clock.h"
-#include "DeviceLink.h"
-#include "EventListener.h"
+#include "device/Clock.h"
+#include "device/DeviceLink.h"
+#include "device/EventListener.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-constexpr uint16_t kKernelVendor = static_cast<uint16_t>(VEXIL_TEST_VENDOR_ID);
+constexpr uint16_t kKernelVendor = kBuildVendorId;
 
 // One mouse on the emulated kernel, plugged in, with the real hidapi backend in place. The firmware runs
 // on the clock the test picks: a virtual one keeps in-process tests fast (the tool's waits and the

@@ -1,12 +1,12 @@
-#include "KernelMouse.h"
+#include "tests/kernel/KernelMouse.h"
 
-#include "ReportDescriptors.h"
+#include "tests/kernel/ReportDescriptors.h"
 
-#include "Commands.h"
-#include "DeviceLink.h"
-#include "HidBackend.h"
-#include "SimulatedMouse.h"
-#include "StopSignal.h"
+#include "device/Commands.h"
+#include "device/DeviceLink.h"
+#include "device/HidBackend.h"
+#include "device/StopSignal.h"
+#include "sim/SimulatedMouse.h"
 
 #include <umockdev.h>
 

@@ -1,4 +1,4 @@
-#include "KernelMouse.h"
+#include "tests/kernel/KernelMouse.h"
 
 #include <QApplication>
 

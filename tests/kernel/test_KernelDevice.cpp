@@ -1,15 +1,15 @@
 // The device layer on the real stack: hidapi's hidraw backend enumerating through udev and talking
 // hidraw ioctls, libudev's monitor, and the event reader on the node, against the mouse as the kernel
 // shows it.
-#include "KernelFixture.h"
+#include "tests/kernel/KernelFixture.h"
 
-#include "Commands.h"
-#include "DevicePath.h"
-#include "EventListener.h"
-#include "EventRecorder.h"
-#include "HidBackend.h"
-#include "ThreadSleeps.h"
-#include "UdevMonitor.h"
+#include "device/Commands.h"
+#include "device/DevicePath.h"
+#include "device/EventListener.h"
+#include "device/HidBackend.h"
+#include "device/UdevMonitor.h"
+#include "tests/support/EventRecorder.h"
+#include "tests/support/ThreadSleeps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The installed programs as an owner runs them, without --simulate: vexilctl and vexil-config find the
 // mouse through hidapi and udev, and talk to it through hidraw, on the emulated kernel. They are child
 // processes under the same preload library, so their waits are real and the firmware keeps real time.
-#include "KernelFixture.h"
+#include "tests/kernel/KernelFixture.h"
 
-#include "Commands.h"
-#include "SettingsImages.h"
+#include "device/Commands.h"
+#include "tests/support/SettingsImages.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

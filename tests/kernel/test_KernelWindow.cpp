@@ -1,16 +1,16 @@
 // The window on the real stack: hidapi over hidraw ioctls, the event reader on the event node, and the
 // udev hotplug source, against the mouse as the kernel shows it. The clock is virtual, so the window's
 // fixed waits (900 ms at arrival, 300 ms per write) cost nothing; the firmware keeps time by it too.
-#include "KernelFixture.h"
+#include "tests/kernel/KernelFixture.h"
 
-#include "CSensorDlg.h"
-#include "CUpdaterDlg.h"
-#include "Commands.h"
-#include "DialogBuilder.h"
-#include "EventListener.h"
-#include "HotplugSource.h"
-#include "PumpUntil.h"
-#include "SettingsImages.h"
+#include "app/CUpdaterDlg.h"
+#include "controls/DialogBuilder.h"
+#include "device/Commands.h"
+#include "device/EventListener.h"
+#include "hotplug/HotplugSource.h"
+#include "pages/CSensorDlg.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/SettingsImages.h"
 
 #include <QComboBox>
 #include <QLabel>

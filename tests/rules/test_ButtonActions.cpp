@@ -1,6 +1,6 @@
-#include "ButtonActions.h"
-#include "KeyTables.h"
-#include "SettingsImages.h"
+#include "rules/ButtonActions.h"
+#include "rules/KeyTables.h"
+#include "tests/support/SettingsImages.h"
 
 #include <gtest/gtest.h>
 

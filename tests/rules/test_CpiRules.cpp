@@ -1,4 +1,4 @@
-#include "CpiRules.h"
+#include "rules/CpiRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "KeyTables.h"
+#include "rules/KeyTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "LeadingInteger.h"
+#include "rules/LeadingInteger.h"
 
 #include <gtest/gtest.h>
 

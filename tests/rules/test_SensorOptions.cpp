@@ -1,4 +1,4 @@
-#include "SensorOptions.h"
+#include "rules/SensorOptions.h"
 
 #include <gtest/gtest.h>
 

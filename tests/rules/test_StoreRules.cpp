@@ -1,5 +1,5 @@
-#include "SettingsImages.h"
-#include "StoreRules.h"
+#include "rules/StoreRules.h"
+#include "tests/support/SettingsImages.h"
 
 #include <gtest/gtest.h>
 

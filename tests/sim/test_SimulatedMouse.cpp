@@ -1,10 +1,10 @@
-#include "BoundedWait.h"
-#include "Clock.h"
-#include "Commands.h"
-#include "DeviceLink.h"
-#include "MouseSettings.h"
-#include "SimulatedMouse.h"
-#include "StopSignal.h"
+#include "device/Clock.h"
+#include "device/Commands.h"
+#include "device/DeviceLink.h"
+#include "device/MouseSettings.h"
+#include "device/StopSignal.h"
+#include "sim/SimulatedMouse.h"
+#include "tests/support/BoundedWait.h"
 
 #include <gtest/gtest.h>
 

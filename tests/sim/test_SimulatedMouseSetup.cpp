@@ -1,6 +1,6 @@
-#include "SimulatedMouseSetup.h"
+#include "sim/SimulatedMouseSetup.h"
 
-#include "MemoryFile.h"
+#include "sim/MemoryFile.h"
 
 #include <gtest/gtest.h>
 
