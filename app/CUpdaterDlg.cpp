@@ -6,6 +6,7 @@
 #include "controls/DialogKeys.h"
 #include "controls/MessageBox.h"
 #include "device/ApplyWrite.h"
+#include "device/BuildInfo.h"
 #include "device/Clock.h"
 #include "device/Commands.h"
 #include "device/DeviceLink.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr double kSoftwareVersion = 1.07;
 
 // After an arrival the mouse gets a moment to settle, then a few tries for each question.
 constexpr uint32_t kArrivalSettleMs = 900;
@@ -66,6 +66,11 @@ CUpdaterDlg::~CUpdaterDlg() {
     // with it.
     StopEventListener();
     UnregisterMainWindow(this);
+}
+
+QString SoftwareVersionText() {
+    // Project version 1.0.7 reads "V1.07", the form the label has always had.
+    return QStringLiteral("V%1.%2%3").arg(kVexilVersionMajor).arg(kVexilVersionMinor).arg(kVexilVersionPatch);
 }
 
 bool RegisterForDeviceNotifications(CUpdaterDlg* window) {
@@ -179,7 +184,7 @@ void CUpdaterDlg::OnDeviceRemoval() {
 void CUpdaterDlg::BuildPages() {
     if (m_basicPage != nullptr)
         return;
-    m_softwareVersion->setText(QString::asprintf("V%.2f", kSoftwareVersion));
+    m_softwareVersion->setText(SoftwareVersionText());
     m_basicPage = new CSensorDlg(m_tabs);
     m_advancedSensorPage = new CSupportDlg(m_tabs);
     m_buttonsPage = new CDlgDeb(m_tabs);

@@ -78,3 +78,6 @@ private:
 // Has the window told about HID devices coming and going, from the hotplug source chosen at start-up,
 // for the life of the window. False when the source cannot watch.
 bool RegisterForDeviceNotifications(CUpdaterDlg* window);
+
+// The "Software Version" label's text, derived from the project version.
+QString SoftwareVersionText();

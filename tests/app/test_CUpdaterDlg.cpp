@@ -1,6 +1,7 @@
 #include "app/CUpdaterDlg.h"
 #include "controls/DialogBuilder.h"
 #include "controls/MessageBox.h"
+#include "device/BuildInfo.h"
 #include "device/Clock.h"
 #include "device/Commands.h"
 #include "device/DeviceLink.h"
@@ -94,6 +95,16 @@ protected:
     DeviceTestSession session{clock, mouse};
     std::unique_ptr<CUpdaterDlg> dialog;
 };
+
+TEST_F(UpdaterDlgTest, SoftwareVersionLabelFollowsTheProjectVersion) {
+    // --version prints the project version ("1.0.7"); the window shows the same number as "V1.07". A label
+    // kept apart from the project version would go stale at the next bump.
+    const QStringList parts = QString::fromLatin1(kVexilVersion).split(QLatin1Char('.'));
+    ASSERT_EQ(parts.size(), 3);
+    dialog = std::make_unique<CUpdaterDlg>();
+    ASSERT_TRUE(dialog->OnInitDialog());
+    EXPECT_EQ(Label(1029)->text(), QStringLiteral("V%1.%2%3").arg(parts[0], parts[1], parts[2]));
+}
 
 TEST_F(UpdaterDlgTest, StartWithMouseShowsVersionsAndLoadsBothRecords) {
     dialog = std::make_unique<CUpdaterDlg>();
