@@ -34,7 +34,6 @@ const QString kChecksumKey = QStringLiteral("sha256");
 // Bits of featureFlags and sensorTuning that belong to the firmware, not to any page.
 constexpr uint8_t kOwnFeatureBits = kSlamclickFilterBit | kMotionJitterFilterBit;
 constexpr uint8_t kOwnTuningBits = 0x0F;
-constexpr size_t kCpiLoopEntry = 5;
 
 QByteArray Checksum(const SettingsBytes& bytes) {
     return QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
@@ -184,9 +183,9 @@ MouseSettings SettingsToRestore(const MouseSettings& saved, const MouseSettings&
         static_cast<uint8_t>((result.featureFlags & kOwnFeatureBits) | (mouse.featureFlags & ~kOwnFeatureBits));
     result.sensorTuning =
         static_cast<uint8_t>((result.sensorTuning & kOwnTuningBits) | (mouse.sensorTuning & ~kOwnTuningBits));
-    result.button[kCpiLoopEntry] = mouse.button[kCpiLoopEntry];
+    result.button[kSlotCpiLoop] = mouse.button[kSlotCpiLoop];
     // Only the five main buttons have a multiclick filter a page edits.
-    for (size_t i = kCpiLoopEntry; i < kButtonCount; ++i)
+    for (size_t i = kMulticlickSlotCount; i < kButtonCount; ++i)
         result.button[i].multiclickFilter = mouse.button[i].multiclickFilter;
     if (mouse.multiclickAcknowledged == 1)
         result.multiclickAcknowledged = 1;

@@ -131,11 +131,11 @@ bool ApplyLeftHanded(const SetKey&, const SetValue& value, MouseSettings& s, QSt
         return true;
     // The exchange moves the multiclick filters with the entries, but "APPLY" stores the "Buttons" page's
     // filters after it, so in what the mouse receives each filter stays with its physical button.
-    const uint8_t leftFilter = s.button[0].multiclickFilter;
-    const uint8_t rightFilter = s.button[1].multiclickFilter;
+    const uint8_t leftFilter = s.button[kSlotLeft].multiclickFilter;
+    const uint8_t rightFilter = s.button[kSlotRight].multiclickFilter;
     SetLeftHanded(s, on);
-    s.button[0].multiclickFilter = leftFilter;
-    s.button[1].multiclickFilter = rightFilter;
+    s.button[kSlotLeft].multiclickFilter = leftFilter;
+    s.button[kSlotRight].multiclickFilter = rightFilter;
     return true;
 }
 
@@ -251,7 +251,7 @@ bool ApplyActiveStage(const SetKey& key, const SetValue& value, MouseSettings& s
 // ---- CPI values
 
 QString CpiValues(const SetKey&) {
-    return QStringLiteral("X or XxY, 10..30000 (steps of 10 up to 10000, of 50 above)");
+    return QStringLiteral("X or XxY, %1..%2 (steps of 10 up to 10000, of 50 above)").arg(kMinCpi).arg(kMaxCpi);
 }
 
 // "800" or "800x1600", each number rounded by rule; notes for the numbers the rule changed.
@@ -267,9 +267,9 @@ bool ParseCpiPair(const SetKey& key, const QString& text, uint32_t (*round)(uint
     y = round(givenY);
     const bool both = match.captured(2).isEmpty();
     if (x != givenX)
-        notes << AdjustedNote(key, both ? QString() : QStringLiteral("X "), givenX, x, 10, 30000);
+        notes << AdjustedNote(key, both ? QString() : QStringLiteral("X "), givenX, x, kMinCpi, kMaxCpi);
     if (y != givenY && !both)
-        notes << AdjustedNote(key, QStringLiteral("Y "), givenY, y, 10, 30000);
+        notes << AdjustedNote(key, QStringLiteral("Y "), givenY, y, kMinCpi, kMaxCpi);
     return true;
 }
 
@@ -378,10 +378,8 @@ bool ApplyMulticlick(const SetKey& key, const SetValue& value, MouseSettings& s,
 
 // ---- the "Button Mapping" page
 
-constexpr size_t kWheelUpEntry = 6;
-
 bool IsWheel(const SetKey& key) {
-    return key.index >= kWheelUpEntry;
+    return key.index >= kSlotWheelUp;
 }
 
 QString ActionValues(const SetKey& key) {
@@ -472,7 +470,10 @@ bool ParseAction(const SetKey& key, const QString& text, SetValue& value, QStrin
             return false;
         }
         if (!ParseCpiPair(key, trimmed.mid(fixedCpi.size()), &RoundFixedCpi, x, y, notes)) {
-            *problem = QStringLiteral("%1: fixed-cpi takes X or XxY, 10..30000 (steps of 10)").arg(KeyName(key));
+            *problem = QStringLiteral("%1: fixed-cpi takes X or XxY, %2..%3 (steps of 10)")
+                           .arg(KeyName(key))
+                           .arg(kMinCpi)
+                           .arg(kMaxCpi);
             return false;
         }
         AssignFixedCpi(value.action, x, y);
@@ -499,13 +500,13 @@ bool ApplyAction(const SetKey& key, const SetValue& value, MouseSettings& s, QSt
     // The window edits the left button's entry only in left-handed mode and the right button's only outside
     // it; the other one clicks left.
     const bool leftHanded = IsLeftHanded(s);
-    if (key.index == 0 && !leftHanded) {
+    if (key.index == kSlotLeft && !leftHanded) {
         *problem = QStringLiteral("%1: the left button clicks LEFT CLICK unless left-handed mode is on (add "
                                   "leftHanded=on)")
                        .arg(KeyName(key));
         return false;
     }
-    if (key.index == 1 && leftHanded) {
+    if (key.index == kSlotRight && leftHanded) {
         *problem = QStringLiteral("%1: in left-handed mode the right button clicks LEFT CLICK (add leftHanded=off)")
                        .arg(KeyName(key));
         return false;
@@ -536,24 +537,24 @@ const std::array<SetKey, 29> kSetKeys{{
     {"cpiDownshift", "", "cpiDownshift", 0, false, &DownshiftValues, &ParseDownshift, &ApplyDownshift},
     {"smoothing", "", "smoothing", 0, false, &SmoothingValues, &ParseSmoothing, &ApplySmoothing},
     {"slamclickFilter", "", "slamclickFilter", 0, false, &OnOffValues, &ParseOnOff, &ApplySlamclick},
-    {"multiclickFilter.left", "multiclickFilter", "left", 0, true, &MulticlickValues, &ParseMulticlick,
+    {"multiclickFilter.left", "multiclickFilter", "left", kSlotLeft, true, &MulticlickValues, &ParseMulticlick,
      &ApplyMulticlick},
-    {"multiclickFilter.right", "multiclickFilter", "right", 1, true, &MulticlickValues, &ParseMulticlick,
+    {"multiclickFilter.right", "multiclickFilter", "right", kSlotRight, true, &MulticlickValues, &ParseMulticlick,
      &ApplyMulticlick},
-    {"multiclickFilter.middle", "multiclickFilter", "middle", 2, true, &MulticlickValues, &ParseMulticlick,
+    {"multiclickFilter.middle", "multiclickFilter", "middle", kSlotMiddle, true, &MulticlickValues, &ParseMulticlick,
      &ApplyMulticlick},
-    {"multiclickFilter.forward", "multiclickFilter", "forward", 3, true, &MulticlickValues, &ParseMulticlick,
+    {"multiclickFilter.forward", "multiclickFilter", "forward", kSlotForward, true, &MulticlickValues, &ParseMulticlick,
      &ApplyMulticlick},
-    {"multiclickFilter.back", "multiclickFilter", "back", 4, true, &MulticlickValues, &ParseMulticlick,
+    {"multiclickFilter.back", "multiclickFilter", "back", kSlotBack, true, &MulticlickValues, &ParseMulticlick,
      &ApplyMulticlick},
     {"leftHanded", "", "leftHanded", 0, false, &OnOffValues, &ParseOnOff, &ApplyLeftHanded},
-    {"button.left", "button", "left", 0, false, &ActionValues, &ParseAction, &ApplyAction},
-    {"button.right", "button", "right", 1, false, &ActionValues, &ParseAction, &ApplyAction},
-    {"button.middle", "button", "middle", 2, false, &ActionValues, &ParseAction, &ApplyAction},
-    {"button.forward", "button", "forward", 3, false, &ActionValues, &ParseAction, &ApplyAction},
-    {"button.back", "button", "back", 4, false, &ActionValues, &ParseAction, &ApplyAction},
-    {"button.wheelUp", "button", "wheelUp", 6, false, &ActionValues, &ParseAction, &ApplyAction},
-    {"button.wheelDown", "button", "wheelDown", 7, false, &ActionValues, &ParseAction, &ApplyAction},
+    {"button.left", "button", "left", kSlotLeft, false, &ActionValues, &ParseAction, &ApplyAction},
+    {"button.right", "button", "right", kSlotRight, false, &ActionValues, &ParseAction, &ApplyAction},
+    {"button.middle", "button", "middle", kSlotMiddle, false, &ActionValues, &ParseAction, &ApplyAction},
+    {"button.forward", "button", "forward", kSlotForward, false, &ActionValues, &ParseAction, &ApplyAction},
+    {"button.back", "button", "back", kSlotBack, false, &ActionValues, &ParseAction, &ApplyAction},
+    {"button.wheelUp", "button", "wheelUp", kSlotWheelUp, false, &ActionValues, &ParseAction, &ApplyAction},
+    {"button.wheelDown", "button", "wheelDown", kSlotWheelDown, false, &ActionValues, &ParseAction, &ApplyAction},
 }};
 
 } // namespace

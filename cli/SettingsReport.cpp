@@ -19,13 +19,13 @@ struct NamedButton {
 
 // Entry 5 is on no page: it is carried as the mouse holds it and shown only in the raw values.
 constexpr std::array<NamedButton, 7> kShownButtons{{
-    {0, "left", "Left button"},
-    {1, "right", "Right button"},
-    {2, "middle", "Middle button"},
-    {3, "forward", "Forward button"},
-    {4, "back", "Back button"},
-    {6, "wheelUp", "Wheel up"},
-    {7, "wheelDown", "Wheel down"},
+    {kSlotLeft, "left", "Left button"},
+    {kSlotRight, "right", "Right button"},
+    {kSlotMiddle, "middle", "Middle button"},
+    {kSlotForward, "forward", "Forward button"},
+    {kSlotBack, "back", "Back button"},
+    {kSlotWheelUp, "wheelUp", "Wheel up"},
+    {kSlotWheelDown, "wheelDown", "Wheel down"},
 }};
 
 QString OnOff(bool on) {

@@ -17,21 +17,21 @@ void Write16(ConfigBlock& block, size_t offset, uint16_t value) {
 } // namespace
 
 void DecodeConfigImage(const ConfigImage& image, MouseSettings& s) {
-    s.opaque0 = image[0];
-    s.pollingRateCode = image[5];
-    s.featureFlags = image[6];
-    s.opaque7 = image[7];
-    s.ledOnLiftOff = image[8];
-    s.lodCode = image[9];
-    s.angleSnapping = image[10];
-    s.sensorTuning = image[11];
-    s.motionSync = image[12];
-    s.activeCpiStage = image[13];
-    s.cpiStageCount = image[14];
+    s.opaque0 = image[kOffsetOpaque0];
+    s.pollingRateCode = image[kOffsetPollingRate];
+    s.featureFlags = image[kOffsetFeatureFlags];
+    s.opaque7 = image[kOffsetOpaque7];
+    s.ledOnLiftOff = image[kOffsetLedOnLiftOff];
+    s.lodCode = image[kOffsetLod];
+    s.angleSnapping = image[kOffsetAngleSnapping];
+    s.sensorTuning = image[kOffsetSensorTuning];
+    s.motionSync = image[kOffsetMotionSync];
+    s.activeCpiStage = image[kOffsetActiveCpiStage];
+    s.cpiStageCount = image[kOffsetCpiStageCount];
     for (size_t i = 0; i < kOpaqueBlockSize; ++i)
         s.opaqueBlock[i] = image[kOffsetOpaqueBlock + i];
     for (size_t i = 0; i < kCpiStageCount; ++i) {
-        const size_t at = kOffsetCpiStages + 5 * i;
+        const size_t at = kOffsetCpiStages + kCpiStageEntrySize * i;
         s.cpiStage[i].separateXY = image[at];
         s.cpiStage[i].x = Read16(image, at + 1);
         s.cpiStage[i].y = Read16(image, at + 3);
@@ -46,27 +46,27 @@ void DecodeConfigImage(const ConfigImage& image, MouseSettings& s) {
         b.multiclickFilter = image[at + 6];
     }
     s.limitedMode = image[kOffsetLimitedMode];
-    s.sensorAngleTuning = static_cast<int8_t>(image[112]);
-    s.forceMaxSensorFps = image[113];
-    s.multiclickAcknowledged = image[114];
+    s.sensorAngleTuning = static_cast<int8_t>(image[kOffsetSensorAngleTuning]);
+    s.forceMaxSensorFps = image[kOffsetForceMaxSensorFps];
+    s.multiclickAcknowledged = image[kOffsetMulticlickAcknowledged];
 }
 
 void EncodeConfigBlock(const MouseSettings& s, ConfigBlock& block) {
-    block[0] = s.opaque0;
-    block[5] = s.pollingRateCode;
-    block[6] = s.featureFlags;
-    block[7] = s.opaque7;
-    block[8] = s.ledOnLiftOff;
-    block[9] = s.lodCode;
-    block[10] = s.angleSnapping;
-    block[11] = s.sensorTuning;
-    block[12] = s.motionSync;
-    block[13] = s.activeCpiStage;
-    block[14] = s.cpiStageCount;
+    block[kOffsetOpaque0] = s.opaque0;
+    block[kOffsetPollingRate] = s.pollingRateCode;
+    block[kOffsetFeatureFlags] = s.featureFlags;
+    block[kOffsetOpaque7] = s.opaque7;
+    block[kOffsetLedOnLiftOff] = s.ledOnLiftOff;
+    block[kOffsetLod] = s.lodCode;
+    block[kOffsetAngleSnapping] = s.angleSnapping;
+    block[kOffsetSensorTuning] = s.sensorTuning;
+    block[kOffsetMotionSync] = s.motionSync;
+    block[kOffsetActiveCpiStage] = s.activeCpiStage;
+    block[kOffsetCpiStageCount] = s.cpiStageCount;
     for (size_t i = 0; i < kOpaqueBlockSize; ++i)
         block[kOffsetOpaqueBlock + i] = s.opaqueBlock[i];
     for (size_t i = 0; i < kCpiStageCount; ++i) {
-        const size_t at = kOffsetCpiStages + 5 * i;
+        const size_t at = kOffsetCpiStages + kCpiStageEntrySize * i;
         block[at] = s.cpiStage[i].separateXY;
         Write16(block, at + 1, s.cpiStage[i].x);
         Write16(block, at + 3, s.cpiStage[i].y);
@@ -81,9 +81,9 @@ void EncodeConfigBlock(const MouseSettings& s, ConfigBlock& block) {
         block[at + 6] = b.multiclickFilter;
     }
     block[kOffsetLimitedMode] = s.limitedMode;
-    block[112] = static_cast<uint8_t>(s.sensorAngleTuning);
-    block[113] = s.forceMaxSensorFps;
-    block[114] = s.multiclickAcknowledged;
+    block[kOffsetSensorAngleTuning] = static_cast<uint8_t>(s.sensorAngleTuning);
+    block[kOffsetForceMaxSensorFps] = s.forceMaxSensorFps;
+    block[kOffsetMulticlickAcknowledged] = s.multiclickAcknowledged;
 }
 
 void ApplyDefaults(MouseSettings& s) {

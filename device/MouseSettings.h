@@ -1,33 +1,14 @@
 #pragma once
 
+#include "device/ImageLayout.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-constexpr size_t kConfigSize = 1024;
-// The settings occupy image bytes 0-114; the change check compares exactly these.
-constexpr size_t kSettingsBytes = 115;
-constexpr size_t kCpiStageCount = 4;
-constexpr size_t kButtonCount = 8;
-constexpr size_t kOpaqueBlockSize = 20;
-
 // What the read command returns and what the write command sends: one shared layout.
 using ConfigImage = std::array<uint8_t, kConfigSize>;
 using ConfigBlock = std::array<uint8_t, kConfigSize>;
-
-// Image offsets the simulator and the tests need besides the codec itself.
-constexpr size_t kOffsetPollingRate = 5;
-constexpr size_t kOffsetOpaqueBlock = 15;
-constexpr size_t kOffsetCpiStages = 35;
-constexpr size_t kOffsetButtons = 55;
-constexpr size_t kButtonEntrySize = 7;
-constexpr size_t kOffsetLimitedMode = 111;
-
-// The image bytes the record is made of: 0 and 5-114. Bytes 1-4 and 115 on are never read, and encoding
-// leaves them zero.
-constexpr bool IsSettingsByte(size_t offset) {
-    return offset == 0 || (offset >= 5 && offset < kSettingsBytes);
-}
 
 struct CpiStage {
     uint8_t separateXY = 0;

@@ -101,7 +101,7 @@ void CFixedCPI::SetSliderPosition(int axis, uint32_t position) {
 
 void CFixedCPI::Commit(int axis) {
     const std::optional<uint64_t> typed = DigitsValue(m_edit[axis]->text());
-    uint32_t raw = 10;
+    uint32_t raw = kMinCpi;
     if (typed)
         raw = *typed > std::numeric_limits<uint32_t>::max() ? kAboveRange : static_cast<uint32_t>(*typed);
     const uint32_t v = RoundFixedCpi(raw);

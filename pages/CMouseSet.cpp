@@ -27,16 +27,16 @@ struct RowLayout {
 };
 
 constexpr std::array<RowLayout, 6> kRowLayout{{
-    {Ids::kRow1Button, 1, false},
-    {Ids::kMiddleButton, 2, false},
-    {Ids::kForwardButton, 3, false},
-    {Ids::kBackButton, 4, false},
-    {Ids::kWheelUpButton, 6, true},
-    {Ids::kWheelDownButton, 7, true},
+    {Ids::kRow1Button, kSlotRight, false},
+    {Ids::kMiddleButton, kSlotMiddle, false},
+    {Ids::kForwardButton, kSlotForward, false},
+    {Ids::kBackButton, kSlotBack, false},
+    {Ids::kWheelUpButton, kSlotWheelUp, true},
+    {Ids::kWheelDownButton, kSlotWheelDown, true},
 }};
 
-constexpr int kLeftEntry = 0;
-constexpr int kRightEntry = 1;
+constexpr int kLeftEntry = kSlotLeft;
+constexpr int kRightEntry = kSlotRight;
 
 // "FIXED CPI" for a wheel direction makes no sense to the mouse, so the wheel rows never offer it.
 void RemoveCommand(QMenu* menu, QAction* action) {

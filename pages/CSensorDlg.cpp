@@ -46,8 +46,6 @@ constexpr int kSliderMax = 1400;
 constexpr int kSliderPageStep = (kSliderMax - kSliderMin + 1) / 5;
 constexpr int kWheelStep = 10;
 constexpr int kWheelNotch = 120;
-constexpr int32_t kMinCpi = 10;
-constexpr int32_t kMaxCpi = 30000;
 
 const QString kNotANumber = QStringLiteral("Enter a positive integer.");
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/ImageLayout.h"
 #include "pages/ButtonsPageTemplate.h"
 #include "rules/MulticlickRules.h"
 
@@ -22,11 +23,11 @@ constexpr int kRowCount = static_cast<int>(kFilterButtonCount);
 
 // In the order of the page's value array.
 inline constexpr std::array<MulticlickRow, kRowCount> kRows{{
-    {ButtonsPageIds::kLeftSlider, ButtonsPageIds::kLeftEdit, ButtonsPageIds::kLeftSpdt, 0},
-    {ButtonsPageIds::kRightSlider, ButtonsPageIds::kRightEdit, ButtonsPageIds::kRightSpdt, 1},
-    {ButtonsPageIds::kMiddleSlider, ButtonsPageIds::kMiddleEdit, kNoSpdtList, 2},
-    {ButtonsPageIds::kForwardSlider, ButtonsPageIds::kForwardEdit, kNoSpdtList, 3},
-    {ButtonsPageIds::kBackSlider, ButtonsPageIds::kBackEdit, kNoSpdtList, 4},
+    {ButtonsPageIds::kLeftSlider, ButtonsPageIds::kLeftEdit, ButtonsPageIds::kLeftSpdt, kSlotLeft},
+    {ButtonsPageIds::kRightSlider, ButtonsPageIds::kRightEdit, ButtonsPageIds::kRightSpdt, kSlotRight},
+    {ButtonsPageIds::kMiddleSlider, ButtonsPageIds::kMiddleEdit, kNoSpdtList, kSlotMiddle},
+    {ButtonsPageIds::kForwardSlider, ButtonsPageIds::kForwardEdit, kNoSpdtList, kSlotForward},
+    {ButtonsPageIds::kBackSlider, ButtonsPageIds::kBackEdit, kNoSpdtList, kSlotBack},
 }};
 
 } // namespace MulticlickRows

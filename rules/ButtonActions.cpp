@@ -143,15 +143,15 @@ std::optional<std::string> ActionCaption(const ButtonEntry& entry) {
 }
 
 bool IsLeftHanded(const MouseSettings& settings) {
-    const ButtonEntry& right = settings.button[1];
+    const ButtonEntry& right = settings.button[kSlotRight];
     return right.actionType == TypeCode(ActionKind::MouseButton) && right.actionCode == 0x01;
 }
 
 void SetLeftHanded(MouseSettings& settings, bool on) {
     // Entering, the left entry takes over the right one's action and the right one clicks left; leaving
     // is the mirror image.
-    ButtonEntry& takesAction = settings.button[on ? 0 : 1];
-    ButtonEntry& takesLeftClick = settings.button[on ? 1 : 0];
+    ButtonEntry& takesAction = settings.button[on ? kSlotLeft : kSlotRight];
+    ButtonEntry& takesLeftClick = settings.button[on ? kSlotRight : kSlotLeft];
     ButtonEntry leftClick = kLeftClick;
     leftClick.multiclickFilter = takesAction.multiclickFilter;
     takesAction = takesLeftClick;

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr uint32_t kMinCpi = 10;
-constexpr uint32_t kMaxCpi = 30000;
 constexpr uint32_t kFineRangeEnd = 10000;
 constexpr uint32_t kFineSliderEnd = 1000;
 

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+// What a CPI value may be, for the stage editor, the "FIXED CPI" dialog and vexilctl alike.
+constexpr uint32_t kMinCpi = 10;
+constexpr uint32_t kMaxCpi = 30000;
+
 // The stage editor's rule: steps of 10 up to 10000, steps of 50 above, clamped to 10..30000.
 uint32_t RoundStageCpi(uint32_t v);
 // The "FIXED CPI" rule: steps of 10 over the whole range, clamped to 10..30000.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/ImageLayout.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -10,10 +12,10 @@
 // that the left and right buttons can run instead.
 namespace MulticlickRows {
 
-constexpr size_t kFilterButtonCount = 5;
+constexpr size_t kFilterButtonCount = kMulticlickSlotCount;
 // Only the left and right buttons (entries 0 and 1) have a switch that can run in a mode of its own.
 constexpr bool HasSpdtList(size_t buttonIndex) {
-    return buttonIndex < 2;
+    return buttonIndex <= kSlotRight;
 }
 
 constexpr int kMinValue = 0;

@@ -572,12 +572,12 @@ ConfigImage SimulatedMouse::FactoryImage() {
     for (size_t i = 0; i < kOpaqueBlockSize; ++i)
         settings.opaqueBlock[i] = OpaqueByte(kOffsetOpaqueBlock + i);
     ApplyDefaults(settings);
-    settings.opaque0 = OpaqueByte(0);
-    settings.opaque7 = OpaqueByte(7);
+    settings.opaque0 = OpaqueByte(kOffsetOpaque0);
+    settings.opaque7 = OpaqueByte(kOffsetOpaque7);
     // Entry 5 keeps its CPI-loop action; its parameters are the firmware's own business.
-    const size_t entry5 = kOffsetButtons + 5 * kButtonEntrySize;
-    settings.button[5].param1 = static_cast<uint16_t>(OpaqueByte(entry5 + 2) | OpaqueByte(entry5 + 3) << 8);
-    settings.button[5].param2 = static_cast<uint16_t>(OpaqueByte(entry5 + 4) | OpaqueByte(entry5 + 5) << 8);
+    const size_t entry5 = kOffsetButtons + kSlotCpiLoop * kButtonEntrySize;
+    settings.button[kSlotCpiLoop].param1 = static_cast<uint16_t>(OpaqueByte(entry5 + 2) | OpaqueByte(entry5 + 3) << 8);
+    settings.button[kSlotCpiLoop].param2 = static_cast<uint16_t>(OpaqueByte(entry5 + 4) | OpaqueByte(entry5 + 5) << 8);
 
     ConfigImage image{};
     EncodeConfigBlock(settings, image);
