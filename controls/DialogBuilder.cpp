@@ -138,7 +138,7 @@ QFont DialogFont() {
     if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")) &&
         !QFontDatabase::hasFamily(QStringLiteral("Arimo")))
         font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    // A whole pixel height, as the original font was realised: 8 pt at 96 dpi is 11 px.
+    // A whole pixel height, as the layouts were drawn for: 8 pt at 96 dpi is 11 px.
     int dpi = 96;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         dpi = qRound(screen->logicalDotsPerInchY());

@@ -13,8 +13,9 @@ class QSlider;
 extern uint32_t g_fixedCpiX;
 extern uint32_t g_fixedCpiY;
 
-// Asks for the X and Y CPI of a fixed-CPI button action. Starts at 400 x 400 each time, linked axes; the
-// sliders are linear (position x 10), so they reach 14000 while the boxes take up to 30000.
+// The "FIXED CPI" dialog of the Button Mapping page: asks for the X and Y CPI of a fixed-CPI button action.
+// Starts at 400 x 400 each time, linked axes. Kept as the mouse's own tool does: the sliders are linear
+// (position x 10), so they reach 14000 while the boxes take up to 30000.
 class CFixedCPI : public QDialog {
     Q_OBJECT
 public:

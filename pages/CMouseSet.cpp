@@ -115,7 +115,8 @@ void CMouseSet::LoadFromSettings() {
 
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const int entry = i == 0 ? m_selectedEntry : m_rows[i].entry;
-        // A combination the tool never assigns has no caption: the button keeps what it showed.
+        // Kept as the mouse's own tool does: a combination the tool never assigns has no caption, and the
+        // button keeps what it showed before.
         if (const std::optional<std::string> caption = ActionCaption(g_workSettings.button[entry]))
             m_rows[i].button->setText(QString::fromStdString(*caption));
     }
