@@ -5,13 +5,14 @@
 #include "controls/DialogBuilder.h"
 #include "controls/DialogKeys.h"
 #include "controls/MessageBox.h"
-#include "device/ApplyWrite.h"
 #include "device/BuildInfo.h"
 #include "device/Clock.h"
 #include "device/Commands.h"
+#include "device/ConfigWriter.h"
 #include "device/DeviceLink.h"
 #include "device/DevicePath.h"
 #include "device/EventListener.h"
+#include "device/MouseLoad.h"
 #include "device/MouseSettings.h"
 #include "hotplug/DeviceEventRelay.h"
 #include "hotplug/HotplugSource.h"
@@ -32,7 +33,6 @@
 #include <array>
 
 namespace {
-
 
 // After an arrival the mouse gets a moment to settle, then a few tries for each question.
 constexpr uint32_t kArrivalSettleMs = 900;
@@ -93,19 +93,9 @@ bool CUpdaterDlg::OnInitDialog() {
     ApplyDefaults(g_deviceSettings);
 
     BusyCursor busy;
-    // A failed open needs no check of its own: the commands below fail without an interface.
-    OpenConfigInterface(kVexilProductId);
-    DeviceInfo info;
-    if (GetDeviceInfo(info) == kResultOk) {
-        EnableDeviceControls(true);
-        m_firmwareVersion->setText(QString::fromStdString(FormatFirmwareVersion(info.FirmwareVersion())));
-    } else {
-        EnableDeviceControls(false);
-    }
-    if (ReadConfiguration() == kResultOk) {
-        DecodeConfigImage(g_configImage, g_deviceSettings);
-        LoadPages();
-    }
+    const MouseLoad load = LoadFromMouse(1, 0);
+    EnableDeviceControls(load.firmwareVersion.has_value());
+    ShowLoaded(load);
     StartListening();
     SetApplyEnabled(false);
     return true;
@@ -150,25 +140,7 @@ void CUpdaterDlg::OnDeviceArrival() {
     SleepMs(kArrivalSettleMs);
     EnableDeviceControls(true);
     SetApplyEnabled(false);
-    OpenConfigInterface(kVexilProductId);
-    for (int i = 0; i < kArrivalTries; ++i) {
-        DeviceInfo info;
-        if (GetDeviceInfo(info) == kResultOk) {
-            m_firmwareVersion->setText(QString::fromStdString(FormatFirmwareVersion(info.FirmwareVersion())));
-            break;
-        }
-        SleepMs(kArrivalRetryMs);
-    }
-    for (int i = 0; i < kArrivalTries; ++i) {
-        if (ReadConfiguration() == kResultOk) {
-            // What we believe the mouse holds is what it just said, not what it held before it went away
-            // (or the defaults, when the tool started without it).
-            DecodeConfigImage(g_configImage, g_deviceSettings);
-            LoadPages();
-            break;
-        }
-        SleepMs(kArrivalRetryMs);
-    }
+    ShowLoaded(LoadFromMouse(kArrivalTries, kArrivalRetryMs));
     StartListening();
 }
 
@@ -204,6 +176,13 @@ void CUpdaterDlg::BuildPages() {
         "QTabBar::tab:selected:!enabled { background: palette(midlight); color: palette(dark); }"));
 }
 
+void CUpdaterDlg::ShowLoaded(const MouseLoad& load) {
+    if (load.firmwareVersion)
+        m_firmwareVersion->setText(QString::fromStdString(FormatFirmwareVersion(*load.firmwareVersion)));
+    if (load.configurationRead)
+        LoadPages();
+}
+
 void CUpdaterDlg::LoadPages() {
     m_advancedSensorPage->LoadFromSettings();
     m_basicPage->LoadFromSettings();
@@ -224,37 +203,29 @@ void CUpdaterDlg::EnableDeviceControls(bool enabled) {
 }
 
 void CUpdaterDlg::OnApply() {
-    if (applyBusy != 0)
-        return;
-    applyBusy = 1;
-    bool opened = deviceOpen != 0;
-    if (!opened) {
-        BusyCursor busy;
-        opened = OpenConfigInterface(kVexilProductId);
-    }
-    if (!opened) {
-        applyBusy = 0;
-        return;
-    }
-    // No wait cursor here: a store may ask the user to fix an empty CPI box, and that question waits for
-    // the user, not for the mouse.
-    m_advancedSensorPage->StoreToSettings(g_workSettings);
-    m_basicPage->StoreToSettings(g_workSettings);
-    m_buttonsPage->StoreToSettings(g_workSettings);
-
-    const bool written = [] {
-        BusyCursor busy;
-        return WriteWithApplyTries(g_workSettings) != 0;
-    }();
+    const WriteOutcome outcome = g_configWriter.Write({
+        // No wait cursor here: a store may ask the user to fix an empty CPI box, and that question waits for
+        // the user, not for the mouse.
+        .prepare = [this]() -> const MouseSettings& {
+            m_advancedSensorPage->StoreToSettings(g_workSettings);
+            m_basicPage->StoreToSettings(g_workSettings);
+            m_buttonsPage->StoreToSettings(g_workSettings);
+            return g_workSettings;
+        },
+        .aroundWait =
+            [](const std::function<void()>& step) {
+                BusyCursor busy;
+                step();
+            },
+    });
     // Only a write the mouse accepted changes what we believe it holds; after a failure "APPLY" stays
     // as it was, so the user can try again.
-    if (written) {
-        CopyWorkingToDevice();
-        if (g_workSettings.multiclickAcknowledged == 1)
-            HideAcknowledgeBox();
-        SetApplyEnabled(false);
-    }
-    applyBusy = 0;
+    if (outcome != WriteOutcome::Accepted)
+        return;
+    CopyWorkingToDevice();
+    if (g_workSettings.multiclickAcknowledged == 1)
+        HideAcknowledgeBox();
+    SetApplyEnabled(false);
 }
 
 void CUpdaterDlg::OnFactoryReset() {

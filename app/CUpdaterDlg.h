@@ -10,6 +10,7 @@
 class CDlgDeb;
 class DeviceEventRelay;
 class CMouseSet;
+struct MouseLoad;
 class CSensorDlg;
 class CSupportDlg;
 class QLabel;
@@ -40,7 +41,6 @@ public:
 
     // MainWindowLink
     void SetApplyEnabled(bool enabled) override;
-    int& ApplyBusy() override { return applyBusy; }
     void HideAcknowledgeBox() override;
 
     CSensorDlg* BasicPage() const { return m_basicPage; }
@@ -53,6 +53,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The firmware label and the pages from what a load brought back; what it did not bring stays shown.
+    void ShowLoaded(const MouseLoad& load);
     void LoadPages();
     void OnDeviceArrival();
     void OnDeviceRemoval();
@@ -70,7 +72,6 @@ private:
     QLabel* m_softwareVersion = nullptr;
     QPushButton* m_factoryReset = nullptr;
     QPushButton* m_apply = nullptr;
-    int applyBusy = 0;
     // Brings the listener's events over to this window's thread.
     DeviceEventRelay* m_events = nullptr;
 };

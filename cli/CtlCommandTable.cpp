@@ -6,8 +6,8 @@
 #include "cli/MouseWatch.h"
 #include "cli/SetKeys.h"
 #include "cli/SettingsReport.h"
-#include "device/ApplyWrite.h"
 #include "device/Commands.h"
+#include "device/ConfigWriter.h"
 #include "device/DeviceLink.h"
 #include "device/HidBackend.h"
 #include "device/VendorIdText.h"
@@ -182,7 +182,7 @@ int RunRestore(CtlContext& context) {
                                       "is %2 now: the polling rate and lift-off distance follow what it allows.\n")
                            .arg(IsLimited(saved) ? QStringLiteral("in") : QStringLiteral("out of"),
                                 IsLimited(g_workSettings) ? QStringLiteral("in") : QStringLiteral("out of"));
-    if (WriteWithApplyTries(restored) == 0)
+    if (g_configWriter.Write(restored) != WriteOutcome::Accepted)
         return Failure(
             context, kExitDevice,
             QStringLiteral("the mouse did not accept the settings (%1 tries).").arg(kApplyWriteWaitsMs.size()));
@@ -221,7 +221,7 @@ int RunSet(CtlContext& context) {
                                       "settings already.\n");
         return kExitOk;
     }
-    if (WriteWithApplyTries(applied.settings) == 0)
+    if (g_configWriter.Write(applied.settings) != WriteOutcome::Accepted)
         return Failure(
             context, kExitDevice,
             QStringLiteral("the mouse did not accept the settings (%1 tries).").arg(kApplyWriteWaitsMs.size()));

@@ -162,7 +162,7 @@ void CDlgDeb::OnSpdtChosen(int row, int index) {
 }
 
 void CDlgDeb::OnSliderMoved(int row, int position) {
-    if (m_sliderWriting != 0)
+    if (m_sliderWriting)
         return;
     m_values[static_cast<size_t>(row)] = position;
     FilterByte(g_workSettings, row) = static_cast<uint8_t>(position);
@@ -171,7 +171,7 @@ void CDlgDeb::OnSliderMoved(int row, int position) {
 }
 
 void CDlgDeb::OnEditChanged(int row, const QString& text) {
-    if (m_textWriting != 0)
+    if (m_textWriting)
         return;
     const std::optional<int> value = ValueFromText(text.toStdString());
     if (!value)

@@ -68,8 +68,8 @@ private:
     // Mirrors the acknowledgement box.
     int m_acknowledged = 0;
     // Set while the page itself writes text into one of the edit boxes: the edit handling then does nothing.
-    int m_textWriting = 0;
+    bool m_textWriting = false;
     // The same for the page's own slider moves, which are no scroll by the user.
-    int m_sliderWriting = 0;
+    bool m_sliderWriting = false;
     bool m_multiclickUnlocked = false;
 };

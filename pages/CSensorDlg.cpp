@@ -5,9 +5,7 @@
 #include "controls/DialogBuilder.h"
 #include "controls/DialogKeys.h"
 #include "controls/MessageBox.h"
-#include "device/ApplyWrite.h"
-#include "device/Commands.h"
-#include "device/DeviceLink.h"
+#include "device/ConfigWriter.h"
 #include "device/MouseSettings.h"
 #include "pages/BasicPageTemplate.h"
 #include "pages/MainWindowLink.h"
@@ -300,46 +298,40 @@ void CSensorDlg::ShowStageRows(int count, int stage) {
 }
 
 void CSensorDlg::WriteSelectedStage() {
-    MainWindowLink* window = MainWindowInstance();
-    int& busy = window != nullptr ? window->ApplyBusy() : m_ownBusy;
-    if (busy != 0)
+    // A choice made while "APPLY" runs stays on the page and is not sent; it shows no wait cursor either.
+    if (g_configWriter.Busy())
         return;
-    busy = 1;
     BusyCursor cursor;
-    if (deviceOpen == 0 && !OpenConfigInterface(kVexilProductId)) {
-        busy = 0;
-        return;
-    }
-
-    // The write sends the whole working record, but a stage choice should not slip out edits of the
-    // lift-off options or of the other stages that the user has not applied: those go out as the mouse
-    // has them.
     MouseSettings& work = g_workSettings;
     MouseSettings& device = g_deviceSettings;
-    work.ledOnLiftOff = device.ledOnLiftOff;
-    work.lodCode = device.lodCode;
-    work.angleSnapping = device.angleSnapping;
-    work.sensorTuning = device.sensorTuning;
     const uint8_t active = work.activeCpiStage;
-    if (active < kStages) {
-        for (int t = 0; t < kStages; ++t) {
-            if (t != active)
-                work.cpiStage[t] = device.cpiStage[t];
+    const WriteOutcome outcome = g_configWriter.Write({.prepare = [&]() -> const MouseSettings& {
+        // The write sends the whole working record, but a stage choice should not slip out edits of the
+        // lift-off options or of the other stages that the user has not applied: those go out as the mouse
+        // has them.
+        work.ledOnLiftOff = device.ledOnLiftOff;
+        work.lodCode = device.lodCode;
+        work.angleSnapping = device.angleSnapping;
+        work.sensorTuning = device.sensorTuning;
+        if (active < kStages) {
+            for (int t = 0; t < kStages; ++t) {
+                if (t != active)
+                    work.cpiStage[t] = device.cpiStage[t];
+            }
         }
-    }
-
-    const bool written = WriteWithApplyTries(work) != 0;
+        return work;
+    }});
     // The device copy learns the new stage only from a write the mouse accepted; otherwise it still
     // holds what the mouse has, and the change check keeps seeing the unsent choice as a change.
-    if (written) {
-        device.activeCpiStage = work.activeCpiStage;
-        device.cpiStageCount = work.cpiStageCount;
-        if (active < kStages)
-            device.cpiStage[active] = work.cpiStage[active];
-        if (work.multiclickAcknowledged == 1 && window != nullptr)
-            window->HideAcknowledgeBox();
-    }
-    busy = 0;
+    if (outcome != WriteOutcome::Accepted)
+        return;
+    device.activeCpiStage = work.activeCpiStage;
+    device.cpiStageCount = work.cpiStageCount;
+    if (active < kStages)
+        device.cpiStage[active] = work.cpiStage[active];
+    MainWindowLink* window = MainWindowInstance();
+    if (work.multiclickAcknowledged == 1 && window != nullptr)
+        window->HideAcknowledgeBox();
 }
 
 bool CSensorDlg::eventFilter(QObject* watched, QEvent* event) {

@@ -109,6 +109,4 @@ private:
     int m_exchanging = 0;
     // Set while the page hides or disables its own controls: Qt moves the focus then, the user did not.
     int m_rearranging = 0;
-    // Stands in for the main window's flag when the page lives without one (tests of the page alone).
-    int m_ownBusy = 0;
 };

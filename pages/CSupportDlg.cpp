@@ -134,7 +134,7 @@ void CSupportDlg::OnForceMaxSensorFpsClicked(bool checked) {
 }
 
 void CSupportDlg::OnAngleSliderMoved(int position) {
-    if (m_pageWriting != 0)
+    if (m_pageWriting)
         return;
     m_angle = position;
     g_workSettings.sensorAngleTuning = static_cast<int8_t>(m_angle);
@@ -145,7 +145,7 @@ void CSupportDlg::OnAngleSliderMoved(int position) {
 }
 
 void CSupportDlg::OnAngleTextChanged(const QString& text) {
-    if (m_pageWriting != 0)
+    if (m_pageWriting)
         return;
     const std::optional<int> angle = AngleFromText(text.toStdString());
     if (!angle)

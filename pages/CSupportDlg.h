@@ -57,5 +57,5 @@ private:
     int m_motionSync = 0;
     int m_angle = 0;
     // Set while the page itself writes the angle box or moves the slider: only the user's changes are edits.
-    int m_pageWriting = 0;
+    bool m_pageWriting = false;
 };

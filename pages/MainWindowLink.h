@@ -6,8 +6,6 @@ public:
     virtual ~MainWindowLink() = default;
 
     virtual void SetApplyEnabled(bool enabled) = 0;
-    // Set while "APPLY" or an immediate stage write talks to the mouse, so the two never overlap.
-    virtual int& ApplyBusy() = 0;
     // The multiclick acknowledgement is stored in the mouse: its tick box goes away.
     virtual void HideAcknowledgeBox() = 0;
 };

@@ -6,12 +6,12 @@
 // back to it as the user's edits. Nests: the flag drops only when the outermost scope ends.
 class WritingScope {
 public:
-    explicit WritingScope(int& flag) : m_flag(flag), m_previous(std::exchange(flag, 1)) {}
+    explicit WritingScope(bool& flag) : m_flag(flag), m_previous(std::exchange(flag, true)) {}
     ~WritingScope() { m_flag = m_previous; }
     WritingScope(const WritingScope&) = delete;
     WritingScope& operator=(const WritingScope&) = delete;
 
 private:
-    int& m_flag;
-    int m_previous;
+    bool& m_flag;
+    bool m_previous;
 };

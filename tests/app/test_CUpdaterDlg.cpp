@@ -4,6 +4,7 @@
 #include "device/BuildInfo.h"
 #include "device/Clock.h"
 #include "device/Commands.h"
+#include "device/ConfigWriter.h"
 #include "device/DeviceLink.h"
 #include "device/HidBackend.h"
 #include "device/MouseSettings.h"
@@ -201,7 +202,7 @@ TEST_F(UpdaterDlgTest, ApplyRetriesAfterBusyAndTakesTheWriteAsTheDeviceCopy) {
     EXPECT_EQ(clock.busyCursorAtWait, (std::vector<bool>{true, true}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(Apply()->isEnabled());
-    EXPECT_EQ(dialog->ApplyBusy(), 0);
+    EXPECT_FALSE(g_configWriter.Busy());
     EXPECT_EQ(g_deviceSettings, g_workSettings);
     EXPECT_EQ(g_deviceSettings.pollingRateCode, 3);
     EXPECT_EQ(Decoded(mouse.Memory()).pollingRateCode, 3);
@@ -218,7 +219,7 @@ TEST_F(UpdaterDlgTest, ApplyWhoseThreeWritesFailKeepsTheDeviceCopyAndApplyEnable
     EXPECT_EQ(mouse.WriteCommandsReceived(), 3);
     EXPECT_EQ(Waits(), (std::vector<uint32_t>{300, 350, 400}));
     EXPECT_TRUE(Apply()->isEnabled());
-    EXPECT_EQ(dialog->ApplyBusy(), 0);
+    EXPECT_FALSE(g_configWriter.Busy());
     EXPECT_EQ(g_deviceSettings, deviceBefore);
     EXPECT_EQ(g_workSettings.pollingRateCode, 3);
     CheckForChanges();
@@ -281,7 +282,7 @@ TEST_F(UpdaterDlgTest, ApplyWithAnEmptyCpiBoxTellsTheUserAndStillWritesTheValues
     EXPECT_EQ(clock.busyCursorAtWait, (std::vector<bool>{true}));
     EXPECT_EQ(mouse.WriteCommandsReceived(), 1);
     EXPECT_FALSE(Apply()->isEnabled());
-    EXPECT_EQ(dialog->ApplyBusy(), 0);
+    EXPECT_FALSE(g_configWriter.Busy());
     const MouseSettings inMouse = Decoded(mouse.Memory());
     EXPECT_EQ(inMouse.pollingRateCode, 3);
     EXPECT_EQ(inMouse.cpiStage[1].x, 800);
@@ -325,17 +326,18 @@ TEST_F(UpdaterDlgTest, EnableDeviceControlsReachesTheBasicAndButtonMappingPages)
 TEST_F(UpdaterDlgTest, ApplyDoesNothingWhileBusyOrWithoutMouse) {
     Open();
     EditPollingRate();
-    dialog->ApplyBusy() = 1;
-    dialog->OnApply();
-    EXPECT_EQ(mouse.WriteCommandsReceived(), 0);
-    EXPECT_EQ(dialog->ApplyBusy(), 1);
+    {
+        const ConfigWriter::Hold stageWriteRunning(g_configWriter);
+        dialog->OnApply();
+        EXPECT_EQ(mouse.WriteCommandsReceived(), 0);
+        EXPECT_TRUE(g_configWriter.Busy());
+    }
 
-    dialog->ApplyBusy() = 0;
     mouse.Unplug();
     DeviceTestSession::ForgetInterface();
     dialog->OnApply();
     EXPECT_EQ(mouse.WriteCommandsReceived(), 0);
-    EXPECT_EQ(dialog->ApplyBusy(), 0);
+    EXPECT_FALSE(g_configWriter.Busy());
     EXPECT_TRUE(Apply()->isEnabled());
     EXPECT_NE(g_deviceSettings.pollingRateCode, 3);
 }

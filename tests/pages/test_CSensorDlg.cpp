@@ -3,6 +3,7 @@
 #include "controls/MessageBox.h"
 #include "device/Clock.h"
 #include "device/Commands.h"
+#include "device/ConfigWriter.h"
 #include "device/DeviceLink.h"
 #include "device/MouseSettings.h"
 #include "pages/BasicPageTemplate.h"
@@ -656,7 +657,7 @@ TEST_P(BasicPageChoose, ChoosingAStageWritesOnceWithTheMouseValuesOfEverythingEl
     EXPECT_EQ(g_deviceSettings.activeCpiStage, 2);
     EXPECT_EQ(g_deviceSettings.cpiStage[2], (CpiStage{1, 2000, 1600}));
     EXPECT_EQ(g_deviceSettings.pollingRateCode, mouseBefore.pollingRateCode);
-    EXPECT_EQ(window.busy, 0);
+    EXPECT_FALSE(g_configWriter.Busy());
     EXPECT_EQ(window.acknowledgeHidden, 0);
 }
 
@@ -672,11 +673,11 @@ TEST_F(BasicPageWriteTest, CheckedStageSendsAgainOnlyFromItsRadio) {
 }
 
 TEST_F(BasicPageWriteTest, StageChoiceWhileApplyRunsSendsNothing) {
-    window.busy = 1;
+    const ConfigWriter::Hold applyRunning(g_configWriter);
     QTest::mouseClick(Radio(3), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(mouse.WriteCommandsReceived(), 0);
     EXPECT_TRUE(clock.Waits().empty());
-    EXPECT_EQ(window.busy, 1) << "the flag belongs to the apply that set it";
+    EXPECT_TRUE(g_configWriter.Busy()) << "the flag belongs to the apply that set it";
     EXPECT_EQ(g_workSettings.activeCpiStage, 3);
     EXPECT_EQ(g_deviceSettings.activeCpiStage, 1);
     EXPECT_EQ(CheckedRadio(), 3);
@@ -697,7 +698,7 @@ TEST_F(BasicPageWriteTest, EveryAttemptFailingLeavesTheDeviceCopyAsTheMouseHasIt
     EXPECT_EQ(g_workSettings.activeCpiStage, 3);
     EXPECT_EQ(g_workSettings.cpiStage[3], (CpiStage{1, 5000, 3200})); // typing leaves the partner
     EXPECT_TRUE(SettingsDiffer(g_workSettings, g_deviceSettings));
-    EXPECT_EQ(window.busy, 0);
+    EXPECT_FALSE(g_configWriter.Busy());
 }
 
 TEST_F(BasicPageWriteTest, AcceptedWriteWithTheNoticeConfirmedHidesItsBox) {
@@ -713,7 +714,7 @@ TEST_F(BasicPageWriteTest, MouseThatCannotBeOpenedEndsTheWriteQuietly) {
     DeviceTestSession::ForgetInterface();
     QTest::mouseClick(Radio(0), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(mouse.WriteCommandsReceived(), 0);
-    EXPECT_EQ(window.busy, 0);
+    EXPECT_FALSE(g_configWriter.Busy());
     EXPECT_EQ(g_workSettings.activeCpiStage, 0);
     EXPECT_TRUE(messages.empty());
 }

@@ -3,8 +3,7 @@
 #include "pages/MainWindowLink.h"
 
 // Stands in for the main window while a page is tested on its own: records what the change check asks of
-// "APPLY", holds the busy flag that "APPLY" and the stage write share, and counts the hidings of the
-// acknowledgement box. Registered for as long as it lives.
+// "APPLY" and counts the hidings of the acknowledgement box. Registered for as long as it lives.
 class RecordingWindow final : public MainWindowLink {
 public:
     RecordingWindow() { RegisterMainWindow(this); }
@@ -16,11 +15,9 @@ public:
         applyEnabled = enabled;
         ++calls;
     }
-    int& ApplyBusy() override { return busy; }
     void HideAcknowledgeBox() override { ++acknowledgeHidden; }
 
     bool applyEnabled = false;
     int calls = 0;
-    int busy = 0;
     int acknowledgeHidden = 0;
 };

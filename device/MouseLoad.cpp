@@ -1,0 +1,37 @@
+#include "device/MouseLoad.h"
+
+#include "device/Clock.h"
+#include "device/Commands.h"
+#include "device/DeviceLink.h"
+#include "device/MouseSettings.h"
+
+#include <functional>
+
+namespace {
+
+bool Ask(int tries, uint32_t waitAfterFailedTryMs, const std::function<bool()>& question) {
+    for (int i = 0; i < tries; ++i) {
+        if (question())
+            return true;
+        if (waitAfterFailedTryMs != 0)
+            SleepMs(waitAfterFailedTryMs);
+    }
+    return false;
+}
+
+} // namespace
+
+MouseLoad LoadFromMouse(int tries, uint32_t waitAfterFailedTryMs) {
+    MouseLoad load;
+    OpenConfigInterface(kVexilProductId);
+    DeviceInfo info;
+    if (Ask(tries, waitAfterFailedTryMs, [&info] { return GetDeviceInfo(info) == kResultOk; }))
+        load.firmwareVersion = info.FirmwareVersion();
+    if (Ask(tries, waitAfterFailedTryMs, [] { return ReadConfiguration() == kResultOk; })) {
+        // What we believe the mouse holds is what it just said, not what it held before it went away (or
+        // the defaults, when the tool started without it).
+        DecodeConfigImage(g_configImage, g_deviceSettings);
+        load.configurationRead = true;
+    }
+    return load;
+}
