@@ -2,12 +2,8 @@
 
 #include "app/CUpdaterDlg.h"
 #include "app/SimulatedMouseWindow.h"
-#include "device/DeviceLink.h"
-#include "device/HidBackend.h"
-#include "hotplug/HotplugSource.h"
-#include "sim/SimulatedMouse.h"
-#include "sim/SimulatedMouseSetup.h"
 #include "device/BuildInfo.h"
+#include "options/ProgramEnvironment.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -109,20 +105,12 @@ int CUpdaterApp::InitInstance() {
         break;
     }
 
-    g_vendorId = m_options.vendorId.value_or(DefaultVendorId());
-    if (m_options.simulate) {
-        std::string message;
-        m_simulator =
-            InstallSimulatedMouse(g_vendorId, QFile::encodeName(m_options.simulateFile).toStdString(), &message);
-        if (!m_simulator) {
-            Print(stderr, QStringLiteral("vexil-config: %1\n").arg(QString::fromLocal8Bit(message.c_str())));
-            return kUsageExitCode;
-        }
-        m_simulatedHotplug = std::make_unique<SimulatedHotplugSource>(*m_simulator);
-        SetHotplugSource(m_simulatedHotplug.get());
+    QString problem;
+    m_environment = ProgramEnvironment::Create(m_options, &problem);
+    if (!m_environment) {
+        Print(stderr, QStringLiteral("vexil-config: %1\n").arg(problem));
+        return kUsageExitCode;
     }
-    if (m_options.verbose)
-        SetReportTrace(true);
 
     m_application = std::make_unique<QApplication>(m_argc, m_argv);
     QApplication::setApplicationName(QStringLiteral("vexil-config"));
@@ -135,9 +123,9 @@ int CUpdaterApp::InitInstance() {
         dialog.OnInitDialog();
         QApplication::setWindowIcon(dialog.windowIcon());
         ExitWhenShownIfAsked(dialog);
-        if (m_simulator) {
+        if (SimulatedMouse* simulator = m_environment->Simulator()) {
             // Once the main window has its place, put the mouse beside it, where both can be seen at once.
-            QTimer::singleShot(0, &dialog, [&dialog, simulator = m_simulator.get()] {
+            QTimer::singleShot(0, &dialog, [&dialog, simulator] {
                 auto* mouse = new SimulatedMouseWindow(*simulator, &dialog);
                 mouse->move(dialog.frameGeometry().topRight() + QPoint(16, 0));
                 mouse->show();
@@ -150,13 +138,8 @@ int CUpdaterApp::InitInstance() {
 }
 
 void CUpdaterApp::ExitInstance() {
-    CloseConfigInterface();
-    if (m_simulator) {
-        SetHotplugSource(nullptr);
-        m_simulatedHotplug.reset();
-        SetHidBackend(nullptr);
-        m_simulator.reset();
-    }
+    // Lets go of the mouse; the dialog, and with it everything that watched the simulated one, has gone.
+    m_environment.reset();
     m_instance.Release();
     m_application.reset();
 }

@@ -5,10 +5,9 @@
 
 #include <memory>
 
+class ProgramEnvironment;
 class QApplication;
 class QWidget;
-class SimulatedMouse;
-class SimulatedHotplugSource;
 
 // The program's life: command line, single copy, the HID backend, the main window run modally, and the
 // clean-up after it has closed.
@@ -32,9 +31,7 @@ private:
     char** m_argv;
     CommandLineOptions m_options;
     SingleInstance m_instance;
-    std::unique_ptr<SimulatedMouse> m_simulator;
-    // With --simulate the simulator's unplug and plug-in stand in for udev.
-    std::unique_ptr<SimulatedHotplugSource> m_simulatedHotplug;
+    std::unique_ptr<ProgramEnvironment> m_environment;
     std::unique_ptr<QApplication> m_application;
 };
 

@@ -1,11 +1,7 @@
 #include "app/CommandLine.h"
 
-#include "device/DeviceLink.h"
-#include "device/VendorIdText.h"
 #include "options/GlobalOptions.h"
-#include "device/BuildInfo.h"
 
-#include <QCommandLineOption>
 #include <QCommandLineParser>
 
 namespace {
@@ -13,25 +9,10 @@ namespace {
 const QString kProgram = QStringLiteral("vexil-config");
 
 CommandLineResult Fail(const QString& problem) {
-    CommandLineResult result;
-    result.exitNow = true;
-    result.exitCode = kUsageExitCode;
-    result.stderrText = UsageProblemText(kProgram, problem);
-    return result;
-}
-
-CommandLineResult Exit(const QString& text) {
-    CommandLineResult result;
-    result.exitNow = true;
-    result.stdoutText = text;
-    return result;
+    return RefuseCommandLine<CommandLineResult>(kProgram, problem);
 }
 
 } // namespace
-
-std::optional<uint16_t> ParseVendorId(const QString& text) {
-    return ParseVendorIdText(text.toStdString());
-}
 
 QString UsageText() {
     return QStringLiteral("Usage: %1 [--simulate[=FILE]] [--vendor-id HEX] [--verbose] [--help] [--version]\n"
@@ -55,9 +36,9 @@ CommandLineResult ParseCommandLine(const QStringList& arguments) {
 
     // Asking for help or the version is answered even when the rest of the line is wrong.
     if (options.Help())
-        return Exit(UsageText());
+        return AnswerCommandLine<CommandLineResult>(UsageText());
     if (options.Version())
-        return Exit(QStringLiteral("%1 %2\n").arg(kProgram, QString::fromLatin1(kVexilVersion)));
+        return AnswerCommandLine<CommandLineResult>(VersionText(kProgram));
 
     if (!parser.positionalArguments().isEmpty()) {
         const QString stray = parser.positionalArguments().first();
@@ -68,10 +49,7 @@ CommandLineResult ParseCommandLine(const QStringList& arguments) {
     }
 
     CommandLineResult result;
-    if (!options.ReadVendorId(&result.options.vendorId, &problem))
+    if (!options.Read(&result.options, &problem))
         return Fail(problem);
-    result.options.simulate = options.Simulate();
-    result.options.simulateFile = options.SimulateFile();
-    result.options.verbose = options.Verbose();
     return result;
 }

@@ -1,10 +1,7 @@
 #include "cli/CtlCommandLine.h"
 
 #include "cli/CtlCommandTable.h"
-#include "device/DeviceLink.h"
-#include "device/VendorIdText.h"
 #include "options/GlobalOptions.h"
-#include "device/BuildInfo.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -16,18 +13,7 @@ namespace {
 const QString kProgram = QStringLiteral("vexilctl");
 
 CtlParseResult Fail(const QString& problem) {
-    CtlParseResult result;
-    result.exitNow = true;
-    result.exitCode = kExitUsage;
-    result.stderrText = UsageProblemText(kProgram, problem);
-    return result;
-}
-
-CtlParseResult Exit(const QString& text) {
-    CtlParseResult result;
-    result.exitNow = true;
-    result.stdoutText = text;
-    return result;
+    return RefuseCommandLine<CtlParseResult>(kProgram, problem);
 }
 
 QString FlagSyntax(const CtlCommand& command) {
@@ -107,10 +93,10 @@ CtlParseResult ParseCtlCommandLine(const QStringList& arguments) {
     if (options.Help()) {
         const QStringList positional = parser.positionalArguments();
         const CtlCommand* command = positional.isEmpty() ? nullptr : FindCtlCommand(positional.first());
-        return Exit(command != nullptr ? CtlCommandHelpText(*command) : CtlUsageText());
+        return AnswerCommandLine<CtlParseResult>(command != nullptr ? CtlCommandHelpText(*command) : CtlUsageText());
     }
     if (options.Version())
-        return Exit(QStringLiteral("%1 %2\n").arg(kProgram, QString::fromLatin1(kVexilVersion)));
+        return AnswerCommandLine<CtlParseResult>(VersionText(kProgram));
 
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
@@ -148,10 +134,7 @@ CtlParseResult ParseCtlCommandLine(const QStringList& arguments) {
         request.flags << name;
     }
 
-    if (!options.ReadVendorId(&request.vendorId, &problem))
+    if (!options.Read(&request, &problem))
         return Fail(problem);
-    request.simulate = options.Simulate();
-    request.simulateFile = options.SimulateFile();
-    request.verbose = options.Verbose();
     return result;
 }

@@ -1,26 +1,20 @@
 #pragma once
 
+#include "options/ParseResult.h"
+#include "options/ProgramOptions.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <cstdint>
-#include <optional>
 
 // Exit codes of vexilctl, the same for every command.
 constexpr int kExitOk = 0;
 // The mouse is absent, cannot be opened, or did not accept a command (doctor: it found a problem).
 constexpr int kExitDevice = 1;
 // Bad usage or bad input; nothing has been sent to the mouse.
-constexpr int kExitUsage = 2;
+constexpr int kExitUsage = kUsageExitCode;
 
 // One command line, taken apart: the global options, the command and what follows it.
-struct CtlRequest {
-    bool simulate = false;
-    // With --simulate=FILE: where the simulated mouse keeps its configuration memory. Empty: in memory only.
-    QString simulateFile;
-    std::optional<uint16_t> vendorId;
-    bool verbose = false;
-
+struct CtlRequest : ProgramOptions {
     QString command;
     QStringList arguments;
     // The command's own switches that were given, by long name ("json", "force").
@@ -30,12 +24,8 @@ struct CtlRequest {
 };
 
 // Either a request to run, or "end now with this code and these texts" (--help, --version, errors).
-struct CtlParseResult {
+struct CtlParseResult : ParseResult {
     CtlRequest request;
-    bool exitNow = false;
-    int exitCode = kExitOk;
-    QString stdoutText;
-    QString stderrText;
 };
 
 // arguments[0] is the program itself, as in argv. Checks everything that can be checked without the mouse:

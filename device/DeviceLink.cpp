@@ -99,6 +99,10 @@ void SetReportTrace(bool enabled) {
     g_trace.store(enabled, std::memory_order_relaxed);
 }
 
+bool ReportTraceEnabled() {
+    return g_trace.load(std::memory_order_relaxed);
+}
+
 void CloseConfigInterface() {
     g_configHandle.reset();
 }

@@ -41,3 +41,4 @@ bool IsTransientHidError(int error);
 
 // --verbose: every report exchanged, in hex with a monotonic timestamp, on stderr.
 void SetReportTrace(bool enabled);
+bool ReportTraceEnabled();

@@ -47,14 +47,17 @@ std::optional<QStringList> GlobalOptions::Prepare(const QStringList& arguments, 
     return forParser;
 }
 
-bool GlobalOptions::ReadVendorId(std::optional<uint16_t>* vendorId, QString* problem) const {
-    *vendorId = std::nullopt;
+bool GlobalOptions::Read(ProgramOptions* options, QString* problem) const {
+    *options = ProgramOptions{};
+    options->simulate = Simulate();
+    options->simulateFile = SimulateFile();
+    options->verbose = Verbose();
     if (!m_parser.isSet(m_vendorId))
         return true;
     const QString text = m_parser.value(m_vendorId);
     VendorIdProblem why = VendorIdProblem::None;
-    *vendorId = ParseVendorIdText(text.toStdString(), &why);
-    if (*vendorId)
+    options->vendorId = ParseVendorIdText(text.toStdString(), &why);
+    if (options->vendorId)
         return true;
     if (why == VendorIdProblem::OutOfRange)
         *problem = QStringLiteral("vendor id '%1' is out of range: it must be from 1 to FFFF.").arg(text);
@@ -68,8 +71,8 @@ QString DefaultVendorIdText() {
     return QString::fromStdString(HexId(DefaultVendorId()));
 }
 
-QString UsageProblemText(const QString& program, const QString& problem) {
-    return QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, problem);
+QString VersionText(const QString& program) {
+    return QStringLiteral("%1 %2\n").arg(program, QString::fromLatin1(kVexilVersion));
 }
 
 QString GlobalOptionsHelp() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "options/ParseResult.h"
+#include "options/ProgramOptions.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QString>
@@ -20,9 +23,9 @@ public:
     // the arguments for QCommandLineParser::parse, or nothing with *problem set.
     std::optional<QStringList> Prepare(const QStringList& arguments, const QString& program, QString* problem);
 
-    // After a successful parse: the vendor id given with --vendor-id (nothing when not given), or false with
-    // *problem set when the text is no vendor id.
-    bool ReadVendorId(std::optional<uint16_t>* vendorId, QString* problem) const;
+    // After a successful parse: what the shared options ask for, or false with *problem set when the text
+    // after --vendor-id is no vendor id.
+    bool Read(ProgramOptions* options, QString* problem) const;
 
     bool Simulate() const { return m_parser.isSet(m_simulate); }
     // Empty when no --simulate=FILE was given.
@@ -45,8 +48,8 @@ private:
 // The built-in vendor id as help texts and messages print it, e.g. "3A7E".
 QString DefaultVendorIdText();
 
-// What both programs print on stderr for a wrong command line: the problem and where to find help.
-QString UsageProblemText(const QString& program, const QString& problem);
+// What both programs print for --version: "program 1.0.7" and a newline.
+QString VersionText(const QString& program);
 
 // The "Options:" block of both programs' --help, ending in a newline.
 QString GlobalOptionsHelp();
