@@ -27,12 +27,8 @@ CommandLineResult ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     GlobalOptions options(parser);
     QString problem;
-    const std::optional<QStringList> forParser = options.Prepare(arguments, kProgram, &problem);
-    if (!forParser)
+    if (!options.Parse(arguments, kProgram, &problem))
         return Fail(problem);
-
-    if (!parser.parse(*forParser))
-        return Fail(parser.errorText());
 
     // Asking for help or the version is answered even when the rest of the line is wrong.
     if (options.Help())

@@ -69,9 +69,6 @@ CtlParseResult ParseCtlCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     GlobalOptions options(parser);
     QString problem;
-    const std::optional<QStringList> forParser = options.Prepare(arguments, kProgram, &problem);
-    if (!forParser)
-        return Fail(problem);
     // Every command's switches are known everywhere on the line; whether one fits the command is checked below,
     // so that a misplaced switch gets a message that names its command.
     QStringList flagNames;
@@ -85,8 +82,8 @@ CtlParseResult ParseCtlCommandLine(const QStringList& arguments) {
         }
     }
 
-    if (!parser.parse(*forParser))
-        return Fail(parser.errorText());
+    if (!options.Parse(arguments, kProgram, &problem))
+        return Fail(problem);
 
     // Asking for help or the version is answered even when the rest of the line is wrong.
     // "vexilctl COMMAND --help" tells about that command alone.

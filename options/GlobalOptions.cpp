@@ -47,6 +47,16 @@ std::optional<QStringList> GlobalOptions::Prepare(const QStringList& arguments, 
     return forParser;
 }
 
+bool GlobalOptions::Parse(const QStringList& arguments, const QString& program, QString* problem) {
+    const std::optional<QStringList> forParser = Prepare(arguments, program, problem);
+    if (!forParser)
+        return false;
+    if (m_parser.parse(*forParser))
+        return true;
+    *problem = m_parser.errorText();
+    return false;
+}
+
 bool GlobalOptions::Read(ProgramOptions* options, QString* problem) const {
     *options = ProgramOptions{};
     options->simulate = Simulate();

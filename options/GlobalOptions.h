@@ -22,6 +22,9 @@ public:
     // a plain --simulate handed on instead. Everything after "--" is an argument, never an option. Returns
     // the arguments for QCommandLineParser::parse, or nothing with *problem set.
     std::optional<QStringList> Prepare(const QStringList& arguments, const QString& program, QString* problem);
+    // Prepare() and the parser's parse, for a parser that holds every option the program knows: false with
+    // *problem set when the line is refused.
+    bool Parse(const QStringList& arguments, const QString& program, QString* problem);
 
     // After a successful parse: what the shared options ask for, or false with *problem set when the text
     // after --vendor-id is no vendor id.
