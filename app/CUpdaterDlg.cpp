@@ -149,7 +149,8 @@ void CUpdaterDlg::OnDeviceRemoval() {
         return;
     m_firmwareVersion->setText(QString());
     EnableDeviceControls(false);
-    // The handle and the listener stay as they are: the next open and the next start replace them.
+    // Kept as the mouse's own tool does: the handle and the listener stay as they are; the next open and the
+    // next start replace them.
     deviceOpen = 0;
 }
 
@@ -219,7 +220,8 @@ void CUpdaterDlg::OnApply() {
             },
     });
     // Only a write the mouse accepted changes what we believe it holds; after a failure "APPLY" stays
-    // as it was, so the user can try again.
+    // as it was, so the user can try again. Kept as the mouse's own tool does: a refused write shows no
+    // message.
     if (outcome != WriteOutcome::Accepted)
         return;
     CopyWorkingToDevice();

@@ -298,7 +298,8 @@ void CSensorDlg::ShowStageRows(int count, int stage) {
 }
 
 void CSensorDlg::WriteSelectedStage() {
-    // A choice made while "APPLY" runs stays on the page and is not sent; it shows no wait cursor either.
+    // Kept as the mouse's own tool does: a choice made while "APPLY" runs stays on the page and is not sent;
+    // it shows no wait cursor either.
     if (g_configWriter.Busy())
         return;
     BusyCursor cursor;
@@ -534,7 +535,7 @@ void CSensorDlg::Commit(int stage, Axis axis, CommitBy by) {
 }
 
 void CSensorDlg::OnWheel(int stage, Axis axis, int delta) {
-    // Turning the wheel towards the user counts up.
+    // Kept as the mouse's own tool does: turning the wheel towards the user counts up.
     const int step = delta <= 0 ? kWheelStep : -kWheelStep;
     const int64_t sum = int64_t{static_cast<int32_t>(m_values[stage][axis])} + step;
     const uint32_t value = RoundStageCpi(static_cast<uint32_t>(std::clamp<int64_t>(sum, kMinCpi, kMaxCpi)));
