@@ -21,7 +21,7 @@ class ProcessStateGuard final : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override { RestoreAll(); }
 
-    void OnTestEnd(const ::testing::TestInfo&) override {
+    void OnTestEnd(const ::testing::TestInfo& test) override {
         std::string report;
         for (ProcessStatePart* part : Parts()) {
             for (const std::string& line : part->Leftovers())
@@ -29,7 +29,8 @@ public:
         }
         if (report.empty())
             return;
-        ADD_FAILURE() << "the test left process-wide state behind:" << report;
+        // Reported at the test itself, which is where the fix goes.
+        ADD_FAILURE_AT(test.file(), test.line()) << "the test left process-wide state behind:" << report;
         // The next test must not trip over it as well.
         RestoreAll();
     }
