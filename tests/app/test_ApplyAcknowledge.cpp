@@ -26,15 +26,7 @@ namespace {
 // The main window over the simulated mouse, for what "APPLY" and the enable step do to the two pages.
 class ApplyAcknowledgeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        g_workSettings = {};
-        g_deviceSettings = {};
-    }
-    void TearDown() override {
-        dialog.reset();
-        g_workSettings = {};
-        g_deviceSettings = {};
-    }
+    void TearDown() override { dialog.reset(); }
 
     // Opens the window on a mouse that holds `stored`.
     void OpenWith(const MouseSettings& stored) {

@@ -57,16 +57,7 @@ public:
 
 class UpdaterDlgTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        g_workSettings = {};
-        g_deviceSettings = {};
-    }
-
-    void TearDown() override {
-        dialog.reset();
-        g_workSettings = {};
-        g_deviceSettings = {};
-    }
+    void TearDown() override { dialog.reset(); }
 
     CUpdaterDlg& Open() {
         dialog = std::make_unique<CUpdaterDlg>();

@@ -54,17 +54,11 @@ std::vector<uint8_t> Report(uint8_t id, uint8_t code, uint8_t value) {
 
 class DeviceChangeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        g_workSettings = {};
-        g_deviceSettings = {};
-        SetHotplugSource(&hotplug);
-    }
+    void SetUp() override { SetHotplugSource(&hotplug); }
 
     void TearDown() override {
         dialog.reset();
         SetHotplugSource(nullptr);
-        g_workSettings = {};
-        g_deviceSettings = {};
     }
 
     CUpdaterDlg& Open() {

@@ -102,8 +102,6 @@ public:
     void TearDown() override {
         SetModalDialogHandler(nullptr);
         Stop();
-        g_workSettings = {};
-        g_deviceSettings = {};
     }
 
     // The window goes before the session, and the session before the mouse it installed.

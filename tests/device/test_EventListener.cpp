@@ -48,26 +48,19 @@ template <typename Condition> bool Eventually(Condition condition) {
 
 class EventListenerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_savedVendorId = g_vendorId;
-        g_vendorId = kVendor;
-    }
+    void SetUp() override { g_vendorId = kVendor; }
     void TearDown() override {
         StopEventListener();
         EXPECT_TRUE(Eventually([] { return EventReaderThreadsAlive() == 0; }));
         EXPECT_LE(EventReaderThreadsPeak(), 1);
         // The listener paces itself with real waits: the protocol's clock must not see any of them.
         EXPECT_TRUE(clock.Waits().empty());
-        g_vendorId = m_savedVendorId;
     }
 
     VirtualClock clock;
     SimulatedMouse mouse{kVendor};
     DeviceTestSession session{clock, mouse};
     EventRecorder recorder;
-
-private:
-    uint16_t m_savedVendorId = 0;
 };
 
 TEST_F(EventListenerTest, HandsOnStageAndPollingEventsAndTheNoiseInOrderAtItsOwnPace) {

@@ -31,7 +31,6 @@ protected:
         SetClock(m_clock);
         g_vendorId = kKernelVendor;
         SetHidBackend(&m_hidapi);
-        DeviceTestSession::ForgetInterface();
         m_firmware = std::make_unique<SimulatedMouse>(kKernelVendor);
         m_mouse = std::make_unique<KernelMouse>(m_firmware.get(), MouseOptions());
         std::string why;
@@ -45,7 +44,6 @@ protected:
         m_mouse.reset();
         m_firmware.reset();
         SetHidBackend(nullptr);
-        g_vendorId = DefaultVendorId();
         SetClock(nullptr);
     }
 

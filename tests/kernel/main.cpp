@@ -1,4 +1,5 @@
 #include "tests/kernel/KernelMouse.h"
+#include "tests/support/ProcessState.h"
 
 #include <QApplication>
 
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    InstallProcessStateGuard();
     return RUN_ALL_TESTS();
 }

@@ -29,25 +29,14 @@ namespace {
 
 constexpr std::array<int, 4> kStageRadios{1062, 1067, 1068, 1069};
 
+// With the udev source, which every test starts with, the window hears the emulated kernel's "add" and
+// "remove" itself.
 class KernelWindow : public KernelFixture {
 protected:
     KernelWindow() : KernelFixture(&m_clock) {}
 
-    void SetUp() override {
-        KernelFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        g_workSettings = {};
-        g_deviceSettings = {};
-        // The udev source: the window hears the emulated kernel's "add" and "remove" itself.
-        SetHotplugSource(nullptr);
-    }
-
     void TearDown() override {
         m_dialog.reset();
-        StopEventListener();
-        g_workSettings = {};
-        g_deviceSettings = {};
         KernelFixture::TearDown();
     }
 

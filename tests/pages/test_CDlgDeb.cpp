@@ -28,10 +28,6 @@ protected:
         ApplyDefaults(g_workSettings);
         ApplyDefaults(g_deviceSettings);
     }
-    void TearDown() override {
-        g_workSettings = {};
-        g_deviceSettings = {};
-    }
 
     void Click(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, 4)); }
 

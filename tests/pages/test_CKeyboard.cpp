@@ -52,17 +52,10 @@ void Stroke(QWidget* focus, const Key& key, Qt::KeyboardModifiers modifiers = {}
 
 class KeyboardTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        g_lastVirtualKey = 0;
-        g_keyModifiers = 0;
-        g_keyText = "untouched";
-    }
+    void SetUp() override { g_keyText = "untouched"; }
     void TearDown() override {
         dialog.reset();
         SetKeyCaptureInstaller(nullptr);
-        g_lastVirtualKey = 0;
-        g_keyModifiers = 0;
-        g_keyText.clear();
     }
 
     CKeyboard& Open() {

@@ -63,18 +63,11 @@ protected:
     void SetUp() override {
         ApplyDefaults(g_workSettings);
         ApplyDefaults(g_deviceSettings);
-        g_lastVirtualKey = 0;
-        g_keyModifiers = 0;
-        g_keyText.clear();
         page.LoadFromSettings();
     }
     void TearDown() override {
         page.Menu()->hide();
         SetModalDialogHandler(nullptr);
-        g_workSettings = {};
-        g_deviceSettings = {};
-        g_keyText.clear();
-        g_lastVirtualKey = 0;
     }
 
     // Clicks a row's button and chooses a command from the menu it opens.

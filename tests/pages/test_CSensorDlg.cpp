@@ -41,10 +41,6 @@ protected:
         ApplyDefaults(g_workSettings);
         ApplyDefaults(g_deviceSettings);
     }
-    void TearDown() override {
-        g_workSettings = {};
-        g_deviceSettings = {};
-    }
 
     // Focus and wheel need the page to be a shown, active window.
     void ShowActive() {

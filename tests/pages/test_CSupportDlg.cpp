@@ -43,10 +43,6 @@ protected:
         ApplyDefaults(g_workSettings);
         ApplyDefaults(g_deviceSettings);
     }
-    void TearDown() override {
-        g_workSettings = {};
-        g_deviceSettings = {};
-    }
 
     // Both copies hold the record, the page shows it and the change check starts from "nothing to apply".
     void LoadBoth(const MouseSettings& settings) {

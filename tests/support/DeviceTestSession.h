@@ -4,15 +4,14 @@
 #include "device/DeviceLink.h"
 #include "device/HidBackend.h"
 
-// Puts a clock and a HID backend in place for one test and takes them away after it, with the link
-// closed at both ends, so no test inherits another's open interface. Declare it after the clock and the
+// Puts a clock and a HID backend in place for one test and takes them away after it, the link closed
+// first: the handle belongs to the backend, which goes with the test. Declare it after the clock and the
 // backend it is given, so that it goes first.
 class DeviceTestSession {
 public:
     DeviceTestSession(Clock& clock, HidBackend& backend) {
         SetClock(&clock);
         SetHidBackend(&backend);
-        ForgetInterface();
     }
     ~DeviceTestSession() {
         ForgetInterface();
