@@ -86,9 +86,9 @@ CDlgDeb::CDlgDeb(QWidget* parent) : QWidget(parent) {
 void CDlgDeb::LoadFromSettings() {
     WritingScope writing(m_textWriting);
     m_slamclick->setChecked((g_workSettings.featureFlags & kSlamclickFilterBit) != 0);
-    m_acknowledged = g_workSettings.multiclickAcknowledged == 1 ? 1 : 0;
-    m_acknowledge->setChecked(m_acknowledged != 0);
-    m_acknowledge->setHidden(m_acknowledged != 0);
+    m_acknowledged = g_workSettings.multiclickAcknowledged == 1;
+    m_acknowledge->setChecked(m_acknowledged);
+    m_acknowledge->setHidden(m_acknowledged);
 
     for (int row = 0; row < kRowCount; ++row) {
         const uint8_t stored = FilterByte(g_workSettings, row);
@@ -100,7 +100,7 @@ void CDlgDeb::LoadFromSettings() {
         MoveRowSlider(row, Value(row));
         SetRowText(row, Value(row));
     }
-    EnableControls(m_acknowledged != 0);
+    EnableControls(m_acknowledged);
 }
 
 void CDlgDeb::EnableControls(bool enabled) {
@@ -141,10 +141,10 @@ void CDlgDeb::OnSlamclickClicked(bool checked) {
 }
 
 void CDlgDeb::OnAcknowledgeClicked(bool checked) {
-    m_acknowledged = checked ? 1 : 0;
-    g_workSettings.multiclickAcknowledged = FlagByte(m_acknowledged != 0);
+    m_acknowledged = checked;
+    g_workSettings.multiclickAcknowledged = FlagByte(m_acknowledged);
     // Unticking locks the controls again; the values they hold stay.
-    EnableControls(m_acknowledged != 0);
+    EnableControls(m_acknowledged);
     CheckForChanges();
 }
 

@@ -66,7 +66,7 @@ private:
     // One per row, 0-25; what the sliders and boxes show.
     std::array<int, MulticlickRows::kRowCount> m_values{};
     // Mirrors the acknowledgement box.
-    int m_acknowledged = 0;
+    bool m_acknowledged = false;
     // Set while the page itself writes text into one of the edit boxes: the edit handling then does nothing.
     bool m_textWriting = false;
     // The same for the page's own slider moves, which are no scroll by the user.

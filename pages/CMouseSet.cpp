@@ -75,7 +75,7 @@ CMouseSet::CMouseSet(QWidget* parent) : QWidget(parent) {
 
     BuildMenus();
     m_selectedEntry = 0;
-    m_leftHanded = 0;
+    m_leftHanded = false;
     m_leftHandedBox->setChecked(false);
 }
 
@@ -108,7 +108,7 @@ QPushButton* CMouseSet::RowButton(int controlId) const {
 
 void CMouseSet::LoadFromSettings() {
     const bool leftHanded = IsLeftHanded(g_workSettings);
-    m_leftHanded = leftHanded ? 1 : 0;
+    m_leftHanded = leftHanded;
     m_leftHandedBox->setChecked(leftHanded);
     m_selectedEntry = leftHanded ? kLeftEntry : kRightEntry;
     m_row1Label->setText(leftHanded ? QStringLiteral("Left Button") : QStringLiteral("Right Button"));
@@ -171,9 +171,9 @@ void CMouseSet::OnMenuCommand(int commandId) {
 }
 
 void CMouseSet::OnLeftHandedClicked() {
-    m_leftHanded = m_leftHandedBox->isChecked() ? 1 : 0;
+    m_leftHanded = m_leftHandedBox->isChecked();
     // Row 1's caption stays: the action it names moves to the entry that row 1 now edits.
-    if (m_leftHanded != 0) {
+    if (m_leftHanded) {
         m_selectedEntry = kLeftEntry;
         m_row1Label->setText(QStringLiteral("Left Button"));
         SetLeftHanded(g_workSettings, true);
@@ -183,7 +183,7 @@ void CMouseSet::OnLeftHandedClicked() {
         SetLeftHanded(g_workSettings, false);
     }
     CheckForChanges();
-    m_leftHandedBox->setChecked(m_leftHanded != 0);
+    m_leftHandedBox->setChecked(m_leftHanded);
 }
 
 void CMouseSet::keyPressEvent(QKeyEvent* event) {

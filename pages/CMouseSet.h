@@ -58,5 +58,5 @@ private:
     std::map<int, QAction*> m_actions;
     int m_selectedEntry = 0;
     // Mirrors "Left-handed Mode".
-    int m_leftHanded = 0;
+    bool m_leftHanded = false;
 };

@@ -72,7 +72,7 @@ CSupportDlg::CSupportDlg(QWidget* parent) : QWidget(parent) {
 void CSupportDlg::LoadFromSettings() {
     const MouseSettings& s = g_workSettings;
     m_motionSyncBox->setChecked(s.motionSync == 1);
-    m_motionSync = m_motionSyncBox->isChecked() ? 1 : 0;
+    m_motionSync = m_motionSyncBox->isChecked();
     m_motionJitterFilterBox->setChecked((s.featureFlags & kMotionJitterFilterBit) != 0);
     m_forceMaxSensorFpsBox->setChecked(s.forceMaxSensorFps == 1);
 
@@ -106,7 +106,7 @@ void CSupportDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 void CSupportDlg::OnMotionSyncClicked(bool checked) {
-    m_motionSync = checked ? 1 : 0;
+    m_motionSync = checked;
     // The click also takes the angle box into its value. A box the user has just cleared, or begun with a
     // minus sign, holds no integer yet: say so and hand the box back, the angle keeps its value.
     if (const std::optional<int> angle = AngleFromText(m_angleEdit->text().toStdString())) {
@@ -119,7 +119,7 @@ void CSupportDlg::OnMotionSyncClicked(bool checked) {
         m_angleEdit->setFocus();
         m_angleEdit->selectAll();
     }
-    g_workSettings.motionSync = FlagByte(m_motionSync != 0);
+    g_workSettings.motionSync = FlagByte(m_motionSync);
     CheckForChanges();
 }
 

@@ -27,7 +27,7 @@ public:
     QLineEdit* AngleEdit() const { return m_angleEdit; }
     QComboBox* DownshiftList() const { return m_downshiftList; }
     QComboBox* SmoothingList() const { return m_smoothingList; }
-    int MotionSyncValue() const { return m_motionSync; }
+    bool MotionSyncValue() const { return m_motionSync; }
     int AngleValue() const { return m_angle; }
 
 protected:
@@ -54,7 +54,7 @@ private:
     QComboBox* m_smoothingList = nullptr;
 
     // Mirrors of the motion sync box and of the angle slider and box.
-    int m_motionSync = 0;
+    bool m_motionSync = false;
     int m_angle = 0;
     // Set while the page itself writes the angle box or moves the slider: only the user's changes are edits.
     bool m_pageWriting = false;
