@@ -21,15 +21,8 @@ struct LoadCase {
     WaitList waits;
 };
 
-class MouseLoadTest : public SimFixture {
-protected:
-    void TearDown() override {
-        g_workSettings = {};
-        g_deviceSettings = {};
-        g_configImage = {};
-        SimFixture::TearDown();
-    }
-};
+// The records and the image the load fills are put back by the test guard.
+class MouseLoadTest : public SimFixture {};
 
 TEST_F(MouseLoadTest, TriesAndPausesOfALoad) {
     const LoadCase cases[] = {

@@ -2,6 +2,7 @@
 
 #include "device/Clock.h"
 #include "device/Commands.h"
+#include "device/ConfigWriter.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceLock.h"
 #include "device/EventListener.h"
@@ -52,6 +53,8 @@ public:
             found.push_back("the event listener is still running");
         if (const int readers = EventReaderThreadsAlive(); readers != 0)
             found.push_back(std::to_string(readers) + " event reader thread(s) still alive");
+        if (g_configWriter.Busy())
+            found.push_back("the configuration writer is still busy (a ConfigWriter::Hold outlived the test)");
         if (g_deviceLock.TryEnter())
             g_deviceLock.Leave();
         else
