@@ -3,6 +3,7 @@ SHELL := /bin/bash
 
 DEB_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libhidapi-dev libudev-dev libgtest-dev \
                 umockdev libumockdev-dev \
+                weston qt6-wayland \
                 fonts-liberation \
                 udev librsvg2-bin dpkg-dev desktop-file-utils appstream libxml2-utils groff-base
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)

@@ -2,6 +2,7 @@
 
 #include "app/CUpdaterDlg.h"
 #include "app/SimulatedMouseWindow.h"
+#include "app/TerminationSignals.h"
 #include "device/BuildInfo.h"
 #include "options/ProgramEnvironment.h"
 
@@ -123,6 +124,7 @@ int CUpdaterApp::InitInstance() {
         dialog.OnInitDialog();
         QApplication::setWindowIcon(dialog.windowIcon());
         ExitWhenShownIfAsked(dialog);
+        TerminationSignals closeOnSignal(dialog);
         if (SimulatedMouse* simulator = m_environment->Simulator()) {
             // Once the main window has its place, put the mouse beside it, where both can be seen at once.
             QTimer::singleShot(0, &dialog, [&dialog, simulator] {

@@ -7,7 +7,10 @@ extern "C" const char* __lsan_default_suppressions() {
         // hidapi 0.13 keeps its device record when hid_open_path refuses a node that is not hidraw.
         "leak:libhidapi-hidraw.so\n"
         // libdbus keeps a per-process allocation it never frees (reached through the platform theme).
-        "leak:libdbus-1.so\n";
+        "leak:libdbus-1.so\n"
+        // Qt's wayland plugin leaves a few of libwayland-client's proxies to the compositor when the
+        // display connection goes at exit.
+        "leak:libwayland-client.so\n";
 }
 
 // Qt is not built with ThreadSanitizer, so the synchronisation inside it (its thread pool, the font
