@@ -171,14 +171,15 @@ void CUpdaterDlg::BuildPages() {
     // Tab goes through the window as it is laid out: the pages' controls were made after "APPLY", but they
     // stand above it.
     QWidget::setTabOrder(previousInFocusChain(), m_apply);
-    // The tabs are drawn as push buttons, the selected one pressed in. Greyed out, their captions take the
-    // palette's greyed-out text, which stays readable; the frame colours (mid, dark) would not on every palette.
+    // The tabs are drawn as push buttons, the selected one pressed in. Greyed out, they all lie on the button
+    // face, the selected one keeping its dark border, with the palette's greyed-out text, which stays readable
+    // there; frame colours (mid, dark) as text, or as the face behind it, would not on every palette.
     m_tabs->tabBar()->setStyleSheet(
         QStringLiteral("QTabBar::tab { background: palette(button); border: 1px solid palette(mid);"
                        " border-radius: 2px; padding: 3px 6px; margin: 0px 3px 0px 0px; }"
                        "QTabBar::tab:enabled { color: palette(button-text); }"
                        "QTabBar::tab:selected { background: palette(mid); border-color: palette(shadow); }"
-                       "QTabBar::tab:selected:!enabled { background: palette(midlight); }"));
+                       "QTabBar::tab:selected:!enabled { background: palette(button); }"));
 }
 
 void CUpdaterDlg::ShowLoaded(const MouseLoad& load) {

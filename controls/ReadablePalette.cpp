@@ -9,17 +9,12 @@
 
 namespace {
 
-// Small text is drawn antialiased, and its thinnest strokes never reach the full text colour: aim a little
-// above the minimum.
-constexpr double kTargetContrast = kMinimumTextContrast + 0.3;
+// Aim a little above the minimum: styles shade faces a little, and small text is drawn antialiased.
+constexpr double kTargetContrast = kMinimumTextContrast + 0.5;
 // Styles do not paint every face in its palette colour: Fusion lightens buttons, lists and the tab pane of a
-// dark palette by up to about a third. Text has to read on those faces too.
+// dark palette by up to about a third.
 constexpr int kLightestFacePercent = 140;
 constexpr int kBlendSteps = 64;
-
-double LowestContrastOnFaces(const QColor& text, const QColor& background) {
-    return std::min(ContrastRatio(text, background), ContrastRatio(text, background.lighter(kLightestFacePercent)));
-}
 
 double Linear(double channel) {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
@@ -32,17 +27,38 @@ QColor Blend(const QColor& from, const QColor& to, double t) {
     return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
 }
 
-struct TextOnBackground {
+struct TextOnFace {
     QPalette::ColorRole text;
-    QPalette::ColorRole background;
+    QPalette::ColorRole face;
 };
 
-// Labels and check boxes on the window, buttons and lists on their face, edit boxes on their field.
-constexpr std::array<TextOnBackground, 3> kTextRoles{{
+// Labels and check boxes on the window, buttons, lists and tabs on their face, edit boxes on their field.
+constexpr std::array<TextOnFace, 3> kTextRoles{{
     {QPalette::WindowText, QPalette::Window},
     {QPalette::ButtonText, QPalette::Button},
     {QPalette::Text, QPalette::Base},
 }};
+
+// The face in its palette colour and as a style may lighten it.
+std::array<QColor, 2> FacesOf(const QPalette& palette, const TextOnFace& roles) {
+    const QColor face = palette.color(QPalette::Disabled, roles.face);
+    return {face, face.lighter(kLightestFacePercent)};
+}
+
+double LowestContrast(const QColor& text, const std::array<QColor, 2>& faces) {
+    return std::min(ContrastRatio(text, faces[0]), ContrastRatio(text, faces[1]));
+}
+
+// The colour nearest to `text` on the way from it to `towards` that reads at the target on both faces;
+// `towards` when nothing on the way does.
+QColor ReadableOn(const QColor& text, const QColor& towards, const std::array<QColor, 2>& faces) {
+    for (int step = 1; step <= kBlendSteps; ++step) {
+        const QColor candidate = Blend(text, towards, static_cast<double>(step) / kBlendSteps);
+        if (LowestContrast(candidate, faces) >= kTargetContrast)
+            return candidate;
+    }
+    return towards;
+}
 
 } // namespace
 
@@ -57,26 +73,20 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor ReadableTextColour(const QColor& text, const QColor& towards, const QColor& background, double minimum) {
-    for (int step = 0; step <= kBlendSteps; ++step) {
-        const QColor candidate = Blend(text, towards, static_cast<double>(step) / kBlendSteps);
-        if (LowestContrastOnFaces(candidate, background) >= minimum)
-            return step == 0 ? text : candidate;
-    }
-    return towards;
-}
-
 QPalette WithReadableDisabledText(const QPalette& palette) {
     QPalette readable = palette;
     bool changed = false;
-    for (const TextOnBackground& pair : kTextRoles) {
-        const QColor disabled = palette.color(QPalette::Disabled, pair.text);
-        const QColor background = palette.color(QPalette::Disabled, pair.background);
-        if (LowestContrastOnFaces(disabled, background) >= kMinimumTextContrast)
+    for (const TextOnFace& roles : kTextRoles) {
+        const QColor disabled = palette.color(QPalette::Disabled, roles.text);
+        const std::array<QColor, 2> faces = FacesOf(palette, roles);
+        if (LowestContrast(disabled, faces) >= kMinimumTextContrast)
             continue;
-        readable.setColor(
-            QPalette::Disabled, pair.text,
-            ReadableTextColour(disabled, palette.color(QPalette::Active, pair.text), background, kTargetContrast));
+        // Where even the enabled colour does not read, it is the best there is; it comes out the same again
+        // next time, so the palette settles.
+        const QColor better = ReadableOn(disabled, palette.color(QPalette::Active, roles.text), faces);
+        if (better == disabled)
+            continue;
+        readable.setColor(QPalette::Disabled, roles.text, better);
         changed = true;
     }
     return changed ? readable : palette;

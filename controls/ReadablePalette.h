@@ -11,12 +11,9 @@ inline constexpr double kMinimumTextContrast = 4.5;
 double RelativeLuminance(const QColor& colour);
 // (lighter + 0.05) / (darker + 0.05): 1 for two equal colours, 21 for black on white.
 double ContrastRatio(const QColor& a, const QColor& b);
-// The colour nearest to `text` on the way from it to `towards` that reads at `minimum` or better on
-// `background` and on the lighter faces styles paint for it: `text` itself when it already does, `towards`
-// when nothing on the way does.
-QColor ReadableTextColour(const QColor& text, const QColor& towards, const QColor& background, double minimum);
-// `palette` with each greyed-out text colour moved towards its enabled colour until it reads on its greyed-out
-// background; a palette whose greyed-out texts read already comes back as it was.
+// `palette` with each greyed-out text colour that would not read on its greyed-out faces (the palette colour and
+// the shades styles paint of it) moved towards its enabled colour until it does; a palette whose greyed-out
+// texts read already comes back as it was.
 QPalette WithReadableDisabledText(const QPalette& palette);
 
 // Keeps the greyed-out texts of the application's palette readable, from now on and whenever the desktop

@@ -34,6 +34,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -282,13 +283,24 @@ private:
     bool m_wasActive = false;
 };
 
-// A dark desktop, as the common dark themes set it: light text on dark grey, greyed-out text in mid grey,
-// drawn by the Fusion style. The style and the palette the test found come back when it goes.
-class DarkDesktop {
+// The Fusion style, as desktops without a theme of their own draw Qt programs, with the palette the test
+// found or, after Darken(), a dark one as the common dark themes set it: light text on dark grey, greyed-out
+// text in mid grey. The style and the palette the test found come back when it goes.
+class FusionDesktop {
 public:
-    DarkDesktop() : m_palette(QApplication::palette()), m_style(QApplication::style()->name()) {
-        if (m_style.compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
-            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    FusionDesktop() : m_palette(QApplication::palette()), m_style(QApplication::style()->name()) {
+        if (m_style.compare(kFusion, Qt::CaseInsensitive) != 0)
+            QApplication::setStyle(QStyleFactory::create(kFusion));
+    }
+    ~FusionDesktop() {
+        QApplication::setPalette(m_palette);
+        if (QApplication::style()->name().compare(m_style, Qt::CaseInsensitive) != 0)
+            QApplication::setStyle(QStyleFactory::create(m_style));
+    }
+    FusionDesktop(const FusionDesktop&) = delete;
+    FusionDesktop& operator=(const FusionDesktop&) = delete;
+
+    static void Darken() {
         QPalette dark;
         const QColor window(53, 53, 53);
         const QColor base(35, 35, 35);
@@ -318,15 +330,9 @@ public:
         dark.setColor(QPalette::Disabled, QPalette::Base, window);
         QApplication::setPalette(dark);
     }
-    ~DarkDesktop() {
-        QApplication::setPalette(m_palette);
-        if (QApplication::style()->name().compare(m_style, Qt::CaseInsensitive) != 0)
-            QApplication::setStyle(QStyleFactory::create(m_style));
-    }
-    DarkDesktop(const DarkDesktop&) = delete;
-    DarkDesktop& operator=(const DarkDesktop&) = delete;
 
 private:
+    static inline const QString kFusion = QStringLiteral("Fusion");
     QPalette m_palette;
     QString m_style;
 };
@@ -372,7 +378,23 @@ struct Reading {
     TextContrast::Measure measure;
 };
 
-// Every visible text of `window` as rendered, with the tab captions.
+// Contrast is that of the text's colour with its background. On a page rendered at one pixel per unit the
+// round strokes of small digits ("0", "8") never cover a whole pixel, so no pixel shows the text colour; at
+// twice the density, as on a high-resolution screen, every stroke does.
+constexpr int kDensity = 2;
+
+QImage RenderedTwiceAsDense(QWidget* window) {
+    QPixmap pixmap(window->size() * kDensity);
+    pixmap.setDevicePixelRatio(kDensity);
+    window->render(&pixmap);
+    return pixmap.toImage();
+}
+
+QRect Dense(const QRect& area) {
+    return {area.topLeft() * kDensity, area.size() * kDensity};
+}
+
+// Every visible text of `window` as rendered by RenderedTwiceAsDense, with the tab captions.
 std::vector<Reading> ReadTexts(QWidget* window, const QImage& image) {
     std::vector<Reading> readings;
     const auto describe = [](QWidget* control) {
@@ -396,14 +418,15 @@ std::vector<Reading> ReadTexts(QWidget* window, const QImage& image) {
             continue;
         const QRect area = TextArea(control, window);
         if (!area.isEmpty())
-            readings.push_back({describe(control), TextContrast::Measured(image, area)});
+            readings.push_back({describe(control), TextContrast::Measured(image, Dense(area))});
     }
     for (QTabBar* tabs : window->findChildren<QTabBar*>()) {
         for (int i = 0; i < tabs->count(); ++i) {
             const QRect tab = tabs->tabRect(i).adjusted(3, 3, -3, -3);
-            readings.push_back({QStringLiteral("tab \"%1\"%2")
-                                    .arg(tabs->tabText(i).trimmed(), tabs->isEnabled() ? QString() : " (greyed out)"),
-                                TextContrast::Measured(image, QRect(tabs->mapTo(window, tab.topLeft()), tab.size()))});
+            readings.push_back(
+                {QStringLiteral("tab \"%1\"%2")
+                     .arg(tabs->tabText(i).trimmed(), tabs->isEnabled() ? QString() : " (greyed out)"),
+                 TextContrast::Measured(image, Dense(QRect(tabs->mapTo(window, tab.topLeft()), tab.size())))});
         }
     }
     return readings;
@@ -425,6 +448,7 @@ protected:
     }
 
     CUpdaterDlg& Open() {
+        dialog.reset(); // the window going stops the listener: not the next one's
         dialog = std::make_unique<CUpdaterDlg>();
         EXPECT_TRUE(dialog->OnInitDialog());
         return *dialog;
@@ -602,101 +626,116 @@ TEST_F(AccessibilityTest, ChangesMadeOnTheMouseAreToldToAssistiveTechnology) {
 }
 
 // Tab goes through each page in the order of its layout table, row by row, and the control that has the
-// focus looks different from how it looks without it, so a keyboard user always sees where it is.
+// focus looks different from how it looks without it, so a keyboard user always sees where it is: drawn by
+// Fusion, on a light palette and on a dark one.
 TEST_F(AccessibilityTest, TabFollowsEachPagesTableAndTheFocusIsAlwaysVisible) {
-    Open();
-    dialog->show();
-    QApplication::setActiveWindow(dialog.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    const std::array<std::span<const DialogControl>, kPageCount> tables{
-        kBasicPageControls, kAdvancedSensorPageControls, kButtonsPageControls, kButtonMappingPageControls};
-    // A radio group is one stop for Tab, where its first button stands; the arrow keys move inside it.
-    constexpr int kRadioGroupStop = -2;
-    const auto stop = [](QWidget* control) {
-        return qobject_cast<QRadioButton*>(control) != nullptr ? kRadioGroupStop : ControlIdOf(control);
-    };
+    FusionDesktop desktop;
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        if (dark)
+            FusionDesktop::Darken();
+        Open();
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        const std::array<std::span<const DialogControl>, kPageCount> tables{
+            kBasicPageControls, kAdvancedSensorPageControls, kButtonsPageControls, kButtonMappingPageControls};
+        // A radio group is one stop for Tab, where its first button stands; the arrow keys move inside it.
+        constexpr int kRadioGroupStop = -2;
+        const auto stop = [](QWidget* control) {
+            return qobject_cast<QRadioButton*>(control) != nullptr ? kRadioGroupStop : ControlIdOf(control);
+        };
 
-    for (int page = 0; page < kPageCount; ++page) {
-        SCOPED_TRACE(page);
-        Tabs()->setCurrentIndex(page);
-        std::vector<int> expected;
-        QWidget* first = nullptr;
-        for (const DialogControl& entry : tables[page]) {
-            QWidget* control =
-                FindControlWidget(Page(page), entry.id, [](QWidget* w) { return !qobject_cast<QLabel*>(w); });
-            if (entry.id == kNoControlId || control == nullptr || !control->isVisible() || !control->isEnabled() ||
-                (control->focusPolicy() & Qt::TabFocus) == 0)
-                continue;
-            if (stop(control) == kRadioGroupStop &&
-                std::find(expected.begin(), expected.end(), kRadioGroupStop) != expected.end())
-                continue;
-            expected.push_back(stop(control));
-            if (first == nullptr)
-                first = control;
+        for (int page = 0; page < kPageCount; ++page) {
+            SCOPED_TRACE(page);
+            Tabs()->setCurrentIndex(page);
+            std::vector<int> expected;
+            QWidget* first = nullptr;
+            for (const DialogControl& entry : tables[page]) {
+                QWidget* control =
+                    FindControlWidget(Page(page), entry.id, [](QWidget* w) { return !qobject_cast<QLabel*>(w); });
+                if (entry.id == kNoControlId || control == nullptr || !control->isVisible() || !control->isEnabled() ||
+                    (control->focusPolicy() & Qt::TabFocus) == 0)
+                    continue;
+                if (stop(control) == kRadioGroupStop &&
+                    std::find(expected.begin(), expected.end(), kRadioGroupStop) != expected.end())
+                    continue;
+                expected.push_back(stop(control));
+                if (first == nullptr)
+                    first = control;
+            }
+            ASSERT_NE(first, nullptr);
+
+            // As if Tab had brought the focus there: the window then shows focus frames.
+            first->setFocus(Qt::TabFocusReason);
+            dialog->setAttribute(Qt::WA_KeyboardFocusChange);
+            std::vector<int> visited;
+            while (QWidget* focus = QApplication::focusWidget()) {
+                if (!Page(page)->isAncestorOf(focus) || visited.size() > expected.size())
+                    break;
+                visited.push_back(stop(focus));
+                const QRect area(focus->mapTo(dialog.get(), QPoint(0, 0)), focus->size());
+                const QImage focused = dialog->grab(area).toImage();
+                QTest::keyClick(focus, Qt::Key_Tab);
+                if (QApplication::focusWidget() == focus)
+                    break;
+                EXPECT_NE(dialog->grab(area).toImage(), focused)
+                    << focus->metaObject()->className() << " " << ControlIdOf(focus) << " shows no focus";
+            }
+            EXPECT_EQ(visited, expected);
         }
-        ASSERT_NE(first, nullptr);
 
-        // As if Tab had brought the focus there: the window then shows focus frames.
-        first->setFocus(Qt::TabFocusReason);
-        dialog->setAttribute(Qt::WA_KeyboardFocusChange);
-        std::vector<int> visited;
-        while (QWidget* focus = QApplication::focusWidget()) {
-            if (!Page(page)->isAncestorOf(focus) || visited.size() > expected.size())
+        // Around the window: "Factory Reset", the tabs, the shown page, then "APPLY" below it.
+        g_workSettings.lodCode = g_workSettings.lodCode == 1 ? 2 : 1;
+        CheckForChanges();
+        ASSERT_TRUE(Apply()->isEnabled());
+        Tabs()->setCurrentIndex(0);
+        QPushButton* reset = FindControl<QPushButton>(dialog.get(), MainDialogIds::kFactoryReset);
+        reset->setFocus(Qt::TabFocusReason);
+        std::vector<QWidget*> round{reset};
+        for (int presses = 0; presses < 100; ++presses) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == reset)
                 break;
-            visited.push_back(stop(focus));
-            const QRect area(focus->mapTo(dialog.get(), QPoint(0, 0)), focus->size());
-            const QImage focused = dialog->grab(area).toImage();
-            QTest::keyClick(focus, Qt::Key_Tab);
-            if (QApplication::focusWidget() == focus)
-                break;
-            EXPECT_NE(dialog->grab(area).toImage(), focused)
-                << focus->metaObject()->className() << " " << ControlIdOf(focus) << " shows no focus";
+            round.push_back(QApplication::focusWidget());
         }
-        EXPECT_EQ(visited, expected);
+        ASSERT_GE(round.size(), 4u);
+        EXPECT_NE(qobject_cast<QTabBar*>(round[1]), nullptr);
+        EXPECT_TRUE(Page(0)->isAncestorOf(round[2]));
+        EXPECT_TRUE(Page(0)->isAncestorOf(round[round.size() - 2]));
+        EXPECT_EQ(round.back(), Apply());
     }
-
-    // Around the window: "Factory Reset", the tabs, the shown page, then "APPLY" below it.
-    g_workSettings.lodCode = g_workSettings.lodCode == 1 ? 2 : 1;
-    CheckForChanges();
-    ASSERT_TRUE(Apply()->isEnabled());
-    Tabs()->setCurrentIndex(0);
-    QPushButton* reset = FindControl<QPushButton>(dialog.get(), MainDialogIds::kFactoryReset);
-    reset->setFocus(Qt::TabFocusReason);
-    std::vector<QWidget*> round{reset};
-    for (int presses = 0; presses < 100; ++presses) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        if (QApplication::focusWidget() == reset)
-            break;
-        round.push_back(QApplication::focusWidget());
-    }
-    ASSERT_GE(round.size(), 4u);
-    EXPECT_NE(qobject_cast<QTabBar*>(round[1]), nullptr);
-    EXPECT_TRUE(Page(0)->isAncestorOf(round[2]));
-    EXPECT_TRUE(Page(0)->isAncestorOf(round[round.size() - 2]));
-    EXPECT_EQ(round.back(), Apply());
 }
 
-// On a dark palette every text on every page reads at 4.5:1 or better, the greyed-out ones (no mouse, locked
-// filters, "APPLY" with nothing to write) included.
-TEST_F(AccessibilityTest, EveryTextReadsOnADarkPaletteAlsoGreyedOut) {
-    const DarkDesktop desktop;
+// On the light palette and on a dark one every text on every page reads at 4.5:1 or better, the greyed-out
+// ones (no mouse, locked filters, "APPLY" with nothing to write) included. The tool keeps the greyed-out text
+// readable as it does when it runs, and follows the desktop to the dark palette.
+TEST_F(AccessibilityTest, EveryTextReadsOnALightAndADarkPaletteAlsoGreyedOut) {
+    FusionDesktop desktop;
     const ReadablePalette readable;
-    Open();
-    dialog->show();
-
-    for (const bool withMouse : {true, false}) {
-        dialog->EnableDeviceControls(withMouse);
-        if (withMouse)
-            Apply()->setEnabled(false);
-        for (int page = 0; page < kPageCount; ++page) {
-            Tabs()->setCurrentIndex(page);
-            const QImage image = dialog->grab().toImage();
-            KeepShot(image, QStringLiteral("dark-page%1%2").arg(page).arg(withMouse ? "" : "-greyed-out"));
-            for (const Reading& reading : ReadTexts(dialog.get(), image)) {
-                EXPECT_GE(reading.measure.ratio, kMinimumTextContrast)
-                    << "page " << page << ": " << reading.what.toStdString() << " reads at " << reading.measure.ratio
-                    << ":1 (text #" << std::hex << reading.measure.text << " on #" << reading.measure.background << ")"
-                    << std::dec;
+    for (const bool dark : {false, true}) {
+        if (dark)
+            FusionDesktop::Darken();
+        Open();
+        dialog->show();
+        for (const bool withMouse : {true, false}) {
+            dialog->EnableDeviceControls(withMouse);
+            if (withMouse)
+                Apply()->setEnabled(false);
+            for (int page = 0; page < kPageCount; ++page) {
+                SCOPED_TRACE(std::string(dark ? "dark" : "light") + (withMouse ? "" : ", no mouse") + ", page " +
+                             std::to_string(page));
+                Tabs()->setCurrentIndex(page);
+                const QImage image = RenderedTwiceAsDense(dialog.get());
+                KeepShot(image, QStringLiteral("%1-page%2%3")
+                                    .arg(dark ? "dark" : "light")
+                                    .arg(page)
+                                    .arg(withMouse ? "" : "-greyed-out"));
+                for (const Reading& reading : ReadTexts(dialog.get(), image)) {
+                    EXPECT_GE(reading.measure.ratio, kMinimumTextContrast)
+                        << reading.what.toStdString() << " reads at " << reading.measure.ratio << ":1 (text #"
+                        << std::hex << reading.measure.text << " on #" << reading.measure.background << ")" << std::dec;
+                }
             }
         }
     }
