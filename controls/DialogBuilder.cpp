@@ -254,14 +254,16 @@ void ApplyAccessibleTexts(std::span<const DialogControl> entries, const std::vec
                 continue;
             // The nearest static text before the control with these words: the same words may stand on
             // several rows ("SPDT:").
-            for (size_t i = index; i-- > 0;) {
+            bool found = false;
+            for (size_t i = index; i-- > 0 && !found;) {
                 auto* label = qobject_cast<QLabel*>(controls[i]);
-                if (entries[i].kind == ControlKind::StaticText && label != nullptr &&
-                    std::strcmp(entries[i].text, labelText) == 0) {
+                found = entries[i].kind == ControlKind::StaticText && label != nullptr &&
+                        std::strcmp(entries[i].text, labelText) == 0;
+                if (found)
                     label->setBuddy(control);
-                    break;
-                }
             }
+            if (!found)
+                qWarning("No label \"%s\" before control %d", labelText, text.id);
         }
     }
 }

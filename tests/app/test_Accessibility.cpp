@@ -66,7 +66,8 @@
 
 // What a screen reader, a keyboard user and a reader of a dark desktop meet in the window: every control
 // named for what it does, the stage choice as one radio group, changes made on the mouse itself told to the
-// reader, the Tab key going through each page as it is laid out, and text that reads on a dark palette.
+// reader, the Tab key going through each page as it is laid out and showing where it is, and text that reads
+// on a light and on a dark palette.
 
 namespace {
 
@@ -132,6 +133,8 @@ struct ControlCase {
     QAccessible::Role role;
     // What the reader hears it called (a list: its labels); nullptr for a caption that follows the mouse.
     const char* name;
+    // The label beside a control whose own text is not what it is for; nullptr for none to check.
+    const char* label = nullptr;
 };
 
 std::vector<ControlCase> ExpectedControls() {
@@ -174,14 +177,14 @@ std::vector<ControlCase> ExpectedControls() {
         {Surface::Buttons, ButtonsPageIds::kAcknowledge, R::CheckBox,
          "I understand that the Multiclick Filter is not a traditional debounce slider"},
 
-        // The mapping buttons show the action they do; the reader also hears which button that is (below).
+        // The mapping buttons show the action they do; the label before each says which button that is.
         {Surface::Mapping, ButtonMappingPageIds::kLeftHanded, R::CheckBox, "Left-handed Mode"},
-        {Surface::Mapping, ButtonMappingPageIds::kRow1Button, R::PushButton, nullptr},
-        {Surface::Mapping, ButtonMappingPageIds::kMiddleButton, R::PushButton, nullptr},
-        {Surface::Mapping, ButtonMappingPageIds::kForwardButton, R::PushButton, nullptr},
-        {Surface::Mapping, ButtonMappingPageIds::kBackButton, R::PushButton, nullptr},
-        {Surface::Mapping, ButtonMappingPageIds::kWheelUpButton, R::PushButton, nullptr},
-        {Surface::Mapping, ButtonMappingPageIds::kWheelDownButton, R::PushButton, nullptr},
+        {Surface::Mapping, ButtonMappingPageIds::kRow1Button, R::PushButton, nullptr, "Right Button"},
+        {Surface::Mapping, ButtonMappingPageIds::kMiddleButton, R::PushButton, nullptr, "Middle Button"},
+        {Surface::Mapping, ButtonMappingPageIds::kForwardButton, R::PushButton, nullptr, "Forward Button"},
+        {Surface::Mapping, ButtonMappingPageIds::kBackButton, R::PushButton, nullptr, "Back Button"},
+        {Surface::Mapping, ButtonMappingPageIds::kWheelUpButton, R::PushButton, nullptr, "Wheel Up"},
+        {Surface::Mapping, ButtonMappingPageIds::kWheelDownButton, R::PushButton, nullptr, "Wheel Down"},
 
         {Surface::FixedCpi, FixedCpiDialogIds::kSeparateXY, R::CheckBox, "X/Y Settings"},
         {Surface::FixedCpi, FixedCpiDialogIds::kXSlider, R::Slider, "CPI X"},
@@ -455,6 +458,13 @@ protected:
     }
 
     QWidget* Page(int index) { return Tabs()->widget(index); }
+    bool OnAPage(const QWidget* control) {
+        for (int i = 0; i < kPageCount; ++i) {
+            if (Page(i)->isAncestorOf(control))
+                return true;
+        }
+        return false;
+    }
     QTabWidget* Tabs() { return FindControl<QTabWidget>(dialog.get(), MainDialogIds::kTabs); }
     QPushButton* Apply() { return FindControl<QPushButton>(dialog.get(), MainDialogIds::kApply); }
     QRadioButton* Radio(int stage) { return FindControl<QRadioButton>(dialog->BasicPage(), kStageRows[stage].radio); }
@@ -499,6 +509,9 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndTheNameASightedUserReadsBesid
         if (c.name != nullptr) {
             EXPECT_EQ(SpokenName(iface), QString::fromUtf8(c.name));
         }
+        if (c.label != nullptr) {
+            EXPECT_EQ(LabelTexts(iface), QString::fromUtf8(c.label));
+        }
     }
 
     // Nothing operable is left out of the table, and nothing operable, with an id or without, is nameless.
@@ -506,9 +519,8 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndTheNameASightedUserReadsBesid
         for (QWidget* control : root->findChildren<QWidget*>()) {
             if (qobject_cast<QComboBox*>(control->parentWidget()) != nullptr)
                 continue;
-            if (surface == Surface::Main && (Tabs()->isAncestorOf(control) && control->parentWidget() != Tabs() &&
-                                             qobject_cast<QTabBar*>(control->parentWidget()) == nullptr))
-                continue; // a page's control, listed with its page
+            if (surface == Surface::Main && OnAPage(control))
+                continue; // listed with its page
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
             if (iface == nullptr || !Interactive(iface->role()))
                 continue;
@@ -526,15 +538,6 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndTheNameASightedUserReadsBesid
     // whole sentence is its description.
     QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(dialog->ButtonsPage()->AcknowledgeBox());
     EXPECT_EQ(notice->text(QAccessible::Description), dialog->ButtonsPage()->AcknowledgeBox()->text());
-    // Each mapping button says what it does; the label before it says which of the mouse's buttons that is,
-    // and follows left-handed mode.
-    QAccessibleInterface* row1 =
-        QAccessible::queryAccessibleInterface(FindControlWidget(Page(3), ButtonMappingPageIds::kRow1Button));
-    EXPECT_EQ(row1->text(QAccessible::Name),
-              FindControl<QPushButton>(Page(3), ButtonMappingPageIds::kRow1Button)->text());
-    const QString row1Label = LabelTexts(row1);
-    EXPECT_TRUE(row1Label == QStringLiteral("Right Button") || row1Label == QStringLiteral("Left Button"))
-        << row1Label.toStdString();
     // The colour swatches are named, and stay out of the Tab chain: the stage's radio button is the control.
     for (size_t i = 0; i < kStageRows.size(); ++i) {
         QWidget* swatch = FindControlWidget(Page(0), kStageRows[i].swatch);
@@ -713,9 +716,22 @@ TEST_F(AccessibilityTest, TabFollowsEachPagesTableAndTheFocusIsAlwaysVisible) {
 TEST_F(AccessibilityTest, EveryTextReadsOnALightAndADarkPaletteAlsoGreyedOut) {
     FusionDesktop desktop;
     const ReadablePalette readable;
+    const auto expectReadable = [](QWidget* window, const QString& shot) {
+        SCOPED_TRACE(shot.toStdString());
+        const QImage image = RenderedTwiceAsDense(window);
+        KeepShot(image, shot);
+        const std::vector<Reading> readings = ReadTexts(window, image);
+        EXPECT_FALSE(readings.empty());
+        for (const Reading& reading : readings) {
+            EXPECT_GE(reading.measure.ratio, kMinimumTextContrast)
+                << reading.what.toStdString() << " reads at " << reading.measure.ratio << ":1 (text #" << std::hex
+                << reading.measure.text << " on #" << reading.measure.background << ")" << std::dec;
+        }
+    };
     for (const bool dark : {false, true}) {
         if (dark)
             FusionDesktop::Darken();
+        const QString palette = dark ? QStringLiteral("dark") : QStringLiteral("light");
         Open();
         dialog->show();
         for (const bool withMouse : {true, false}) {
@@ -723,21 +739,18 @@ TEST_F(AccessibilityTest, EveryTextReadsOnALightAndADarkPaletteAlsoGreyedOut) {
             if (withMouse)
                 Apply()->setEnabled(false);
             for (int page = 0; page < kPageCount; ++page) {
-                SCOPED_TRACE(std::string(dark ? "dark" : "light") + (withMouse ? "" : ", no mouse") + ", page " +
-                             std::to_string(page));
                 Tabs()->setCurrentIndex(page);
-                const QImage image = RenderedTwiceAsDense(dialog.get());
-                KeepShot(image, QStringLiteral("%1-page%2%3")
-                                    .arg(dark ? "dark" : "light")
-                                    .arg(page)
-                                    .arg(withMouse ? "" : "-greyed-out"));
-                for (const Reading& reading : ReadTexts(dialog.get(), image)) {
-                    EXPECT_GE(reading.measure.ratio, kMinimumTextContrast)
-                        << reading.what.toStdString() << " reads at " << reading.measure.ratio << ":1 (text #"
-                        << std::hex << reading.measure.text << " on #" << reading.measure.background << ")" << std::dec;
-                }
+                expectReadable(
+                    dialog.get(),
+                    QStringLiteral("%1-page%2%3").arg(palette).arg(page).arg(withMouse ? "" : "-greyed-out"));
             }
         }
+        CFixedCPI fixedCpi;
+        fixedCpi.show();
+        expectReadable(&fixedCpi, palette + QStringLiteral("-fixed-cpi"));
+        CKeyboard keyboardKey;
+        keyboardKey.show();
+        expectReadable(&keyboardKey, palette + QStringLiteral("-keyboard-key"));
     }
 }
 
