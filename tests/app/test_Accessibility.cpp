@@ -219,6 +219,25 @@ std::vector<ControlCase> ExpectedControls() {
     return cases;
 }
 
+#ifdef VEXIL_HAVE_QPA_ACCESSIBILITY
+QPlatformAccessibility* PlatformAccessibility() {
+    QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
+    return integration != nullptr ? integration->accessibility() : nullptr;
+}
+bool CanSwitchAccessibilityOn() {
+    return PlatformAccessibility() != nullptr;
+}
+void SwitchAccessibility(bool on) {
+    if (QPlatformAccessibility* platform = PlatformAccessibility())
+        platform->setActive(on);
+}
+#else
+bool CanSwitchAccessibilityOn() {
+    return false;
+}
+void SwitchAccessibility(bool) {}
+#endif
+
 // Records what the window tells assistive technology, for as long as it lives; puts back the handler and
 // the activity it found.
 class AccessibleEventRecorder {
@@ -231,18 +250,16 @@ public:
     };
 
     // False where this build cannot switch accessibility on (see tests/CMakeLists.txt).
-    static bool Available() { return Platform() != nullptr; }
+    static bool Available() { return CanSwitchAccessibilityOn(); }
 
     AccessibleEventRecorder() : m_wasActive(QAccessible::isActive()) {
         s_current = this;
         m_previous = QAccessible::installUpdateHandler(&Record);
         // Qt tells no one of a change while no assistive technology listens; this stands in for one.
-        if (QPlatformAccessibility* platform = Platform())
-            platform->setActive(true);
+        SwitchAccessibility(true);
     }
     ~AccessibleEventRecorder() {
-        if (QPlatformAccessibility* platform = Platform())
-            platform->setActive(m_wasActive);
+        SwitchAccessibility(m_wasActive);
         QAccessible::installUpdateHandler(m_previous);
         s_current = nullptr;
     }
@@ -261,17 +278,6 @@ public:
     }
 
 private:
-#ifdef VEXIL_HAVE_QPA_ACCESSIBILITY
-    static QPlatformAccessibility* Platform() {
-        QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
-        return integration != nullptr ? integration->accessibility() : nullptr;
-    }
-#else
-    static class QPlatformAccessibility* Platform() {
-        return nullptr;
-    }
-#endif
-
     static void Record(QAccessibleEvent* event) {
         Event recorded{event->type(), event->object(), {}, {}};
         if (event->type() == QAccessible::StateChanged)
