@@ -589,6 +589,37 @@ TEST_F(AccessibilityTest, StageSelectorsAreOneGroupOfRadioButtonsTheArrowKeysMov
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(Radio(2))->state().checked);
 }
 
+// What the keyboard did before the pages had names it still does: Space ticks a box, the arrow keys move a
+// slider (its box follows), Ctrl+Tab and Ctrl+Shift+Tab switch pages.
+TEST_F(AccessibilityTest, TheKeyboardStillTicksMovesAndSwitchesPages) {
+    Open();
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+
+    auto* angleSnapping = FindControl<QCheckBox>(Page(0), BasicPageIds::kAngleSnapping);
+    const bool ticked = angleSnapping->isChecked();
+    angleSnapping->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(angleSnapping, Qt::Key_Space);
+    EXPECT_NE(angleSnapping->isChecked(), ticked);
+    EXPECT_EQ(g_workSettings.angleSnapping, ticked ? 0 : 1);
+    EXPECT_TRUE(Apply()->isEnabled());
+
+    auto* slider = FindControl<QSlider>(Page(0), kStageRows[0].xSlider);
+    auto* box = FindControl<QLineEdit>(Page(0), kStageRows[0].xEdit);
+    const QString before = box->text();
+    slider->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_NE(box->text(), before);
+
+    QTest::keyClick(slider, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Tabs()->currentIndex(), 1);
+    auto* motionSync = FindControl<QCheckBox>(Page(1), AdvancedSensorPageIds::kMotionSync);
+    motionSync->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(motionSync, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Tabs()->currentIndex(), 0);
+}
+
 // A stage or rate chosen with the mouse's own buttons changes the window where the user may not be looking:
 // the radio button says it is now checked (and the one before that it is not), the list that it holds another
 // value. Orca speaks both for the control that has the focus: a checked-state change and, for a list, the
