@@ -3,6 +3,7 @@
 #include "app/CUpdaterDlg.h"
 #include "app/SimulatedMouseWindow.h"
 #include "app/TerminationSignals.h"
+#include "controls/ReadablePalette.h"
 #include "device/BuildInfo.h"
 #include "options/ProgramEnvironment.h"
 
@@ -120,6 +121,8 @@ int CUpdaterApp::InitInstance() {
     QApplication::setApplicationVersion(QString::fromLatin1(kVexilVersion));
 
     {
+        // Before the first window: every window, menu and message box then draws with it.
+        const ReadablePalette readablePalette;
         CUpdaterDlg dialog;
         dialog.OnInitDialog();
         QApplication::setWindowIcon(dialog.windowIcon());

@@ -168,13 +168,18 @@ void CUpdaterDlg::BuildPages() {
     m_tabs->addTab(m_buttonsPage, QStringLiteral("  Buttons  "));
     m_tabs->addTab(m_buttonMappingPage, QStringLiteral("  Button Mapping  "));
     m_tabs->setCurrentIndex(0);
-    // The tabs are drawn as push buttons, the selected one pressed in.
-    m_tabs->tabBar()->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { background: palette(button); color: palette(button-text); border: 1px solid palette(mid);"
-        " border-radius: 2px; padding: 3px 6px; margin: 0px 3px 0px 0px; }"
-        "QTabBar::tab:selected { background: palette(mid); border-color: palette(shadow); }"
-        "QTabBar::tab:!enabled { color: palette(mid); }"
-        "QTabBar::tab:selected:!enabled { background: palette(midlight); color: palette(dark); }"));
+    // Tab goes through the window as it is laid out: the pages' controls were made after "APPLY", but they
+    // stand above it.
+    QWidget::setTabOrder(previousInFocusChain(), m_apply);
+    // The tabs are drawn as push buttons, the selected one pressed in. Greyed out, they all lie on the button
+    // face, the selected one keeping its dark border, with the palette's greyed-out text, which stays readable
+    // there; frame colours (mid, dark) as text, or as the face behind it, would not on every palette.
+    m_tabs->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { background: palette(button); border: 1px solid palette(mid);"
+                       " border-radius: 2px; padding: 3px 6px; margin: 0px 3px 0px 0px; }"
+                       "QTabBar::tab:enabled { color: palette(button-text); }"
+                       "QTabBar::tab:selected { background: palette(mid); border-color: palette(shadow); }"
+                       "QTabBar::tab:selected:!enabled { background: palette(button); }"));
 }
 
 void CUpdaterDlg::ShowLoaded(const MouseLoad& load) {

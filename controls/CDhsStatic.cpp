@@ -1,5 +1,7 @@
 #include "controls/CDhsStatic.h"
 
+#include "controls/ReadablePalette.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,7 +44,7 @@ void CDhsStatic::DrawItem(QPainter& painter, const QRect& item) const {
     const QString text = m_strings.at(m_index);
     painter.save();
     painter.setFont(m_font);
-    painter.setPen(ColorFromRef(m_textColor));
+    painter.setPen(TextColourOn(ColorFromRef(m_backColor)));
     const QFontMetrics metrics(m_font, painter.device());
     const int cx = metrics.horizontalAdvance(text);
     const int cy = metrics.height();
@@ -51,6 +53,17 @@ void CDhsStatic::DrawItem(QPainter& painter, const QRect& item) const {
     const int y = item.top() + (item.height() - cy) / 2;
     painter.drawText(QPoint(x, y + metrics.ascent()), text);
     painter.restore();
+}
+
+QColor CDhsStatic::TextColourOn(const QColor& back) const {
+    const QColor text = ColorFromRef(m_textColor);
+    if (ContrastRatio(text, back) >= kMinimumTextContrast)
+        return text;
+    // A text colour that does not stand out from the fill (black on the blue stage, white on the yellow one)
+    // gives way to black or white, whichever reads better there.
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return ContrastRatio(black, back) >= ContrastRatio(white, back) ? black : white;
 }
 
 void CDhsStatic::paintEvent(QPaintEvent*) {

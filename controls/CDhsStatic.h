@@ -20,7 +20,8 @@ public:
     // 0x00BBGGRR, the byte order colours are kept in throughout the tool.
     static QColor ColorFromRef(uint32_t colorRef);
 
-    // Fill, then the string at m_index (if there is one) centred on the rectangle.
+    // Fill, then the string at m_index (if there is one) centred on the rectangle, in the text colour, or in
+    // black or white where the text colour would not read on the fill.
     void DrawItem(QPainter& painter, const QRect& item) const;
 
     QStringList m_strings;
@@ -34,6 +35,7 @@ signals:
     void clicked();
 
 protected:
+    QColor TextColourOn(const QColor& back) const;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

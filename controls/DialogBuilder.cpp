@@ -17,7 +17,9 @@
 #include <QSlider>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 
 namespace {
@@ -214,7 +216,10 @@ std::vector<QWidget*> BuildControls(QWidget* parent, std::span<const DialogContr
         if (auto* radio = qobject_cast<QRadioButton*>(control)) {
             if (radioGroup == nullptr)
                 radioGroup = new QButtonGroup(parent);
-            radio->setAutoExclusive(false);
+            // The group alone decides which button is checked and where the arrow keys go. The button stays
+            // auto-exclusive all the same: that is what tells assistive technology that it is one choice
+            // among several (a radio button), not a check box.
+            radio->setAutoExclusive(true);
             radioGroup->addButton(radio);
         }
 
@@ -226,6 +231,45 @@ std::vector<QWidget*> BuildControls(QWidget* parent, std::span<const DialogContr
     return controls;
 }
 
+namespace {
+
+// Names, descriptions and labels from `texts` for the controls built from `entries` (in template order).
+void ApplyAccessibleTexts(std::span<const DialogControl> entries, const std::vector<QWidget*>& controls,
+                          std::span<const AccessibleText> texts) {
+    for (const AccessibleText& text : texts) {
+        const auto entry =
+            std::find_if(entries.begin(), entries.end(), [&](const DialogControl& e) { return e.id == text.id; });
+        if (entry == entries.end()) {
+            qWarning("No control %d in the layout to name", text.id);
+            continue;
+        }
+        const size_t index = static_cast<size_t>(entry - entries.begin());
+        QWidget* control = controls[index];
+        if (text.name != nullptr && text.name[0] != '\0')
+            control->setAccessibleName(QString::fromUtf8(text.name));
+        if (text.description != nullptr && text.description[0] != '\0')
+            control->setAccessibleDescription(QString::fromUtf8(text.description));
+        for (const char* labelText : text.labels) {
+            if (labelText == nullptr)
+                continue;
+            // The nearest static text before the control with these words: the same words may stand on
+            // several rows ("SPDT:").
+            bool found = false;
+            for (size_t i = index; i-- > 0 && !found;) {
+                auto* label = qobject_cast<QLabel*>(controls[i]);
+                found = entries[i].kind == ControlKind::StaticText && label != nullptr &&
+                        std::strcmp(entries[i].text, labelText) == 0;
+                if (found)
+                    label->setBuddy(control);
+            }
+            if (!found)
+                qWarning("No label \"%s\" before control %d", labelText, text.id);
+        }
+    }
+}
+
+} // namespace
+
 std::vector<QWidget*> BuildDialog(QWidget* window, const DialogTemplate& tmpl, const ControlFactory& custom) {
     window->setFont(DialogFont());
     window->setProperty(kTemplateIdProperty, tmpl.id);
@@ -233,5 +277,7 @@ std::vector<QWidget*> BuildDialog(QWidget* window, const DialogTemplate& tmpl, c
     window->resize(client.size());
     if (tmpl.caption != nullptr && tmpl.caption[0] != '\0')
         window->setWindowTitle(QString::fromUtf8(tmpl.caption));
-    return BuildControls(window, tmpl.controls, custom);
+    std::vector<QWidget*> controls = BuildControls(window, tmpl.controls, custom);
+    ApplyAccessibleTexts(tmpl.controls, controls, tmpl.accessibleTexts);
+    return controls;
 }

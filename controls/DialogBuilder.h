@@ -49,7 +49,8 @@ template <class T> T* FindControl(QWidget* root, int id) {
 using ControlFactory = std::function<QWidget*(const DialogControl& entry, QWidget* parent)>;
 
 // Sets the dialog font, the template's client size and caption on window, then creates the template's
-// controls in it. Returns the controls in template order.
+// controls in it and gives them the template's accessible names, descriptions and labels. Returns the
+// controls in template order.
 std::vector<QWidget*> BuildDialog(QWidget* window, const DialogTemplate& tmpl, const ControlFactory& custom = {});
 // Only the controls, inside an already set-up parent.
 std::vector<QWidget*> BuildControls(QWidget* parent, std::span<const DialogControl> entries,

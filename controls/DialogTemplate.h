@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -51,10 +52,25 @@ struct DialogControl {
     uint32_t style = DlgStyle::None;
 };
 
+// What a screen reader says for a control, in the words a sighted user reads beside it. A control whose own
+// text says what it is for (a check box, a push button) needs no name here.
+struct AccessibleText {
+    int id = kNoControlId;
+    // The accessible name; "" keeps the one the control has (its own text).
+    const char* name = "";
+    // Read after the name, for a control whose text is too long to be its name; "" for none.
+    const char* description = "";
+    // The static texts beside the control that label it (the Label relation), each the nearest one before
+    // it in the layout with that text. On Linux a drop-down list is named this way only: Qt reports its
+    // selected item as its name.
+    std::array<const char*, 2> labels{};
+};
+
 struct DialogTemplate {
     int id = 0;
     int width = 0; // client area, dialog units
     int height = 0;
     const char* caption = "";
     std::span<const DialogControl> controls;
+    std::span<const AccessibleText> accessibleTexts = {};
 };

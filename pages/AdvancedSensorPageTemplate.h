@@ -35,5 +35,13 @@ inline constexpr std::array<DialogControl, 10> kAdvancedSensorPageControls{{
     {AdvancedSensorPageIds::kAngleEdit, ControlKind::EditBox, "", 267, 101, 41, 14},
 }};
 
-inline constexpr DialogTemplate kAdvancedSensorPageTemplate{AdvancedSensorPageIds::kTemplate, 424, 316, "",
-                                                            kAdvancedSensorPageControls};
+// What a screen reader says for the controls that show no text of their own, from the labels before them.
+inline constexpr std::array<AccessibleText, 4> kAdvancedSensorPageAccessibleTexts{{
+    {AdvancedSensorPageIds::kDownshiftList, "", "", {"CPI Downshift Tuning"}},
+    {AdvancedSensorPageIds::kSmoothingList, "", "", {"Smoothing Tuning"}},
+    {AdvancedSensorPageIds::kAngleSlider, "Sensor Angle Tuning", "", {}},
+    {AdvancedSensorPageIds::kAngleEdit, "Sensor Angle Tuning value", "", {}},
+}};
+
+inline constexpr DialogTemplate kAdvancedSensorPageTemplate{
+    AdvancedSensorPageIds::kTemplate, 424, 316, "", kAdvancedSensorPageControls, kAdvancedSensorPageAccessibleTexts};

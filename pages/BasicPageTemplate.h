@@ -128,4 +128,39 @@ constexpr std::array<DialogControl, kOptionControls.size() + kStageRows.size() *
 
 inline constexpr auto kBasicPageControls = BasicPageLayout::MakeControls();
 
-inline constexpr DialogTemplate kBasicPageTemplate{BasicPageIds::kTemplate, 418, 334, "", kBasicPageControls};
+// What a screen reader says for the controls that show no text of their own: the lists by the labels before
+// them, each stage row by its "CPI n" label and the axis letters.
+// clang-format off
+inline constexpr std::array<AccessibleText, 3 + kStageRows.size() * 6> kBasicPageAccessibleTexts{{
+    {BasicPageIds::kPollingRate, "", "", {"Polling Rate"}},
+    {BasicPageIds::kLiftOff, "", "", {"LOD"}},
+    {BasicPageIds::kCpiLevels, "", "", {"CPI Levels"}},
+    {kStageRows[0].radio, "CPI 1", "", {}},
+    {kStageRows[0].swatch, "CPI 1 colour", "", {}},
+    {kStageRows[0].xSlider, "CPI 1 X", "", {}},
+    {kStageRows[0].xEdit, "CPI 1 X value", "", {}},
+    {kStageRows[0].ySlider, "CPI 1 Y", "", {}},
+    {kStageRows[0].yEdit, "CPI 1 Y value", "", {}},
+    {kStageRows[1].radio, "CPI 2", "", {}},
+    {kStageRows[1].swatch, "CPI 2 colour", "", {}},
+    {kStageRows[1].xSlider, "CPI 2 X", "", {}},
+    {kStageRows[1].xEdit, "CPI 2 X value", "", {}},
+    {kStageRows[1].ySlider, "CPI 2 Y", "", {}},
+    {kStageRows[1].yEdit, "CPI 2 Y value", "", {}},
+    {kStageRows[2].radio, "CPI 3", "", {}},
+    {kStageRows[2].swatch, "CPI 3 colour", "", {}},
+    {kStageRows[2].xSlider, "CPI 3 X", "", {}},
+    {kStageRows[2].xEdit, "CPI 3 X value", "", {}},
+    {kStageRows[2].ySlider, "CPI 3 Y", "", {}},
+    {kStageRows[2].yEdit, "CPI 3 Y value", "", {}},
+    {kStageRows[3].radio, "CPI 4", "", {}},
+    {kStageRows[3].swatch, "CPI 4 colour", "", {}},
+    {kStageRows[3].xSlider, "CPI 4 X", "", {}},
+    {kStageRows[3].xEdit, "CPI 4 X value", "", {}},
+    {kStageRows[3].ySlider, "CPI 4 Y", "", {}},
+    {kStageRows[3].yEdit, "CPI 4 Y value", "", {}},
+}};
+// clang-format on
+
+inline constexpr DialogTemplate kBasicPageTemplate{BasicPageIds::kTemplate,  418, 334, "", kBasicPageControls,
+                                                   kBasicPageAccessibleTexts};

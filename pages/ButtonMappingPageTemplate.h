@@ -33,5 +33,15 @@ inline constexpr std::array<DialogControl, 13> kButtonMappingPageControls{{
     {ButtonMappingPageIds::kWheelDownButton, ControlKind::PushButton, "SCROLL DOWN", 90, 156, 132, 14},
 }};
 
-inline constexpr DialogTemplate kButtonMappingPageTemplate{ButtonMappingPageIds::kTemplate, 413, 262, "",
-                                                           kButtonMappingPageControls};
+// Each button shows the action it does; the label before it says which of the mouse's buttons that is.
+inline constexpr std::array<AccessibleText, 6> kButtonMappingPageAccessibleTexts{{
+    {ButtonMappingPageIds::kRow1Button, "", "", {"Right Button"}},
+    {ButtonMappingPageIds::kMiddleButton, "", "", {"Middle Button"}},
+    {ButtonMappingPageIds::kForwardButton, "", "", {"Forward Button"}},
+    {ButtonMappingPageIds::kBackButton, "", "", {"Back Button"}},
+    {ButtonMappingPageIds::kWheelUpButton, "", "", {"Wheel Up"}},
+    {ButtonMappingPageIds::kWheelDownButton, "", "", {"Wheel Down"}},
+}};
+
+inline constexpr DialogTemplate kButtonMappingPageTemplate{
+    ButtonMappingPageIds::kTemplate, 413, 262, "", kButtonMappingPageControls, kButtonMappingPageAccessibleTexts};

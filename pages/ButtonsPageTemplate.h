@@ -55,4 +55,27 @@ inline constexpr std::array<DialogControl, 21> kButtonsPageControls{{
      21, 230, 368, 18, DlgStyle::WordWrap},
 }};
 
-inline constexpr DialogTemplate kButtonsPageTemplate{ButtonsPageIds::kTemplate, 424, 316, "", kButtonsPageControls};
+// What a screen reader says for the controls that show no text of their own, from the row labels; the
+// switch-mode lists are labelled by their row and their "SPDT:". The notice is too long for a name: its
+// opening words name the box and the whole sentence describes it.
+inline constexpr std::array<AccessibleText, 13> kButtonsPageAccessibleTexts{{
+    {ButtonsPageIds::kLeftSlider, "Left button multiclick filter", "", {}},
+    {ButtonsPageIds::kLeftEdit, "Left button multiclick filter value", "", {}},
+    {ButtonsPageIds::kLeftSpdt, "", "", {"Left Button Multiclick Filter", "SPDT:"}},
+    {ButtonsPageIds::kRightSlider, "Right button multiclick filter", "", {}},
+    {ButtonsPageIds::kRightEdit, "Right button multiclick filter value", "", {}},
+    {ButtonsPageIds::kRightSpdt, "", "", {"Right Button Multiclick Filter", "SPDT:"}},
+    {ButtonsPageIds::kMiddleSlider, "Middle button multiclick filter", "", {}},
+    {ButtonsPageIds::kMiddleEdit, "Middle button multiclick filter value", "", {}},
+    {ButtonsPageIds::kForwardSlider, "Forward button multiclick filter", "", {}},
+    {ButtonsPageIds::kForwardEdit, "Forward button multiclick filter value", "", {}},
+    {ButtonsPageIds::kBackSlider, "Back button multiclick filter", "", {}},
+    {ButtonsPageIds::kBackEdit, "Back button multiclick filter value", "", {}},
+    {ButtonsPageIds::kAcknowledge,
+     "I understand that the Multiclick Filter is not a traditional debounce slider",
+     kButtonsPageControls.back().text,
+     {}},
+}};
+
+inline constexpr DialogTemplate kButtonsPageTemplate{ButtonsPageIds::kTemplate,  424, 316, "", kButtonsPageControls,
+                                                     kButtonsPageAccessibleTexts};

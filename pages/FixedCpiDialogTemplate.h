@@ -28,5 +28,13 @@ inline constexpr std::array<DialogControl, 8> kFixedCpiDialogControls{{
     {FixedCpiDialogIds::kOk, ControlKind::PushButton, "OK", 336, 108, 50, 14},
 }};
 
-inline constexpr DialogTemplate kFixedCpiDialogTemplate{FixedCpiDialogIds::kTemplate, 397, 137, "FIXED CPI",
-                                                        kFixedCpiDialogControls};
+// What a screen reader says for the sliders and boxes, which show no text of their own.
+inline constexpr std::array<AccessibleText, 4> kFixedCpiDialogAccessibleTexts{{
+    {FixedCpiDialogIds::kXSlider, "CPI X", "", {}},
+    {FixedCpiDialogIds::kXEdit, "CPI X value", "", {}},
+    {FixedCpiDialogIds::kYSlider, "CPI Y", "", {}},
+    {FixedCpiDialogIds::kYEdit, "CPI Y value", "", {}},
+}};
+
+inline constexpr DialogTemplate kFixedCpiDialogTemplate{
+    FixedCpiDialogIds::kTemplate, 397, 137, "FIXED CPI", kFixedCpiDialogControls, kFixedCpiDialogAccessibleTexts};

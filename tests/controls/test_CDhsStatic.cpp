@@ -1,4 +1,5 @@
 #include "controls/CDhsStatic.h"
+#include "tests/support/TextContrast.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -106,6 +107,43 @@ TEST(ColourLabel, DrawsTheIndexedStringCentredInTheTextColour) {
     EXPECT_GT(top, 0);
     EXPECT_LT(bottom, image.height() - 1);
 }
+
+// Text on a stage colour reads whatever text colour the owner chose: one that would not stand out from the
+// fill gives way to black or white; the stage colours themselves stay as they are.
+struct TextOnStageCase {
+    const char* name;
+    uint32_t backColor; // 0x00BBGGRR
+    uint32_t textColor;
+    QRgb expectedText;
+};
+
+class ColourLabelText : public ::testing::TestWithParam<TextOnStageCase> {};
+
+TEST_P(ColourLabelText, ReadsOnTheFill) {
+    const TextOnStageCase& c = GetParam();
+    CDhsStatic label;
+    label.resize(90, 32);
+    label.m_backColor = c.backColor;
+    label.m_textColor = c.textColor;
+    label.m_strings = {QStringLiteral("CPI 1")};
+    const QImage image = Render(label);
+    const TextContrast::Measure measure = TextContrast::Measured(image, image.rect());
+    EXPECT_EQ(measure.background, CDhsStatic::ColorFromRef(c.backColor).rgb());
+    EXPECT_EQ(measure.text, c.expectedText);
+    EXPECT_GE(measure.ratio, 4.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StageColours, ColourLabelText,
+    ::testing::Values(TextOnStageCase{"BlackOnBlueTurnsWhite", 0xFF0000, 0x000000, qRgb(255, 255, 255)},
+                      TextOnStageCase{"WhiteOnBlueStays", 0xFF0000, 0xFFFFFF, qRgb(255, 255, 255)},
+                      TextOnStageCase{"WhiteOnGreenTurnsBlack", 0x00FF00, 0xFFFFFF, qRgb(0, 0, 0)},
+                      TextOnStageCase{"BlackOnGreenStays", 0x00FF00, 0x000000, qRgb(0, 0, 0)},
+                      TextOnStageCase{"WhiteOnYellowTurnsBlack", 0x00FFFF, 0xFFFFFF, qRgb(0, 0, 0)},
+                      TextOnStageCase{"WhiteOnRedTurnsBlack", 0x0000FF, 0xFFFFFF, qRgb(0, 0, 0)},
+                      TextOnStageCase{"DarkBlueOnRedStays", 0x0000FF, 0x400000, qRgb(0, 0, 0x40)},
+                      TextOnStageCase{"GreyOnLightGreyTurnsBlack", 0xF0F0F0, 0xA0A0A0, qRgb(0, 0, 0)}),
+    [](const ::testing::TestParamInfo<TextOnStageCase>& info) { return std::string(info.param.name); });
 
 TEST(ColourLabel, ClickEndingOnTheLabelIsReported) {
     CDhsStatic label;
