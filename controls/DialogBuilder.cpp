@@ -249,9 +249,14 @@ void ApplyAccessibleTexts(std::span<const DialogControl> entries, const std::vec
             control->setAccessibleName(QString::fromUtf8(text.name));
         if (text.description != nullptr && text.description[0] != '\0')
             control->setAccessibleDescription(QString::fromUtf8(text.description));
+        QStringList labelWords;
         for (const char* labelText : text.labels) {
             if (labelText == nullptr)
                 continue;
+            QString words = QString::fromUtf8(labelText).trimmed();
+            if (words.endsWith(QLatin1Char(':')))
+                words.chop(1);
+            labelWords << words;
             // The nearest static text before the control with these words: the same words may stand on
             // several rows ("SPDT:").
             bool found = false;
@@ -264,6 +269,13 @@ void ApplyAccessibleTexts(std::span<const DialogControl> entries, const std::vec
             }
             if (!found)
                 qWarning("No label \"%s\" before control %d", labelText, text.id);
+        }
+        // A list the user can type into has a text field of its own, which a screen reader reaches on its
+        // own too: it is named after the same words as its list.
+        if (auto* list = qobject_cast<QComboBox*>(control); list != nullptr && list->lineEdit() != nullptr) {
+            const QString name = text.name != nullptr && text.name[0] != '\0' ? QString::fromUtf8(text.name)
+                                                                              : labelWords.join(QLatin1Char(' '));
+            list->lineEdit()->setAccessibleName(name);
         }
     }
 }

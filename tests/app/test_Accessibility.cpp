@@ -17,6 +17,7 @@
 #include "pages/CSupportDlg.h"
 #include "pages/FixedCpiDialogTemplate.h"
 #include "pages/KeyboardKeyDialogTemplate.h"
+#include "pages/MulticlickRows.h"
 #include "sim/SimulatedMouse.h"
 #include "tests/support/DeviceTestSession.h"
 #include "tests/support/PumpUntil.h"
@@ -514,8 +515,6 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndTheNameASightedUserReadsBesid
     // Nothing operable is left out of the table, and nothing operable, with an id or without, is nameless.
     for (const auto& [surface, root] : roots) {
         for (QWidget* control : root->findChildren<QWidget*>()) {
-            if (qobject_cast<QComboBox*>(control->parentWidget()) != nullptr)
-                continue;
             if (surface == Surface::Main && OnAPage(control))
                 continue; // listed with its page
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
@@ -535,6 +534,15 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndTheNameASightedUserReadsBesid
     // whole sentence is its description.
     QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(dialog->ButtonsPage()->AcknowledgeBox());
     EXPECT_EQ(notice->text(QAccessible::Description), dialog->ButtonsPage()->AcknowledgeBox()->text());
+    // A list the user can type into has a text field of its own: it is named as its list is labelled.
+    const std::pair<int, const char*> typedLists[] = {
+        {MulticlickRows::kRows[0].spdtId, "Left Button Multiclick Filter SPDT"},
+        {MulticlickRows::kRows[1].spdtId, "Right Button Multiclick Filter SPDT"}};
+    for (const auto& [id, name] : typedLists) {
+        auto* list = qobject_cast<QComboBox*>(FindControlWidget(Page(2), id));
+        ASSERT_TRUE(list != nullptr && list->lineEdit() != nullptr) << id;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(list->lineEdit())->text(QAccessible::Name), QString(name));
+    }
     // The colour swatches are named, and stay out of the Tab chain: the stage's radio button is the control.
     for (size_t i = 0; i < kStageRows.size(); ++i) {
         QWidget* swatch = FindControlWidget(Page(0), kStageRows[i].swatch);
