@@ -472,3 +472,18 @@ TEST_F(CtlCommandsTest, RunVexilctlSetsUpAndTearsDownTheSimulatedMouse) {
 }
 
 } // namespace
+
+namespace {
+
+// A mouse nobody moves sends nothing: after its time `rate` says so, with the doctor's hint, and fails.
+TEST_F(CtlCommandsTest, RateWithoutMotionFails) {
+    EXPECT_EQ(Run({"rate", "--seconds", "1"}), kExitDevice);
+    EXPECT_TRUE(out.contains("Configured polling rate: 8000 Hz")) << out.toStdString();
+    EXPECT_TRUE(
+        err.contains(QStringLiteral("no motion seen on %1 in 1 s").arg(QString::fromStdString(mouse.MotionPath()))))
+        << err.toStdString();
+    EXPECT_TRUE(err.contains("vexilctl doctor")) << err.toStdString();
+    EXPECT_FALSE(out.contains("Measured polling rate"));
+}
+
+} // namespace

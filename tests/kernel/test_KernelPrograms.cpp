@@ -4,6 +4,7 @@
 #include "tests/kernel/KernelFixture.h"
 
 #include "device/Commands.h"
+#include "sim/MotionGenerator.h"
 #include "tests/support/SettingsImages.h"
 
 #include <QJsonDocument>
@@ -282,6 +283,33 @@ TEST_F(KernelPrograms, VexilConfigLoadsTheMouseAndFollowsItsUnpluggingThroughUde
     if (!window.waitForFinished(10000))
         window.kill();
     ExpectClean(QString::fromUtf8(window.readAllStandardError()));
+}
+
+} // namespace
+
+namespace {
+
+// `vexilctl rate` on the real hidraw read path: the firmware's motion reports, sent by the simulated hand
+// in this process, come out of /dev/hidrawN in the program, which measures them against the rate it read
+// through the configuration interface. At 1000 Hz: umockdev answers every read of another process on its
+// own thread in this one, which does not carry 8000 a second under the sanitizers (the reader in-process
+// does, see KernelDevice).
+TEST_F(KernelPrograms, VexilctlRateMeasuresTheMotionNode) {
+    MouseSettings stored = Defaults();
+    stored.pollingRateCode = 8; // 1000 Hz
+    Firmware().SetMemory(ImageOf(stored));
+    MotionGenerator hand(Firmware(), MotionPattern{10'000, 0, 4});
+    ASSERT_TRUE(hand.Start());
+    const ProgramRun rate = Vexilctl({"rate", "--seconds", "2", "--json"});
+    hand.Stop();
+    ASSERT_EQ(rate.exitCode, 0) << rate.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(rate.out.toUtf8()).object();
+    EXPECT_EQ(json.value("node").toString(), QString::fromStdString(Mouse().MotionNode().devNode));
+    EXPECT_EQ(json.value("configuredRateHz").toInt(), 1000);
+    EXPECT_TRUE(json.value("measuredRateHz").isDouble()) << rate.out.toStdString();
+    EXPECT_NEAR(json.value("measuredRateHz").toDouble(), 1000, 100) << rate.out.toStdString();
+    EXPECT_TRUE(rate.err.contains("Configured polling rate: 1000 Hz")) << rate.err.toStdString();
+    EXPECT_GT(Mouse().Opens(Mouse().MotionNode().devNode), 0);
 }
 
 } // namespace
