@@ -293,7 +293,7 @@ int RunRate(CtlContext& context) {
 }
 
 constexpr std::array<CtlFlag, 2> kRateFlags{{
-    {"seconds", "how long to measure (default 10)", "N"},
+    {"seconds", "how long to measure, 1 to 3600 seconds (default 10)", "N"},
     {"json", "print one JSON object with the figures (the live lines go to stderr)"},
 }};
 

@@ -81,8 +81,13 @@ void MotionGenerator::Run() {
         const int64_t jitterNs = std::min<int64_t>(int64_t{m_pattern.jitterMicros} * 1000, intervalNs / 4);
         std::uniform_int_distribution<int64_t> jitter(-jitterNs, jitterNs);
 
+        // Without pauses the hand never stops, and the bursts only mark where the rate is read again.
+        const bool pausing = m_pattern.pauseMs > 0;
+        auto vary = [&](uint32_t ms) {
+            return pausing ? std::uniform_int_distribution<uint32_t>(ms / 2, ms + ms / 2)(random) : ms;
+        };
         const uint64_t start = MonotonicNs();
-        const uint64_t end = start + uint64_t{std::max<uint32_t>(m_pattern.burstMs, 1)} * 1'000'000;
+        const uint64_t end = start + uint64_t{std::max<uint32_t>(vary(m_pattern.burstMs), 1)} * 1'000'000;
         for (uint64_t due = start + intervalNs; due < end && !m_stop.Raised(); due += intervalNs) {
             uint64_t at = static_cast<uint64_t>(static_cast<int64_t>(due) + jitter(random));
             ++count;
@@ -95,7 +100,7 @@ void MotionGenerator::Run() {
                                                    static_cast<int16_t>(std::lround(6 * std::sin(angle)))));
             m_posted.fetch_add(1);
         }
-        if (m_pattern.pauseMs > 0 && m_stop.WaitFor(std::chrono::milliseconds(m_pattern.pauseMs)))
+        if (pausing && m_stop.WaitFor(std::chrono::milliseconds(vary(m_pattern.pauseMs))))
             break;
     }
 }

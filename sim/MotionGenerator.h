@@ -8,11 +8,12 @@
 
 class SimulatedMouse;
 
-// How the simulated hand moves the mouse: in circles, in bursts with pauses between them, each report
-// a little early or late as a real sensor's are.
+// How the simulated hand moves the mouse: in circles, in bursts with pauses between them (each a half to
+// one and a half times the length given, as a hand's are), each report a little early or late as a real
+// sensor's are.
 struct MotionPattern {
     uint32_t burstMs = 700;
-    uint32_t pauseMs = 300;    // 0: one endless burst
+    uint32_t pauseMs = 300;    // 0: no pauses, bursts of exactly burstMs back to back
     uint32_t jitterMicros = 4; // each report within this much of its time, never beyond a quarter interval
 };
 

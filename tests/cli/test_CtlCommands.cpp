@@ -76,6 +76,8 @@ TEST_F(CtlCommandsTest, InfoShowsFirmwareIdsAndEveryCollection) {
                                  .arg(QString::fromStdString(mouse.ConfigPath()))));
     EXPECT_TRUE(out.contains(QStringLiteral("Events:           %1 (usage page FF02, usage 1)")
                                  .arg(QString::fromStdString(mouse.EventPath()))));
+    EXPECT_TRUE(out.contains(QStringLiteral("Motion:           %1 (usage page 0001, usage 2)")
+                                 .arg(QString::fromStdString(mouse.MotionPath()))));
 }
 
 TEST_F(CtlCommandsTest, ShowJsonIsTheMousesRecord) {
