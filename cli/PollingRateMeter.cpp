@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -26,19 +27,20 @@ constexpr auto kTick = std::chrono::milliseconds(100);
 // Without motion for this long, the user is reminded to move.
 constexpr uint64_t kRemindAfterNs = 2 * kSecondNs;
 
-StopSignal* g_interrupt = nullptr;
+// Lock-free, so the handler may read it.
+std::atomic<StopSignal*> g_interrupt{nullptr};
 
 // Only Raise: an atomic exchange and a write, both safe in a signal handler.
 void OnInterrupt(int) {
-    if (g_interrupt)
-        g_interrupt->Raise();
+    if (StopSignal* signal = g_interrupt.load())
+        signal->Raise();
 }
 
 // Ctrl+C or a SIGTERM ends the measurement, not the program: what was measured is still worth its summary.
 class InterruptScope {
 public:
     explicit InterruptScope(StopSignal& signal) {
-        g_interrupt = &signal;
+        g_interrupt.store(&signal);
         struct sigaction action {};
         action.sa_handler = OnInterrupt;
         sigemptyset(&action.sa_mask);
@@ -48,7 +50,7 @@ public:
     ~InterruptScope() {
         sigaction(SIGINT, &m_previousInt, nullptr);
         sigaction(SIGTERM, &m_previousTerm, nullptr);
-        g_interrupt = nullptr;
+        g_interrupt.store(nullptr);
     }
     InterruptScope(const InterruptScope&) = delete;
     InterruptScope& operator=(const InterruptScope&) = delete;

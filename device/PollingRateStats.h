@@ -9,14 +9,17 @@
 //
 // How the stamps are read:
 // - A still mouse sends nothing, so only bursts of motion count. A silence longer than kBurstGapIntervals
-//   report intervals ends a burst. The interval is the configured one, or the one the machine typically
-//   delivers when that is longer (up to 8 ms, the slowest polling of a USB mouse): a hub that passes 1000
-//   reports a second of a mouse set to 8000 must show as 1000 a second, not as a thousand one-report bursts.
+//   report intervals ends a burst, unless the reports after it catch up with it: then it was a stall (the
+//   mouse's side or the reader held up) and its backlog follows. The interval is the configured one, or
+//   the one the machine typically delivers when that is longer (up to 8 ms, the slowest polling of a USB
+//   mouse): a hub that passes 1000 reports a second of a mouse set to 8000 must show as 1000 a second,
+//   not as a thousand one-report bursts.
 // - Reports read back to back (closer than half the configured interval) were queued by hidraw while the
-//   reader was late, or sent late and caught up at once; they arrived during the silence before them. That silence is
-//   shared out over them, so a reader that woke late neither looks like a pause nor like a jittery mouse.
-// - A silence near a whole number of intervals, longer than the reports read after it account for, looks
-//   like lost reports.
+//   reader was late, or sent late and caught up at once; they arrived during the silence before them.
+//   That silence is shared out over them, so a reader that woke late neither looks like a pause nor like
+//   a jittery mouse.
+// - A silence near a whole number of intervals, longer than the reports read after it account for, and
+//   not made up for by the reports that follow, looks like lost reports.
 constexpr double kBurstGapIntervals = 4.0;
 // Reports read closer together than this share of the configured interval were read at one wake. USB
 // delivers on a grid of the interval, so anything well inside one interval is a backlog, not a new poll.

@@ -2,6 +2,7 @@
 #include "device/MouseSettings.h"
 #include "tests/cli/MouseOwnedBytes.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -236,6 +237,33 @@ TEST_F(VexilctlProgram, RateMeasuresTheSimulatedMouseAtItsSetRate) {
     EXPECT_FALSE(slow.out.contains('\r'));
     EXPECT_TRUE(slow.out.contains(QRegularExpression(QStringLiteral("\n   1 s +[0-9]+ reports/s"))))
         << slow.out.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// SIGTERM (as Ctrl+C's SIGINT) ends the measurement, not the program: the summary of what was measured
+// follows at once.
+TEST_F(VexilctlProgram, RateEndsEarlyOnSigtermWithItsSummary) {
+    QProcess process;
+    process.start(QStringLiteral(VEXILCTL_BINARY), {Simulate(), "rate", "--seconds", "60"});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    QByteArray out;
+    QElapsedTimer started;
+    started.start();
+    while (!out.contains(" reports/s") && started.elapsed() < 20000 && process.state() == QProcess::Running) {
+        process.waitForReadyRead(200);
+        out += process.readAllStandardOutput();
+    }
+    ASSERT_TRUE(out.contains(" reports/s")) << out.toStdString();
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_LT(started.elapsed(), 30000);
+    out += process.readAllStandardOutput();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.contains("Measured polling rate:")) << out.toStdString();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,6 +40,18 @@ public:
             due += intervalNs;
             if (i % nth != 0)
                 Add(due);
+        }
+        return *this;
+    }
+    // A steady run held up once for `stallNs` (the sender or the reader), then drained one report per
+    // `drainNs` until the backlog is gone and the reports are on time again.
+    Stamps& Stalled(uint64_t intervalNs, size_t count, uint64_t stallNs, uint64_t drainNs) {
+        const uint64_t base = Last();
+        uint64_t previous = 0;
+        for (size_t i = 1; i <= count; ++i) {
+            const uint64_t read = std::max({base + i * intervalNs, base + stallNs, previous + drainNs});
+            Add(read);
+            previous = read;
         }
         return *this;
     }
@@ -92,6 +105,11 @@ TEST(PollingRateStats, Situations) {
                  .Steady(k8000, 4000);
          },
          8000, 3, 0.999, 1.0, 0, 125, true},
+        {"a 5 ms stall drained at 60 us a report", 8000,
+         [] { return Stamps().Steady(k8000, 4000).Stalled(k8000, 4000, 5 * kMs, 60'000); }, 8000, 1, 0.99, 1.0, 0, 125,
+         true},
+        {"a 5 ms pause", 8000, [] { return Stamps().Steady(k8000, 4000).Pause(5 * kMs).Steady(k8000, 4000); }, 8000, 2,
+         0.999, 1.0, 0, 125, true},
         {"every 10th report lost", 8000, [] { return Stamps().Losing(k8000, 8000, 10); }, 7200, 1, 0, 0, 799, 125,
          false},
         {"a reader waking every 30 reports", 8000, [] { return Stamps().Bunched(k8000, 8100, 30); }, 8000, 1, 1.0, 1.0,
