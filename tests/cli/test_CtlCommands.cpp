@@ -477,10 +477,14 @@ TEST_F(CtlCommandsTest, RunVexilctlSetsUpAndTearsDownTheSimulatedMouse) {
 
 namespace {
 
-// A mouse nobody moves sends nothing: after its time `rate` says so, with the doctor's hint, and fails.
+// A mouse nobody moves sends nothing: after its time `rate` says so, with the doctor's hint, and fails. The
+// rate it compares with is the one the mouse runs at: 125 Hz in limited mode, whatever its code says.
 TEST_F(CtlCommandsTest, RateWithoutMotionFails) {
     EXPECT_EQ(Run({"rate", "--seconds", "1"}), kExitDevice);
     EXPECT_TRUE(out.contains("Configured polling rate: 8000 Hz")) << out.toStdString();
+    mouse.SetLimitedMode(1);
+    EXPECT_EQ(Run({"rate", "--seconds", "1"}), kExitDevice);
+    EXPECT_TRUE(out.contains("Configured polling rate: 125 Hz")) << out.toStdString();
     EXPECT_TRUE(
         err.contains(QStringLiteral("no motion seen on %1 in 1 s").arg(QString::fromStdString(mouse.MotionPath()))))
         << err.toStdString();
