@@ -85,8 +85,11 @@ int main(int argc, char** argv) {
     std::printf("  measured rate %.1f Hz, p50 %.1f us, p99 %.1f us, max %.1f us\n", stats.measuredHz, stats.p50Us,
                 stats.p99Us, stats.maxUs);
     // What the statistics make of the stamps, next to what the simulator knows it dropped.
-    std::printf("  gaps like lost reports %llu (about %llu reports)\n", static_cast<unsigned long long>(stats.lostGaps),
-                static_cast<unsigned long long>(stats.lostReports));
+    std::printf("  gaps like lost reports %llu (about %llu reports); reader fell behind %llu times, about %llu "
+                "reports dropped at its full queue\n",
+                static_cast<unsigned long long>(stats.lostGaps), static_cast<unsigned long long>(stats.lostReports),
+                static_cast<unsigned long long>(stats.readerFellBehind),
+                static_cast<unsigned long long>(stats.readerDropped));
     std::printf("  reader thread CPU %.3f s = %.2f %% of one core (%.2f us per report)\n", readerCpu,
                 100.0 * readerCpu / wall, stamps.empty() ? 0.0 : readerCpu * 1e6 / static_cast<double>(stamps.size()));
     std::printf("  whole process CPU %.3f s = %.2f %% of one core (reader, simulated hand and simulator)\n", processCpu,

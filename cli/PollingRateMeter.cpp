@@ -159,6 +159,13 @@ QString RateSummaryText(const PollingRateStats& s) {
     if (s.lostGaps > 0)
         out << QStringLiteral(" (about %1 report%2)").arg(s.lostReports).arg(s.lostReports == 1 ? "" : "s");
     out << '\n';
+    if (s.readerFellBehind > 0)
+        out << QStringLiteral("This tool fell behind %1 time%2 (the computer was busy) and missed about %3 "
+                              "report%4 it had received; they count as received.\n")
+                   .arg(s.readerFellBehind)
+                   .arg(s.readerFellBehind == 1 ? "" : "s")
+                   .arg(s.readerDropped)
+                   .arg(s.readerDropped == 1 ? "" : "s");
     if (s.ReachedConfigured()) {
         out << QStringLiteral("This machine receives the configured %1 Hz.\n").arg(s.configuredHz);
     } else {
@@ -192,6 +199,8 @@ QJsonObject RateSummaryJson(const PollingRateStats& s, const QString& node) {
     json[QStringLiteral("intervalsUs")] = intervals;
     json[QStringLiteral("lostReportGaps")] = static_cast<double>(s.lostGaps);
     json[QStringLiteral("lostReports")] = static_cast<double>(s.lostReports);
+    json[QStringLiteral("readerFellBehind")] = static_cast<double>(s.readerFellBehind);
+    json[QStringLiteral("readerDropped")] = static_cast<double>(s.readerDropped);
     return json;
 }
 

@@ -123,8 +123,31 @@ PollingRateStats MeasurePollingRate(std::span<const uint64_t> given, uint32_t co
         uint64_t windowStart = start;
         uint64_t windowReports = 0;
         double closedNs = 0, closedReports = 0; // the last closed stretch of this burst, not judged yet
+        auto closeWindow = [&](uint64_t now) {
+            if (static_cast<double>(now - windowStart) < windowNs)
+                return;
+            if (closedNs > 0 && onRate(closedReports, closedNs))
+                onRateNs += closedNs;
+            closedNs = static_cast<double>(now - windowStart);
+            closedReports = static_cast<double>(windowReports);
+            windowStart = now;
+            windowReports = 0;
+        };
         for (size_t g = begin + 1; g < end; ++g) {
             const ReadGroup& group = groups[g];
+            // A full queue after a longer silence: the reports beyond it were delivered and dropped for this
+            // reader alone. They count as received, each at its interval.
+            const double dropped = std::round(group.silenceNs / referenceNs) - static_cast<double>(group.count);
+            if (group.count >= kReaderQueueReports && dropped >= 1) {
+                ++stats.readerFellBehind;
+                stats.readerDropped += static_cast<uint64_t>(dropped);
+                stats.reportsInMotion += group.count + static_cast<uint64_t>(dropped);
+                spacings.emplace_back(group.silenceNs / (static_cast<double>(group.count) + dropped),
+                                      group.count + static_cast<size_t>(dropped));
+                windowReports += group.count + static_cast<uint64_t>(dropped);
+                closeWindow(stamps[group.Last()]);
+                continue;
+            }
             stats.reportsInMotion += group.count;
             spacings.emplace_back(group.SpacingNs(), group.count);
 
@@ -144,15 +167,7 @@ PollingRateStats MeasurePollingRate(std::span<const uint64_t> given, uint32_t co
             }
 
             windowReports += group.count;
-            const uint64_t now = stamps[group.Last()];
-            if (static_cast<double>(now - windowStart) >= windowNs) {
-                if (closedNs > 0 && onRate(closedReports, closedNs))
-                    onRateNs += closedNs;
-                closedNs = static_cast<double>(now - windowStart);
-                closedReports = static_cast<double>(windowReports);
-                windowStart = now;
-                windowReports = 0;
-            }
+            closeWindow(stamps[group.Last()]);
         }
         // The rest: its own stretch in a burst too short for one, else part of the last one.
         closedNs += static_cast<double>(stop - windowStart);
@@ -167,7 +182,8 @@ PollingRateStats MeasurePollingRate(std::span<const uint64_t> given, uint32_t co
     // k + 1 after a pause; the line between them lies halfway.
     auto pauses = [&](size_t g) {
         const ReadGroup& group = groups[g];
-        if (group.SpacingNs() <= burstGapNs)
+        // A full queue was filling all along: whatever the silence, the mouse was moving.
+        if (group.SpacingNs() <= burstGapNs || group.count >= kReaderQueueReports)
             return false;
         const double from = static_cast<double>(stamps[groups[g - 1].Last()]);
         const double arrived = static_cast<double>(CountIn(stamps, from, from + 2 * group.silenceNs));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -20,6 +21,9 @@
 //   a jittery mouse.
 // - A silence near a whole number of intervals, longer than the reports read after it account for, and
 //   not made up for by the reports that follow, looks like lost reports.
+// - A wake that read a full hidraw queue (kReaderQueueReports) after a longer silence is the reader having
+//   fallen behind: the machine did deliver the reports hidraw had to drop, so they count into the measured
+//   rate, and apart from the lost ones (they are this reader's loss, not the mouse's or the machine's).
 constexpr double kBurstGapIntervals = 4.0;
 // Reports read closer together than this share of the configured interval were read at one wake. USB
 // delivers on a grid of the interval, so anything well inside one interval is a backlog, not a new poll.
@@ -29,11 +33,13 @@ constexpr double kOnRateTolerance = 0.05;
 // The stretches whose rate is judged: at least this long, and at least kOnRateWindowIntervals intervals.
 constexpr uint64_t kOnRateWindowNs = 100'000'000;
 constexpr double kOnRateWindowIntervals = 40.0;
+// hidraw keeps this many reports for each reader and drops what comes on top until the reader reads.
+constexpr size_t kReaderQueueReports = 64;
 
 struct PollingRateStats {
     uint32_t configuredHz = 0;
     uint64_t reports = 0;         // every stamp given
-    uint64_t reportsInMotion = 0; // reports counted into the measured rate
+    uint64_t reportsInMotion = 0; // reports counted into the measured rate (readerDropped among them)
     uint64_t bursts = 0;          // bursts of motion that could be timed
     uint64_t motionNs = 0;        // time in motion
     double measuredHz = 0;        // reportsInMotion per second of motion; 0 without motion
@@ -42,8 +48,10 @@ struct PollingRateStats {
     double p50Us = 0;
     double p99Us = 0;
     double maxUs = 0;
-    uint64_t lostGaps = 0;    // silences that look like lost reports
-    uint64_t lostReports = 0; // how many reports they would have held
+    uint64_t lostGaps = 0;         // silences that look like lost reports
+    uint64_t lostReports = 0;      // how many reports they would have held
+    uint64_t readerFellBehind = 0; // wakes that found the reader's queue full
+    uint64_t readerDropped = 0;    // reports hidraw dropped for it meanwhile
 
     bool Measured() const { return motionNs > 0 && reportsInMotion > 0; }
     bool ReachedConfigured() const {

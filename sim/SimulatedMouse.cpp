@@ -168,9 +168,6 @@ struct SimulatedMouse::State {
     uint64_t motionReportsLost = 0;    // dropped on the way by a fault
     uint64_t motionQueueOverflows = 0; // dropped because a reader's queue was full
 
-    // hidraw keeps this many reports for each reader and drops what comes on top until the reader catches up.
-    static constexpr size_t kHidrawQueueReports = 64;
-
     void QueueMotion(const std::vector<uint8_t>& report) {
         ++motionReportsSent;
         if (motionFaults.dropEveryNth > 0 && motionReportsSent % motionFaults.dropEveryNth == 0) {
@@ -181,7 +178,8 @@ struct SimulatedMouse::State {
         for (const auto& queue : inputQueues) {
             if (!queue->receivesMotion)
                 continue;
-            if (queue->reports.size() >= kHidrawQueueReports) {
+            // As hidraw: a full queue drops what comes on top until the reader catches up.
+            if (queue->reports.size() >= kReaderQueueReports) {
                 ++motionQueueOverflows;
                 continue;
             }

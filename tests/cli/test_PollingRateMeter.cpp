@@ -51,6 +51,19 @@ TEST(RateSummary, SaysWhetherTheConfiguredRateArrived) {
     EXPECT_TRUE(yes.contains("p50 125.0 us")) << yes.toStdString();
     EXPECT_TRUE(yes.contains("This machine receives the configured 8000 Hz.")) << yes.toStdString();
     EXPECT_FALSE(yes.contains("NOT"));
+    EXPECT_FALSE(yes.contains("fell behind"));
+
+    // The reader away for 20 ms: 64 reports kept for it, 96 dropped; the machine still received them all.
+    std::vector<uint64_t> away = SteadyStamps(125'000, 4000);
+    const uint64_t wake = away.back() + 160 * 125'000;
+    for (uint64_t i = 0; i < 64; ++i)
+        away.push_back(wake + i * 500);
+    for (uint64_t i = 1; i <= 4000; ++i)
+        away.push_back(wake + 63 * 500 + i * 125'000);
+    const QString behind = RateSummaryText(MeasurePollingRate(away, 8000));
+    EXPECT_TRUE(behind.contains("This tool fell behind 1 time (the computer was busy) and missed about 96 reports"))
+        << behind.toStdString();
+    EXPECT_TRUE(behind.contains("This machine receives the configured 8000 Hz.")) << behind.toStdString();
 
     // A hub that passes 1000 reports a second of a mouse set to 8000.
     const PollingRateStats capped = MeasurePollingRate(SteadyStamps(1'000'000, 2000), 8000);

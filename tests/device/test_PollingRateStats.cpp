@@ -55,6 +55,15 @@ public:
         }
         return *this;
     }
+    // A reader away for `intervals` report intervals: hidraw kept the first 64 for it and dropped the rest;
+    // it reads those 64 at once and goes on on time.
+    Stamps& ReaderAway(uint64_t intervalNs, size_t intervals) {
+        const uint64_t base = Last();
+        const uint64_t wake = base + intervals * intervalNs + 10'000;
+        for (size_t i = 0; i < kReaderQueueReports; ++i)
+            Add(wake + i * 500);
+        return *this;
+    }
     // A reader that wakes only every `batch` reports and then reads them all, 1 us apart.
     Stamps& Bunched(uint64_t intervalNs, size_t count, size_t batch) {
         const uint64_t base = Last();
@@ -142,6 +151,26 @@ TEST(PollingRateStats, PausesDoNotCountAsMotion) {
     // Each burst is timed from its first report: 800 intervals each.
     EXPECT_EQ(stats.motionNs, 1600 * k8000);
     EXPECT_EQ(stats.reportsInMotion, 1600u);
+}
+
+// Reports hidraw dropped because this reader's queue was full were received by the machine: they count into
+// the rate, and apart from the lost ones.
+TEST(PollingRateStats, AReaderThatFellBehind) {
+    const auto stamps = Stamps().Steady(k8000, 4000).ReaderAway(k8000, 160).Steady(k8000, 4000).Get();
+    const PollingRateStats stats = MeasurePollingRate(stamps, 8000);
+    EXPECT_EQ(stats.readerFellBehind, 1u);
+    EXPECT_EQ(stats.readerDropped, 96u);
+    EXPECT_EQ(stats.lostGaps, 0u);
+    EXPECT_EQ(stats.bursts, 1u);
+    EXPECT_NEAR(stats.measuredHz, 8000, 8);
+    EXPECT_TRUE(stats.ReachedConfigured());
+
+    // Away long enough for the silence to look like a pause: the full queue says the mouse was moving.
+    const auto longer = Stamps().Steady(k8000, 4000).ReaderAway(k8000, 1000).Steady(k8000, 4000).Get();
+    const PollingRateStats away = MeasurePollingRate(longer, 8000);
+    EXPECT_EQ(away.bursts, 1u);
+    EXPECT_EQ(away.readerDropped, 936u);
+    EXPECT_NEAR(away.measuredHz, 8000, 8);
 }
 
 // Lost reports are counted as gaps and as the reports they would have held; a late report whose followers
