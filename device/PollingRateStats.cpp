@@ -65,7 +65,7 @@ double Percentile(const std::vector<std::pair<double, size_t>>& weighted, uint64
     return weighted.empty() ? 0 : weighted.back().first;
 }
 
-// How far past a silence the reports are counted to tell a loss from a late report.
+// How far past a silence the reports are counted, at least, to tell a loss from a late report.
 constexpr double kLossLookAheadIntervals = 32;
 
 // 125 reports a second, the slowest rate of the mouse and of USB mouse polling.
@@ -135,35 +135,39 @@ PollingRateStats MeasurePollingRate(std::span<const uint64_t> given, uint32_t co
         };
         for (size_t g = begin + 1; g < end; ++g) {
             const ReadGroup& group = groups[g];
-            // A full queue after a longer silence: the reports beyond it were delivered and dropped for this
-            // reader alone. They count as received, each at its interval.
-            const double dropped = std::round(group.silenceNs / referenceNs) - static_cast<double>(group.count);
-            if (group.count >= kReaderQueueReports && dropped >= 1) {
+            // A silence of k intervals brings k reports. Fewer, and not made up for by the reports that follow
+            // (a backlog drained after a stall was only late), were lost. The look-ahead grows with the silence:
+            // a longer backlog takes longer to drain.
+            const double intervals = std::round(group.silenceNs / referenceNs);
+            const double missing = intervals - static_cast<double>(group.count);
+            double deficit = 0;
+            if (missing >= 1) {
+                const double from = static_cast<double>(stamps[groups[g - 1].Last()]);
+                const double beyond =
+                    std::min(std::max(kLossLookAheadIntervals, 2 * intervals),
+                             std::floor(static_cast<double>(stop - stamps[group.Last()]) / referenceNs));
+                const double window = from + (intervals + beyond + 0.5) * referenceNs;
+                deficit = std::min(missing, intervals + beyond - static_cast<double>(CountIn(stamps, from, window)));
+            }
+            // A full queue: the reports beyond it were delivered and dropped for this reader alone. They count
+            // as received, each at its interval.
+            if (group.count >= kReaderQueueReports && deficit >= 1) {
+                const auto dropped = static_cast<uint64_t>(deficit);
                 ++stats.readerFellBehind;
-                stats.readerDropped += static_cast<uint64_t>(dropped);
-                stats.reportsInMotion += group.count + static_cast<uint64_t>(dropped);
-                spacings.emplace_back(group.silenceNs / (static_cast<double>(group.count) + dropped),
-                                      group.count + static_cast<size_t>(dropped));
-                windowReports += group.count + static_cast<uint64_t>(dropped);
+                stats.readerDropped += dropped;
+                stats.reportsInMotion += group.count + dropped;
+                spacings.emplace_back(group.silenceNs / static_cast<double>(group.count + dropped),
+                                      group.count + dropped);
+                windowReports += group.count + dropped;
                 closeWindow(stamps[group.Last()]);
                 continue;
             }
             stats.reportsInMotion += group.count;
             spacings.emplace_back(group.SpacingNs(), group.count);
-
-            // A silence of k intervals brings k reports; fewer, with the silence close to k, were lost on the way,
-            // unless the ones after it catch up: then they were only late.
-            const double intervals = std::round(group.silenceNs / referenceNs);
-            const double missing = intervals - static_cast<double>(group.count);
-            if (missing >= 1 && std::abs(group.silenceNs - intervals * referenceNs) <= referenceNs / 4) {
-                const double from = static_cast<double>(stamps[groups[g - 1].Last()]);
-                const double ahead =
-                    std::min(kLossLookAheadIntervals, std::floor((static_cast<double>(stop) - from) / referenceNs));
-                const double arrived = static_cast<double>(CountIn(stamps, from, from + (ahead + 0.5) * referenceNs));
-                if (ahead - arrived >= 1) {
-                    ++stats.lostGaps;
-                    stats.lostReports += static_cast<uint64_t>(std::min(missing, ahead - arrived));
-                }
+            // Lost on the way: the silence close to a whole number of intervals, as a poll that brought nothing.
+            if (deficit >= 1 && std::abs(group.silenceNs - intervals * referenceNs) <= referenceNs / 4) {
+                ++stats.lostGaps;
+                stats.lostReports += static_cast<uint64_t>(deficit);
             }
 
             windowReports += group.count;

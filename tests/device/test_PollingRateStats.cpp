@@ -114,8 +114,8 @@ TEST(PollingRateStats, Situations) {
                  .Steady(k8000, 4000);
          },
          8000, 3, 0.999, 1.0, 0, 125, true},
-        {"a 5 ms stall drained at 60 us a report", 8000,
-         [] { return Stamps().Steady(k8000, 4000).Stalled(k8000, 4000, 5 * kMs, 60'000); }, 8000, 1, 0.99, 1.0, 0, 125,
+        {"a 5 ms stall drained at 70 us a report", 8000,
+         [] { return Stamps().Steady(k8000, 4000).Stalled(k8000, 4000, 5 * kMs, 70'000); }, 8000, 1, 0.99, 1.0, 0, 125,
          true},
         {"a 5 ms pause", 8000, [] { return Stamps().Steady(k8000, 4000).Pause(5 * kMs).Steady(k8000, 4000); }, 8000, 2,
          0.999, 1.0, 0, 125, true},
