@@ -74,6 +74,7 @@ bench: build
 	bash bench/startup.sh
 	bash bench/idle.sh
 	./build/release/bench/listener_idle 10
+	./build/release/bench/motion_reader_cpu 10
 
 clean:
 	rm -rf build

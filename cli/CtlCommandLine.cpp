@@ -18,8 +18,12 @@ CtlParseResult Fail(const QString& problem) {
 
 QString FlagSyntax(const CtlCommand& command) {
     QString syntax;
-    for (const CtlFlag& flag : command.flags)
-        syntax += QStringLiteral(" [--%1]").arg(QLatin1String(flag.name));
+    for (const CtlFlag& flag : command.flags) {
+        if (flag.valueName != nullptr)
+            syntax += QStringLiteral(" [--%1 %2]").arg(QLatin1String(flag.name), QLatin1String(flag.valueName));
+        else
+            syntax += QStringLiteral(" [--%1]").arg(QLatin1String(flag.name));
+    }
     return syntax;
 }
 
@@ -30,8 +34,11 @@ QString CommandHelp(const CtlCommand& command) {
         synopsis += QLatin1Char(' ') + QLatin1String(command.argumentSyntax);
     synopsis += FlagSyntax(command);
     QString text = QStringLiteral("  %1\n      %2\n").arg(synopsis, QLatin1String(command.summary));
-    for (const CtlFlag& flag : command.flags)
-        text += QStringLiteral("      --%1: %2\n").arg(QLatin1String(flag.name), QLatin1String(flag.description));
+    for (const CtlFlag& flag : command.flags) {
+        const QString value = flag.valueName != nullptr ? QLatin1Char(' ') + QLatin1String(flag.valueName) : QString();
+        text +=
+            QStringLiteral("      --%1%2: %3\n").arg(QLatin1String(flag.name), value, QLatin1String(flag.description));
+    }
     return text;
 }
 
@@ -77,7 +84,10 @@ CtlParseResult ParseCtlCommandLine(const QStringList& arguments) {
             const QString name = QLatin1String(flag.name);
             if (!flagNames.contains(name)) {
                 flagNames << name;
-                parser.addOption(QCommandLineOption(name));
+                if (flag.valueName != nullptr)
+                    parser.addOption(QCommandLineOption(name, QString(), QLatin1String(flag.valueName)));
+                else
+                    parser.addOption(QCommandLineOption(name));
             }
         }
     }
@@ -129,6 +139,8 @@ CtlParseResult ParseCtlCommandLine(const QStringList& arguments) {
         if (!belongs)
             return Fail(QStringLiteral("option --%1 does not apply to '%2'.").arg(name, request.command));
         request.flags << name;
+        if (!parser.values(name).isEmpty())
+            request.flagValues[name] = parser.values(name).constLast();
     }
 
     if (!options.Read(&request, &problem))

@@ -3,6 +3,7 @@
 #include "options/ParseResult.h"
 #include "options/ProgramOptions.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -19,8 +20,11 @@ struct CtlRequest : ProgramOptions {
     QStringList arguments;
     // The command's own switches that were given, by long name ("json", "force").
     QStringList flags;
+    // The values of those that take one, by the same name.
+    QMap<QString, QString> flagValues;
 
     bool HasFlag(const char* name) const { return flags.contains(QLatin1String(name)); }
+    QString FlagValue(const char* name) const { return flagValues.value(QLatin1String(name)); }
 };
 
 // Either a request to run, or "end now with this code and these texts" (--help, --version, errors).

@@ -4,12 +4,15 @@
 #include "cli/CtlCommandLine.h"
 #include "cli/Doctor.h"
 #include "cli/MouseWatch.h"
+#include "cli/PollingRateMeter.h"
 #include "cli/SetKeys.h"
 #include "cli/SettingsReport.h"
 #include "device/Commands.h"
 #include "device/ConfigWriter.h"
 #include "device/DeviceLink.h"
 #include "device/HidBackend.h"
+#include "device/MotionReader.h"
+#include "device/PollingRateStats.h"
 #include "device/VendorIdText.h"
 #include "rules/SensorOptions.h"
 
@@ -19,6 +22,9 @@
 #include <QJsonObject>
 
 #include <array>
+#include <optional>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,6 +87,8 @@ int RunInfo(CtlContext& context) {
             role = QStringLiteral("Configuration:   ");
         else if (collection.usagePage == kEventUsagePage && collection.usage == kEventUsage)
             role = QStringLiteral("Events:          ");
+        else if (collection.usagePage == kMotionUsagePage && collection.usage == kMotionUsage)
+            role = QStringLiteral("Motion:          ");
         context.out << QStringLiteral("%1 %2 (usage page %3, usage %4)\n")
                            .arg(role, QString::fromStdString(collection.path), Hex(collection.usagePage))
                            .arg(collection.usage);
@@ -246,7 +254,50 @@ int RunWatch(CtlContext& context) {
     return RunMouseWatch(context.out, context.err);
 }
 
-const std::array<CtlCommand, 8> kCommands{{
+// The columns of the terminal a stream writes to; nothing when it does not write to a terminal.
+std::optional<int> TerminalColumns(QTextStream& stream) {
+    const auto* file = qobject_cast<QFile*>(stream.device());
+    if (file == nullptr || file->handle() < 0 || !isatty(file->handle()))
+        return std::nullopt;
+    winsize size{};
+    if (ioctl(file->handle(), TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return static_cast<int>(size.ws_col);
+    return 80;
+}
+
+int RunRate(CtlContext& context) {
+    RateMeterSetup setup;
+    setup.seconds = kRateDefaultSeconds;
+    if (context.request.HasFlag("seconds")) {
+        const std::optional<int> seconds = ParseRateSeconds(context.request.FlagValue("seconds"));
+        if (!seconds)
+            return Failure(context, kExitUsage,
+                           QStringLiteral("--seconds takes a whole number of seconds from 1 to %1, not '%2'.")
+                               .arg(kRateMaxSeconds)
+                               .arg(context.request.FlagValue("seconds")));
+        setup.seconds = *seconds;
+    }
+    setup.json = context.request.HasFlag("json");
+    // What the mouse is set to comes first: without it there is nothing to compare with.
+    if (!Connect(context) || !ReadSettings(context))
+        return kExitDevice;
+    const uint32_t fromCode = PollingRateHzFromCode(g_workSettings.pollingRateCode);
+    // A mouse in limited mode runs at 125 Hz whatever its code says; a code of 0 shows as 1000 Hz on the page.
+    setup.configuredHz = IsLimited(g_workSettings) ? 125 : (fromCode != 0 ? fromCode : 1000);
+    CloseConfigInterface();
+    setup.simulator = context.simulator;
+    const std::optional<int> columns = TerminalColumns(setup.json ? context.err : context.out);
+    setup.terminal = columns.has_value();
+    setup.columns = columns.value_or(80);
+    return RunPollingRateMeter(setup, context.out, context.err);
+}
+
+constexpr std::array<CtlFlag, 2> kRateFlags{{
+    {"seconds", "how long to measure, 1 to 3600 seconds (default 10)", "N"},
+    {"json", "print one JSON object with the figures (the live lines go to stderr)"},
+}};
+
+const std::array<CtlCommand, 9> kCommands{{
     {"info", "", "Show the firmware version, the USB ids and the hidraw node of each collection.", 0, 0, {}, &RunInfo},
     {"show", "", "Show every setting, readable.", 0, 0, kShowFlags, &RunShow},
     {"reset", "", "Restore the factory settings.", 0, 0, {}, &RunReset},
@@ -269,6 +320,8 @@ const std::array<CtlCommand, 8> kCommands{{
      0,
      {},
      &RunWatch},
+    {"rate", "", "Measure the polling rate this computer really receives from the mouse while you move it.", 0, 0,
+     kRateFlags, &RunRate},
 }};
 
 } // namespace

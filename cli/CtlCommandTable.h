@@ -5,18 +5,23 @@
 #include <span>
 
 struct CtlRequest;
+class SimulatedMouse;
 
 // What a command is given to run with: its request and the two streams it prints to.
 struct CtlContext {
     const CtlRequest& request;
     QTextStream& out;
     QTextStream& err;
+    // The mouse behind --simulate, for a command that has to act as the hand on it; nullptr without.
+    SimulatedMouse* simulator = nullptr;
 };
 
 // A switch that belongs to one command (given after the command name or anywhere on the line).
 struct CtlFlag {
     const char* name;
     const char* description;
+    // The name of the value it takes, as the help shows it ("N"); nullptr for a plain switch.
+    const char* valueName = nullptr;
 };
 
 // One command of vexilctl. The parser, the help text and the man page's synopsis all follow this table;

@@ -4,6 +4,7 @@
 #include "cli/GeneratedUdevRule.h"
 #include "device/DeviceLink.h"
 #include "device/HidBackend.h"
+#include "device/MotionReader.h"
 #include "device/VendorIdText.h"
 
 #include <QDir>
@@ -19,6 +20,8 @@ QString Role(const HidCollection& collection) {
         return QStringLiteral("configuration interface");
     if (collection.usagePage == kEventUsagePage && collection.usage == kEventUsage)
         return QStringLiteral("event interface");
+    if (collection.usagePage == kMotionUsagePage && collection.usage == kMotionUsage)
+        return QStringLiteral("motion interface");
     return QStringLiteral("other collection");
 }
 
@@ -102,12 +105,18 @@ int RunDoctor(const DoctorSetup& setup, QTextStream& out) {
         out << QStringLiteral("Mouse: USB id %1\n").arg(usbId);
         for (const HidCollection& collection : collections) {
             int error = 0;
-            const bool opened = CurrentHidBackend().Open(collection.path, &error) != nullptr;
-            const bool needed = collection.usagePage == kConfigUsagePage || collection.usagePage == kEventUsagePage;
+            // `rate` only ever reads the motion node, so reading is all it needs; the tool's own interfaces
+            // are opened for reading and writing.
+            const bool motion = collection.usagePage == kMotionUsagePage && collection.usage == kMotionUsage;
+            const bool opened = motion ? CurrentHidBackend().OpenInputReader(collection.path, &error) != nullptr
+                                       : CurrentHidBackend().Open(collection.path, &error) != nullptr;
+            const bool needed =
+                motion || collection.usagePage == kConfigUsagePage || collection.usagePage == kEventUsagePage;
             configFound = configFound || (collection.usagePage == kConfigUsagePage && collection.usage == kConfigUsage);
-            QString access = opened ? QStringLiteral("this user can open it for reading and writing")
-                                    : QStringLiteral("this user cannot open it for reading and writing (%1)")
-                                          .arg(QString::fromLocal8Bit(std::strerror(error)));
+            const QString how = motion ? QStringLiteral("for reading") : QStringLiteral("for reading and writing");
+            QString access = opened ? QStringLiteral("this user can open it %1").arg(how)
+                                    : QStringLiteral("this user cannot open it %1 (%2)")
+                                          .arg(how, QString::fromLocal8Bit(std::strerror(error)));
             out << QStringLiteral("  %1  %2 (usage page %3, usage %4): %5\n")
                        .arg(QString::fromStdString(collection.path), Role(collection),
                             QString::fromStdString(HexId(collection.usagePage)))

@@ -22,7 +22,7 @@ int RunVexilctl(const QStringList& arguments, QTextStream& out, QTextStream& err
         return kExitUsage;
     }
 
-    CtlContext context{request, out, err};
+    CtlContext context{request, out, err, environment->Simulator()};
     const int exitCode = command->run(context);
     out.flush();
     err.flush();

@@ -4,6 +4,8 @@
 #include "device/Commands.h"
 #include "device/DeviceLink.h"
 #include "device/EventListener.h"
+#include "device/MotionReader.h"
+#include "device/PollingRateStats.h"
 #include "sim/MemoryFile.h"
 
 #include <algorithm>
@@ -21,6 +23,7 @@ namespace {
 enum class DeviceKind {
     Config, // the firmware's configuration interface
     Event,  // the input reports of the event interface
+    Motion, // the plain pointer's motion reports (interface 0)
     Broken, // a collection the firmware does not serve: every transfer stalls
 };
 
@@ -55,7 +58,7 @@ constexpr uint8_t kNoiseValue = 0x5C;
 // What one open input reader has coming, and the eventfd its wait sleeps on: whoever queues a report for
 // it, or takes the mouse away, writes to the eventfd, so a reader with nothing to read never wakes.
 struct InputQueue {
-    explicit InputQueue(bool events) : receivesEvents(events) {}
+    InputQueue(bool events, bool motion) : receivesEvents(events), receivesMotion(motion) {}
     ~InputQueue() {
         if (wakeFd >= 0)
             close(wakeFd);
@@ -76,8 +79,10 @@ struct InputQueue {
         }
     }
 
-    // Only the event collection's readers get the mouse's reports; the configuration collection has none.
+    // Only the event collection's readers get the mouse's reports, and only the motion collection's readers
+    // its motion; the configuration collection has none.
     const bool receivesEvents;
+    const bool receivesMotion;
     int wakeFd = -1;
     std::deque<std::vector<uint8_t>> reports;
 };
@@ -121,6 +126,7 @@ struct SimulatedMouse::State {
     unsigned hidrawNumber = kFirstHidrawNumber;
     std::string configPath;
     std::string eventPath;
+    std::string motionPath;
     std::vector<HidCollection> extras;
     PlugObserver plugObserver;
     ChangeObserver changeObserver;
@@ -155,8 +161,44 @@ struct SimulatedMouse::State {
     std::deque<std::vector<uint8_t>> undelivered;
 
     // Every hidraw node of the mouse, interfaces 0 (the plain pointer), 1 and 2, as udev names them.
-    std::vector<std::string> NodePaths() const {
-        return {SysfsPath(0, vendorId, hidNumber, hidrawNumber), configPath, eventPath};
+    std::vector<std::string> NodePaths() const { return {motionPath, configPath, eventPath}; }
+
+    MotionFaults motionFaults;
+    uint64_t motionReportsSent = 0;    // every report the sensor produced, lost ones included
+    uint64_t motionReportsLost = 0;    // dropped on the way by a fault
+    uint64_t motionQueueOverflows = 0; // dropped because a reader's queue was full
+
+    void QueueMotion(const std::vector<uint8_t>& report) {
+        ++motionReportsSent;
+        if (motionFaults.dropEveryNth > 0 && motionReportsSent % motionFaults.dropEveryNth == 0) {
+            ++motionReportsLost;
+            return;
+        }
+        // As hidraw: nobody reading, nobody gets it; no queue waits for a reader to come.
+        for (const auto& queue : inputQueues) {
+            if (!queue->receivesMotion)
+                continue;
+            // As hidraw: a full queue drops what comes on top until the reader catches up.
+            if (queue->reports.size() >= kReaderQueueReports) {
+                ++motionQueueOverflows;
+                continue;
+            }
+            queue->reports.push_back(report);
+            queue->Wake();
+        }
+    }
+
+    // The rate the mouse's settings ask for; a mouse in limited mode runs at 125 Hz whatever its code says,
+    // and a code of 0 (no rate at all) runs at 1000 Hz, as the Basic page shows such a code.
+    uint32_t MotionRateHz() const {
+        // The stored code as it is: the generator asks from its own thread, which must not settle a command
+        // on the tool's clock.
+        MouseSettings settings;
+        DecodeConfigImage(memory, settings);
+        if (settings.limitedMode == 1)
+            return 125;
+        const uint32_t hz = PollingRateHzFromCode(settings.pollingRateCode);
+        return hz != 0 ? hz : 1000;
     }
 
     bool HasEventReader() const {
@@ -197,6 +239,8 @@ struct SimulatedMouse::State {
             return DeviceKind::Config;
         if (path == eventPath)
             return DeviceKind::Event;
+        if (path == motionPath)
+            return DeviceKind::Motion;
         for (const HidCollection& extra : extras) {
             if (extra.path == path) {
                 const bool config = extra.usagePage == kConfigUsagePage && extra.usage == kConfigUsage;
@@ -223,6 +267,7 @@ struct SimulatedMouse::State {
     }
 
     void AssignPaths() {
+        motionPath = SysfsPath(0, vendorId, hidNumber, hidrawNumber);
         configPath = SysfsPath(1, vendorId, hidNumber + 1, hidrawNumber + 1);
         eventPath = SysfsPath(2, vendorId, hidNumber + 2, hidrawNumber + 2);
     }
@@ -533,6 +578,8 @@ std::vector<HidCollection> SimulatedMouse::Enumerate(uint16_t vendorId, uint16_t
     if (matches(m_state->vendorId, kProductId)) {
         collections.push_back({m_state->configPath, m_state->vendorId, kProductId, kConfigUsagePage, kConfigUsage});
         collections.push_back({m_state->eventPath, m_state->vendorId, kProductId, kEventUsagePage, kEventUsage});
+        // Listed after the vendor collections, so that the tool's own interfaces keep their places.
+        collections.push_back({m_state->motionPath, m_state->vendorId, kProductId, kMotionUsagePage, kMotionUsage});
     }
     for (const HidCollection& extra : m_state->extras) {
         if (matches(extra.vendorId, extra.productId))
@@ -555,7 +602,7 @@ std::unique_ptr<HidInputReader> SimulatedMouse::OpenInputReader(const std::strin
     const std::optional<DeviceKind> kind = m_state->KindOf(path, error);
     if (!kind)
         return nullptr;
-    auto queue = std::make_shared<InputQueue>(*kind == DeviceKind::Event);
+    auto queue = std::make_shared<InputQueue>(*kind == DeviceKind::Event, *kind == DeviceKind::Motion);
     queue->wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (queue->wakeFd < 0) {
         // Out of descriptors, as opening a hidraw node would be.
@@ -626,6 +673,38 @@ std::string SimulatedMouse::ConfigPath() const {
 std::string SimulatedMouse::EventPath() const {
     std::lock_guard lock(m_state->mutex);
     return m_state->eventPath;
+}
+
+std::string SimulatedMouse::MotionPath() const {
+    std::lock_guard lock(m_state->mutex);
+    return m_state->motionPath;
+}
+
+void SimulatedMouse::QueueMotionReport(const std::vector<uint8_t>& report) {
+    std::lock_guard lock(m_state->mutex);
+    if (!m_state->plugged)
+        return;
+    m_state->QueueMotion(report);
+}
+
+uint32_t SimulatedMouse::MotionRateHz() const {
+    std::lock_guard lock(m_state->mutex);
+    return m_state->MotionRateHz();
+}
+
+void SimulatedMouse::SetMotionFaults(const MotionFaults& faults) {
+    std::lock_guard lock(m_state->mutex);
+    m_state->motionFaults = faults;
+}
+
+SimulatedMouse::MotionFaults SimulatedMouse::GetMotionFaults() const {
+    std::lock_guard lock(m_state->mutex);
+    return m_state->motionFaults;
+}
+
+SimulatedMouse::MotionCounts SimulatedMouse::GetMotionCounts() const {
+    std::lock_guard lock(m_state->mutex);
+    return {m_state->motionReportsSent, m_state->motionReportsLost, m_state->motionQueueOverflows};
 }
 
 void SimulatedMouse::FailNextSends(int count, int error) {

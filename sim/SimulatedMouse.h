@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-// A HID backend that behaves like the mouse's firmware: two collections (configuration 0xFF01/2 and
-// events 0xFF02/1), a 1024-byte configuration memory, the four commands with their processing times,
-// and fault injection for tests. Its time comes from CurrentClock(), so under a VirtualClock the
-// firmware finishes exactly when the tool's fixed waits say it should. Every public member is safe to
+// A HID backend that behaves like the mouse's firmware: three collections (configuration 0xFF01/2, events
+// 0xFF02/1 and the plain pointer's motion 0x01/2, in that order), a 1024-byte configuration memory, the four commands
+// with their processing times, and fault injection for tests. Its time comes from CurrentClock(), so under a
+// VirtualClock the firmware finishes exactly when the tool's fixed waits say it should. Every public member is safe to
 // call from any thread.
 class SimulatedMouse final : public HidBackend {
 public:
@@ -36,7 +36,8 @@ public:
     std::unique_ptr<HidDevice> Open(const std::string& path, int* error = nullptr) override;
     // Input reports of the event collection wait, without waking, for QueueInputReport, a button, an unplug
     // or the stop signal. A reader on the configuration collection only ever ends by a stop or an unplug;
-    // one on a "broken" extra collection fails every read with EPIPE.
+    // one on a "broken" extra collection fails every read with EPIPE. A reader on the motion collection gets
+    // the reports of QueueMotionReport from the moment it opens, at most 64 waiting, as hidraw keeps them.
     std::unique_ptr<HidInputReader> OpenInputReader(const std::string& path, int* error = nullptr) override;
 
     // The factory image, what a new mouse holds: ApplyDefaults encoded, with recognisable non-zero bytes in
@@ -55,6 +56,8 @@ public:
     // Paths as Linux shows them: ".../0003:VVVV:1980.000N/hidraw/hidrawN", upper-case hex.
     std::string ConfigPath() const;
     std::string EventPath() const;
+    // Interface 0, the plain pointer.
+    std::string MotionPath() const;
 
     // --- fault injection ---
     void FailNextSends(int count, int error);
@@ -81,6 +84,27 @@ public:
     // Input reports for the event collection (report id in byte 0), delivered in order to every input reader
     // open on it; with none open they wait for the next one.
     void QueueInputReport(const std::vector<uint8_t>& report);
+
+    // --- motion (see MotionGenerator, which moves the mouse at its polling rate) ---
+    // One boot-mouse report (kMotionReportSize bytes: buttons, X, Y little-endian, wheel) to every reader of
+    // the motion collection open now. Nobody reading: it is gone, as with hidraw.
+    void QueueMotionReport(const std::vector<uint8_t>& report);
+    // The rate the stored settings ask for: 8000 / polling code, 125 in limited mode.
+    uint32_t MotionRateHz() const;
+    // Faults on the way from the sensor to the machine, to make gaps a measurement must find.
+    struct MotionFaults {
+        int dropEveryNth = 0;     // every Nth report is lost (0: none)
+        int delayEveryNth = 0;    // every Nth report leaves late (0: none); those due meanwhile follow at once
+        uint32_t delayMicros = 0; // by this much
+    };
+    void SetMotionFaults(const MotionFaults& faults);
+    MotionFaults GetMotionFaults() const;
+    struct MotionCounts {
+        uint64_t sent = 0;       // reports produced
+        uint64_t lost = 0;       // dropped by dropEveryNth
+        uint64_t overflowed = 0; // dropped at a reader whose 64 waiting reports were full
+    };
+    MotionCounts GetMotionCounts() const;
 
     // The buttons on the mouse itself. The CPI button moves the active stage on by one within the stored
     // level count (back to the first after the last) and the polling button steps through the seven rates

@@ -76,6 +76,8 @@ TEST_F(CtlCommandsTest, InfoShowsFirmwareIdsAndEveryCollection) {
                                  .arg(QString::fromStdString(mouse.ConfigPath()))));
     EXPECT_TRUE(out.contains(QStringLiteral("Events:           %1 (usage page FF02, usage 1)")
                                  .arg(QString::fromStdString(mouse.EventPath()))));
+    EXPECT_TRUE(out.contains(QStringLiteral("Motion:           %1 (usage page 0001, usage 2)")
+                                 .arg(QString::fromStdString(mouse.MotionPath()))));
 }
 
 TEST_F(CtlCommandsTest, ShowJsonIsTheMousesRecord) {
@@ -469,6 +471,28 @@ TEST_F(CtlCommandsTest, RunVexilctlSetsUpAndTearsDownTheSimulatedMouse) {
     wrongSize.close();
     EXPECT_EQ(RunVexilctl({"vexilctl", "--simulate=" + Path("short.bin"), "info"}, outStream, errStream), kExitUsage);
     EXPECT_EQ(QFile(Path("short.bin")).size(), 4);
+}
+
+} // namespace
+
+namespace {
+
+// A mouse nobody moves sends nothing: after its time `rate` says so, with the doctor's hint, and fails. The
+// rate it compares with is the one the mouse runs at: 125 Hz in limited mode, whatever its code says.
+TEST_F(CtlCommandsTest, RateWithoutMotionFails) {
+    EXPECT_EQ(Run({"rate", "--seconds", "2"}), kExitDevice);
+    EXPECT_TRUE(out.contains("Configured polling rate: 8000 Hz")) << out.toStdString();
+    // Two seconds without motion bring the reminder, once; a quiet second alone brings nothing.
+    EXPECT_TRUE(out.endsWith("\n   2 s  no motion: move the mouse in quick circles\n")) << out.toStdString();
+    EXPECT_FALSE(out.contains("   1 s")) << out.toStdString();
+    mouse.SetLimitedMode(1);
+    EXPECT_EQ(Run({"rate", "--seconds", "1"}), kExitDevice);
+    EXPECT_TRUE(out.contains("Configured polling rate: 125 Hz")) << out.toStdString();
+    EXPECT_TRUE(
+        err.contains(QStringLiteral("no motion seen on %1 in 1 s").arg(QString::fromStdString(mouse.MotionPath()))))
+        << err.toStdString();
+    EXPECT_TRUE(err.contains("vexilctl doctor")) << err.toStdString();
+    EXPECT_FALSE(out.contains("Measured polling rate"));
 }
 
 } // namespace

@@ -84,7 +84,9 @@ TEST_F(DoctorTest, AllInOrderWithTheCurrentRuleInAPackagedDirectory) {
     PutRule(2, kRule);
     EXPECT_EQ(Run(), kExitOk) << output.toStdString();
     EXPECT_TRUE(Says("configuration interface (usage page FF01, usage 2): this user can open it"));
-    EXPECT_TRUE(Says("event interface (usage page FF02, usage 1): this user can open it"));
+    EXPECT_TRUE(Says("event interface (usage page FF02, usage 1): this user can open it for reading and writing\n"));
+    // The motion node is only ever read.
+    EXPECT_TRUE(Says("motion interface (usage page 0001, usage 2): this user can open it for reading\n"));
     EXPECT_TRUE(Says("is installed and current"));
     EXPECT_TRUE(Says("Everything is in order."));
     EXPECT_FALSE(Says("sudo"));
@@ -155,6 +157,8 @@ TEST_F(DoctorTest, NodesThisUserCannotOpenWithACurrentRule) {
     EXPECT_EQ(Run(), kExitDevice);
     SetHidBackend(&mouse);
     EXPECT_TRUE(Says("this user cannot open it for reading and writing (Permission denied)"));
+    EXPECT_TRUE(Says("motion interface (usage page 0001, usage 2): this user cannot open it for reading "
+                     "(Permission denied)\n"));
     EXPECT_TRUE(Says("is installed and current"));
     EXPECT_TRUE(Says("  sudo udevadm trigger --subsystem-match=hidraw --action=change\n"));
     EXPECT_FALSE(Says("sudo install"));

@@ -2,11 +2,13 @@
 #include "device/MouseSettings.h"
 #include "tests/cli/MouseOwnedBytes.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -64,6 +66,12 @@ TEST_F(VexilctlProgram, ExitCodes) {
         {{"frobnicate"}, 2},
         {{Simulate(), "show", "--force"}, 2},
         {{Simulate(), "restore", dir.filePath("missing.json")}, 2},
+        {{Simulate(), "rate", "--seconds", "0"}, 2},
+        {{Simulate(), "rate", "--seconds", "1.5"}, 2},
+        {{Simulate(), "rate", "--seconds", "3601"}, 2},
+        {{Simulate(), "rate", "--seconds"}, 2}, // the value is missing
+        {{Simulate(), "info", "--seconds", "3"}, 2},
+        {{"rate", "--seconds", "1", "--vendor-id", "FFFE"}, 1},
     };
     for (const Case& c : cases) {
         const ProgramRun run = Run(c.arguments);
@@ -195,6 +203,67 @@ TEST_F(VexilctlProgram, DamagedBackupLeavesTheMouseByteForByte) {
     EXPECT_TRUE(run.err.contains(QStringLiteral("damaged"))) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_EQ(ReadAll(memory), before);
+}
+
+} // namespace
+
+namespace {
+
+// `rate` on the simulated mouse, moved in bursts by the simulated hand at the rate the mouse is set to: the
+// measurement follows a rate set with `set`, and --json gives it as a number. Real time, so short runs and
+// wide margins.
+TEST_F(VexilctlProgram, RateMeasuresTheSimulatedMouseAtItsSetRate) {
+    const ProgramRun fast = Run({Simulate(), "rate", "--seconds", "2", "--json"});
+    ASSERT_EQ(fast.exitCode, 0) << fast.err.toStdString();
+    const QJsonObject atFull = QJsonDocument::fromJson(fast.out.toUtf8()).object();
+    ASSERT_TRUE(atFull.value("measuredRateHz").isDouble()) << fast.out.toStdString();
+    EXPECT_EQ(atFull.value("configuredRateHz").toInt(), 8000);
+    EXPECT_NEAR(atFull.value("measuredRateHz").toDouble(), 8000, 800);
+    EXPECT_GE(atFull.value("bursts").toInt(), 1);
+    // The live lines went to stderr, so stdout is the JSON alone.
+    EXPECT_TRUE(fast.err.contains("Configured polling rate: 8000 Hz")) << fast.err.toStdString();
+    EXPECT_TRUE(fast.err.contains(" reports/s")) << fast.err.toStdString();
+
+    ASSERT_EQ(Run({Simulate(), "set", "pollingRate=1000"}).exitCode, 0);
+    const ProgramRun slow = Run({Simulate(), "rate", "--seconds", "2"});
+    ASSERT_EQ(slow.exitCode, 0) << slow.err.toStdString();
+    EXPECT_TRUE(slow.out.contains("Configured polling rate:  1000 Hz")) << slow.out.toStdString();
+    const QRegularExpression measured(QStringLiteral("Measured polling rate: +([0-9]+) Hz"));
+    const QRegularExpressionMatch match = measured.match(slow.out);
+    ASSERT_TRUE(match.hasMatch()) << slow.out.toStdString();
+    EXPECT_NEAR(match.captured(1).toDouble(), 1000, 100) << slow.out.toStdString();
+    EXPECT_TRUE(slow.out.contains("This machine receives the configured 1000 Hz.")) << slow.out.toStdString();
+    // Piped: one plain line per second of motion, nothing redrawn.
+    EXPECT_FALSE(slow.out.contains('\r'));
+    EXPECT_TRUE(slow.out.contains(QRegularExpression(QStringLiteral("\n   1 s +[0-9]+ reports/s"))))
+        << slow.out.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// SIGTERM (as Ctrl+C's SIGINT) ends the measurement, not the program: the summary of what was measured
+// follows at once.
+TEST_F(VexilctlProgram, RateEndsEarlyOnSigtermWithItsSummary) {
+    QProcess process;
+    process.start(QStringLiteral(VEXILCTL_BINARY), {Simulate(), "rate", "--seconds", "60"});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    QByteArray out;
+    QElapsedTimer started;
+    started.start();
+    while (!out.contains(" reports/s") && started.elapsed() < 20000 && process.state() == QProcess::Running) {
+        process.waitForReadyRead(200);
+        out += process.readAllStandardOutput();
+    }
+    ASSERT_TRUE(out.contains(" reports/s")) << out.toStdString();
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_LT(started.elapsed(), 30000);
+    out += process.readAllStandardOutput();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.contains("Measured polling rate:")) << out.toStdString();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "device/Commands.h"
 #include "device/DeviceLink.h"
 #include "device/HidBackend.h"
+#include "device/MotionReader.h"
 #include "device/StopSignal.h"
 #include "sim/SimulatedMouse.h"
 
@@ -259,39 +260,49 @@ static void OnConnected(UMockdevIoctlBase*, UMockdevIoctlClient*, gpointer user)
 
 } // extern "C"
 
-// --- the event pump: firmware input reports -> the event node's stream ---
+// --- the pumps: firmware input reports -> the streams of the event node and the motion node ---
 
 struct KernelMouse::Pump {
     StopSignal stop;
-    std::thread thread;
+    std::vector<std::thread> threads;
 };
 
 void KernelMouse::StartPump() {
-    const auto eventNode = std::find_if(m_nodes.begin(), m_nodes.end(), [](const auto& n) { return n->node.events; });
-    if (!m_firmware || eventNode == m_nodes.end())
-        return;
-    std::unique_ptr<HidInputReader> reader = m_firmware->OpenInputReader(m_firmware->EventPath());
-    if (!reader)
+    if (!m_firmware)
         return;
     m_pump = std::make_unique<Pump>();
-    std::shared_ptr<Node> node = *eventNode;
-    m_pump->thread = std::thread([node, reader = std::move(reader), pump = m_pump.get()] {
-        uint8_t report[64];
-        for (;;) {
-            const HidTransfer got = reader->Read(report, sizeof report, pump->stop);
-            if (!got.ok() || got.bytes == 0)
-                return;
-            node->Deliver(report, static_cast<size_t>(got.bytes));
-        }
-    });
+    // One thread per node: the motion node's 8000 reports a second must not wait behind the event node.
+    auto pump = [this](bool (*carries)(const KernelNode&), const std::string& firmwarePath, size_t reportSize) {
+        const auto found =
+            std::find_if(m_nodes.begin(), m_nodes.end(), [&](const auto& n) { return carries(n->node); });
+        if (found == m_nodes.end())
+            return;
+        std::unique_ptr<HidInputReader> reader = m_firmware->OpenInputReader(firmwarePath);
+        if (!reader)
+            return;
+        std::shared_ptr<Node> node = *found;
+        m_pump->threads.emplace_back([node, reader = std::move(reader), pump = m_pump.get(), reportSize] {
+            uint8_t report[64];
+            for (;;) {
+                const HidTransfer got = reader->Read(report, reportSize, pump->stop);
+                if (!got.ok() || got.bytes == 0)
+                    return;
+                node->Deliver(report, static_cast<size_t>(got.bytes));
+            }
+        });
+    };
+    pump([](const KernelNode& n) { return n.events; }, m_firmware->EventPath(), 64);
+    pump([](const KernelNode& n) { return n.motion; }, m_firmware->MotionPath(), kMotionReportSize);
 }
 
 void KernelMouse::StopPump() {
     if (!m_pump)
         return;
     m_pump->stop.Raise();
-    if (m_pump->thread.joinable())
-        m_pump->thread.join();
+    for (std::thread& thread : m_pump->threads) {
+        if (thread.joinable())
+            thread.join();
+    }
     m_pump.reset();
 }
 

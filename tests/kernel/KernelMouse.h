@@ -81,8 +81,8 @@ public:
     };
 
     // firmware answers the configuration collection and produces the input reports of the event
-    // collection; nullptr makes a device that stalls every feature report (another product of the vendor).
-    // Nothing is in the tree until PlugIn.
+    // collection and of the boot mouse (its motion); nullptr makes a device that stalls every feature report (another
+    // product of the vendor). Nothing is in the tree until PlugIn.
     KernelMouse(SimulatedMouse* firmware, Options options);
     ~KernelMouse();
     KernelMouse(const KernelMouse&) = delete;

@@ -7,7 +7,12 @@
 #include "device/DevicePath.h"
 #include "device/EventListener.h"
 #include "device/HidBackend.h"
+#include "device/ImageLayout.h"
+#include "device/MotionReader.h"
+#include "device/PollingRateStats.h"
 #include "device/UdevMonitor.h"
+#include "sim/MotionGenerator.h"
+#include "tests/support/BoundedWait.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/ThreadSleeps.h"
 
@@ -374,6 +379,50 @@ TEST_F(KernelDevice, IdleReaderStopsAtOnceAndAReplacedMouseIsReadOnItsNewNode) {
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_LT(took, 50ms);
     EXPECT_EQ(EventReaderThreadsAlive(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The motion reader on hidapi's own node, in this process: each read of the real hidraw path hands over one
+// boot-mouse report exactly as the firmware sent it, and the reader measures the firmware's rate. At 1000
+// Hz: umockdev carries every read through its own thread and a pty, which does not keep up with 8000 a second
+// on a loaded machine under the sanitizers (the reader itself does: see MotionReaderTest and the benchmark).
+TEST_F(KernelDevice, TheMotionReaderReadsTheBootMouseNode) {
+    ConfigImage image = Firmware().Memory();
+    image[kOffsetPollingRate] = 8; // 1000 Hz
+    Firmware().SetMemory(image);
+
+    // One report, byte for byte, on a reader of our own.
+    const KernelNode motion = Mouse().MotionNode();
+    std::unique_ptr<HidInputReader> raw = CurrentHidBackend().OpenInputReader(motion.devNode);
+    ASSERT_NE(raw, nullptr);
+    ASSERT_TRUE(WaitForOpen(Mouse(), motion.devNode, 1));
+    const std::vector<uint8_t> sent{0x01, 0x34, 0x12, 0xFE, 0xFF, 0x01};
+    ASSERT_EQ(sent.size(), kMotionReportSize);
+    Firmware().QueueMotionReport(sent);
+    StopSignal stop;
+    uint8_t got[kMotionReportSize] = {};
+    const HidTransfer read = ReadWithin(
+        *raw, got, sizeof got, stop, [&] { stop.Raise(); }, "the motion report");
+    ASSERT_EQ(read.bytes, static_cast<int>(kMotionReportSize));
+    EXPECT_EQ(std::vector<uint8_t>(got, got + kMotionReportSize), sent);
+    raw.reset();
+
+    MotionReader reader;
+    ASSERT_EQ(reader.Start(kKernelVendor, kVexilProductId), MotionReader::Status::Reading);
+    EXPECT_EQ(reader.Path(), motion.devNode);
+    ASSERT_TRUE(WaitForOpen(Mouse(), motion.devNode, 2));
+    MotionGenerator hand(Firmware(), MotionPattern{10'000, 0, 4});
+    ASSERT_TRUE(hand.Start());
+    std::this_thread::sleep_for(1s);
+    hand.Stop();
+    reader.Stop();
+    EXPECT_EQ(reader.ReadError(), 0);
+    const PollingRateStats stats = MeasurePollingRate(reader.TakeStamps(), 1000);
+    EXPECT_NEAR(stats.measuredHz, 1000, 100);
+    EXPECT_GT(stats.motionNs, 700'000'000u);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "tests/kernel/KernelFixture.h"
 
 #include "device/Commands.h"
+#include "sim/MotionGenerator.h"
 #include "tests/support/SettingsImages.h"
 
 #include <QJsonDocument>
@@ -93,6 +94,27 @@ protected:
     }
 
     QString ScratchFile(const char* name) const { return m_scratch.filePath(name); }
+
+    // Closes these nodes to everyone but root, and gives the user the programs have to run as to meet them
+    // closed (none when this process is not root: then it is closed to this user already).
+    std::optional<uid_t> CloseToTheUser(const std::vector<KernelNode>& nodes) {
+        const std::string root = KernelTestbed::Instance().RootDir();
+        for (const KernelNode& node : nodes) {
+            // The emulated node is a link to a pty of this process.
+            const std::string stream = std::filesystem::read_symlink(root + node.devNode);
+            EXPECT_EQ(::chmod(stream.c_str(), 0), 0) << stream;
+        }
+        if (::geteuid() != 0)
+            return std::nullopt;
+        // Root opens whatever it likes: then the programs run as nobody, who needs to read the emulated tree
+        // and reach umockdev's sockets (as any program reaches /sys and the kernel).
+        EXPECT_EQ(::chmod(root.c_str(), 0755), 0);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root + "/ioctl")) {
+            if (entry.is_directory() || entry.is_socket())
+                std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
+        }
+        return 65534;
+    }
 
 private:
     QTemporaryDir m_scratch;
@@ -205,34 +227,24 @@ TEST_F(KernelPrograms, VexilctlWatchFollowsTheButtonsAndTheCable) {
 // A user the udev rule has not reached: the mouse's nodes are there but closed to them. doctor names each
 // node it cannot open and why, and the commands fail with the hint to run it.
 TEST_F(KernelPrograms, AUserWithoutAccessToTheNodesIsToldSo) {
-    const std::string root = KernelTestbed::Instance().RootDir();
-    for (const KernelNode& node : {Mouse().ConfigNode(), Mouse().EventNode()}) {
-        // The emulated node is a link to a pty of this process; closed to everyone but root.
-        const std::string stream = std::filesystem::read_symlink(root + node.devNode);
-        ASSERT_EQ(::chmod(stream.c_str(), 0), 0) << stream;
-    }
-    // Root opens whatever it likes: then the programs run as nobody, who needs to read the emulated tree
-    // and reach umockdev's sockets (as any program reaches /sys and the kernel).
-    std::optional<uid_t> user;
-    if (::geteuid() == 0) {
-        user = 65534;
-        ASSERT_EQ(::chmod(root.c_str(), 0755), 0);
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root + "/ioctl")) {
-            if (entry.is_directory() || entry.is_socket())
-                std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
-        }
-    }
+    const std::optional<uid_t> user = CloseToTheUser({Mouse().ConfigNode(), Mouse().EventNode(), Mouse().MotionNode()});
 
     const ProgramRun doctor = Vexilctl({"doctor"}, user);
     EXPECT_EQ(doctor.exitCode, 1) << doctor.err.toStdString();
-    const std::pair<KernelNode, const char*> nodes[] = {{Mouse().ConfigNode(), "configuration interface"},
-                                                        {Mouse().EventNode(), "event interface"}};
-    for (const auto& [node, role] : nodes) {
+    // The motion node is only ever read (by `rate`), so reading is what is checked there.
+    const struct {
+        KernelNode node;
+        const char* role;
+        const char* access;
+    } nodes[] = {{Mouse().ConfigNode(), "configuration interface", "reading and writing"},
+                 {Mouse().EventNode(), "event interface", "reading and writing"},
+                 {Mouse().MotionNode(), "motion interface", "reading"}};
+    for (const auto& [node, role, access] : nodes) {
         const QString line = QString::fromStdString(node.devNode) + "  " + role;
         const qsizetype at = doctor.out.indexOf(line);
         ASSERT_GE(at, 0) << doctor.out.toStdString() << doctor.err.toStdString();
         const QString rest = doctor.out.mid(at, doctor.out.indexOf('\n', at) - at);
-        EXPECT_TRUE(rest.endsWith("this user cannot open it for reading and writing (Permission denied)"))
+        EXPECT_TRUE(rest.endsWith(QStringLiteral("this user cannot open it for %1 (Permission denied)").arg(access)))
             << rest.toStdString();
     }
     EXPECT_TRUE(doctor.out.contains("To fix this, run:")) << doctor.out.toStdString();
@@ -282,6 +294,67 @@ TEST_F(KernelPrograms, VexilConfigLoadsTheMouseAndFollowsItsUnpluggingThroughUde
     if (!window.waitForFinished(10000))
         window.kill();
     ExpectClean(QString::fromUtf8(window.readAllStandardError()));
+}
+
+} // namespace
+
+namespace {
+
+// `vexilctl rate` on the real hidraw read path: the firmware's motion reports, sent by the simulated hand
+// in this process, come out of /dev/hidrawN in the program, which measures them against the rate it read
+// through the configuration interface. At 1000 Hz: umockdev answers every read of another process on its
+// own thread in this one, which does not carry 8000 a second under the sanitizers (the reader in-process
+// does, see KernelDevice).
+TEST_F(KernelPrograms, VexilctlRateMeasuresTheMotionNode) {
+    MouseSettings stored = Defaults();
+    stored.pollingRateCode = 8; // 1000 Hz
+    Firmware().SetMemory(ImageOf(stored));
+    MotionGenerator hand(Firmware(), MotionPattern{10'000, 0, 4});
+    ASSERT_TRUE(hand.Start());
+    const ProgramRun rate = Vexilctl({"rate", "--seconds", "2", "--json"});
+    hand.Stop();
+    ASSERT_EQ(rate.exitCode, 0) << rate.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(rate.out.toUtf8()).object();
+    EXPECT_EQ(json.value("node").toString(), QString::fromStdString(Mouse().MotionNode().devNode));
+    EXPECT_EQ(json.value("configuredRateHz").toInt(), 1000);
+    EXPECT_TRUE(json.value("measuredRateHz").isDouble()) << rate.out.toStdString();
+    EXPECT_NEAR(json.value("measuredRateHz").toDouble(), 1000, 100) << rate.out.toStdString();
+    EXPECT_TRUE(rate.err.contains("Configured polling rate: 1000 Hz")) << rate.err.toStdString();
+    EXPECT_GT(Mouse().Opens(Mouse().MotionNode().devNode), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Access to the mouse's own interfaces but not to its motion node: `rate` reads the settings, then names
+// the node it cannot read, with the doctor's hint, and fails; doctor finds that node.
+TEST_F(KernelPrograms, RateWithoutAccessToTheMotionNode) {
+    const std::optional<uid_t> user = CloseToTheUser({Mouse().MotionNode()});
+    const QString node = QString::fromStdString(Mouse().MotionNode().devNode);
+    if (user) {
+        // The other nodes stay open to that user, as the rule would leave them.
+        const std::string root = KernelTestbed::Instance().RootDir();
+        for (const KernelNode& open : {Mouse().ConfigNode(), Mouse().EventNode()})
+            std::filesystem::permissions(std::filesystem::read_symlink(root + open.devNode),
+                                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                             std::filesystem::perms::others_read |
+                                             std::filesystem::perms::others_write);
+    }
+    const ProgramRun rate = Vexilctl({"rate", "--seconds", "1"}, user);
+    EXPECT_EQ(rate.exitCode, 1) << rate.out.toStdString() << rate.err.toStdString();
+    EXPECT_TRUE(rate.err.contains(
+        QStringLiteral("cannot open the mouse's motion node %1 for reading (Permission denied).").arg(node)))
+        << rate.err.toStdString();
+    EXPECT_TRUE(rate.err.contains("'vexilctl doctor' tells why")) << rate.err.toStdString();
+    EXPECT_EQ(CommandsReceived(kCmdReadConfiguration), 1);
+
+    const ProgramRun doctor = Vexilctl({"doctor"}, user);
+    EXPECT_EQ(doctor.exitCode, 1);
+    EXPECT_TRUE(doctor.out.contains(QStringLiteral("%1  motion interface (usage page 0001, usage 2): this user cannot "
+                                                   "open it for reading (Permission denied)")
+                                        .arg(node)))
+        << doctor.out.toStdString();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "device/Clock.h"
 #include "device/Commands.h"
 #include "device/DeviceLink.h"
+#include "device/ImageLayout.h"
+#include "device/MotionReader.h"
 #include "device/MouseSettings.h"
 #include "device/StopSignal.h"
 #include "sim/SimulatedMouse.h"
@@ -113,9 +115,9 @@ protected:
 // ---------------------------------------------------------------------------------------------------------
 // Enumeration
 
-TEST_F(SimulatedMouseTest, EnumeratesTheConfigurationAndEventCollections) {
+TEST_F(SimulatedMouseTest, EnumeratesTheConfigurationEventAndMotionCollections) {
     const auto collections = mouse.Enumerate(kVendor, kVexilProductId);
-    ASSERT_EQ(collections.size(), 2u);
+    ASSERT_EQ(collections.size(), 3u);
     EXPECT_EQ(collections[0].usagePage, kConfigUsagePage);
     EXPECT_EQ(collections[0].usage, kConfigUsage);
     EXPECT_EQ(collections[0].path, mouse.ConfigPath());
@@ -123,6 +125,11 @@ TEST_F(SimulatedMouseTest, EnumeratesTheConfigurationAndEventCollections) {
     EXPECT_EQ(collections[1].usage, kEventUsage);
     EXPECT_EQ(collections[1].path, mouse.EventPath());
     EXPECT_NE(collections[0].path, collections[1].path);
+    // The plain pointer, interface 0: after the tool's own collections, which keep their places.
+    EXPECT_EQ(collections[2].usagePage, kMotionUsagePage);
+    EXPECT_EQ(collections[2].usage, kMotionUsage);
+    EXPECT_EQ(collections[2].path, mouse.MotionPath());
+    EXPECT_NE(collections[2].path.find(":1.0/"), std::string::npos) << collections[2].path;
 
     const std::regex shape(R"(^/sys/.+/0003:3A7E:1980\.[0-9A-F]{4}/hidraw/hidraw[0-9]+$)");
     for (const HidCollection& c : collections) {
@@ -132,7 +139,7 @@ TEST_F(SimulatedMouseTest, EnumeratesTheConfigurationAndEventCollections) {
     }
 
     // hidapi's 0 means "any"; any other vendor or product finds nothing.
-    EXPECT_EQ(mouse.Enumerate(0, 0).size(), 2u);
+    EXPECT_EQ(mouse.Enumerate(0, 0).size(), 3u);
     EXPECT_TRUE(mouse.Enumerate(0x046D, kVexilProductId).empty());
     EXPECT_TRUE(mouse.Enumerate(kVendor, 0x1981).empty());
 
@@ -970,3 +977,89 @@ TEST_F(MemoryFileTest, WritesThroughASymbolicLink) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Motion
+
+namespace {
+
+std::vector<uint8_t> Move(uint8_t dx) {
+    return {0, dx, 0, 0, 0, 0};
+}
+
+// Reads what is waiting on `reader` until nothing is left (the stop is raised first, so nothing waits).
+std::vector<std::vector<uint8_t>> Drain(HidInputReader& reader) {
+    StopSignal stop;
+    stop.Raise();
+    std::vector<std::vector<uint8_t>> reports;
+    for (;;) {
+        uint8_t input[16] = {};
+        const HidTransfer got = reader.Read(input, sizeof input, stop);
+        if (!got.ok() || got.bytes == 0)
+            return reports;
+        reports.emplace_back(input, input + got.bytes);
+    }
+}
+
+} // namespace
+
+// Motion goes to the motion collection's readers alone, and the vendor reports never to them; a report
+// nobody reads is gone, as hidraw keeps reports only for readers that are there.
+TEST_F(SimulatedMouseTest, MotionReportsReachOnlyTheMotionCollection) {
+    mouse.QueueMotionReport(Move(1)); // nobody reading
+    auto motion = mouse.OpenInputReader(mouse.MotionPath());
+    auto events = mouse.OpenInputReader(mouse.EventPath());
+    ASSERT_NE(motion, nullptr);
+    ASSERT_NE(events, nullptr);
+    mouse.QueueMotionReport(Move(2));
+    mouse.QueueInputReport({3, 6, 8, 0, 0, 0, 0, 0});
+    mouse.QueueMotionReport(Move(3));
+
+    const auto moved = Drain(*motion);
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_EQ(moved[0], Move(2));
+    EXPECT_EQ(moved[1], Move(3));
+    const auto told = Drain(*events);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0][1], 6);
+}
+
+// A reader that falls behind keeps the first 64 reports and loses the rest, as hidraw's queue does; the
+// drop fault loses every Nth report before any reader sees it.
+TEST_F(SimulatedMouseTest, MotionQueueLimitAndDropFault) {
+    auto motion = mouse.OpenInputReader(mouse.MotionPath());
+    ASSERT_NE(motion, nullptr);
+    mouse.SetMotionFaults({3, 0, 0});
+    for (uint8_t i = 1; i <= 9; ++i)
+        mouse.QueueMotionReport(Move(i));
+    const auto arrived = Drain(*motion);
+    const std::vector<std::vector<uint8_t>> expected{Move(1), Move(2), Move(4), Move(5), Move(7), Move(8)};
+    EXPECT_EQ(arrived, expected);
+    EXPECT_EQ(mouse.GetMotionCounts().lost, 3u);
+
+    mouse.SetMotionFaults({});
+    for (int i = 0; i < 100; ++i)
+        mouse.QueueMotionReport(Move(static_cast<uint8_t>(i)));
+    const auto kept = Drain(*motion);
+    ASSERT_EQ(kept.size(), 64u);
+    EXPECT_EQ(kept.front(), Move(0));
+    EXPECT_EQ(kept.back(), Move(63));
+    EXPECT_EQ(mouse.GetMotionCounts().overflowed, 36u);
+    EXPECT_EQ(mouse.GetMotionCounts().sent, 109u);
+}
+
+TEST_F(SimulatedMouseTest, MotionRateFollowsTheStoredSettings) {
+    const struct {
+        uint8_t code;
+        uint8_t limited;
+        uint32_t hz;
+    } cases[] = {{1, 0, 8000}, {8, 0, 1000}, {64, 0, 125}, {1, 1, 125}, {0, 0, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "code " << int(c.code) << " limited " << int(c.limited));
+        ConfigImage image = mouse.Memory();
+        image[kOffsetPollingRate] = c.code;
+        image[kOffsetLimitedMode] = c.limited;
+        mouse.SetMemory(image);
+        EXPECT_EQ(mouse.MotionRateHz(), c.hz);
+    }
+}

@@ -31,7 +31,8 @@ TEST_F(SimulatedMouseSetupTest, InstallsTheMouseWithItsMemoryFile) {
     std::unique_ptr<SimulatedMouse> mouse = InstallSimulatedMouse(0x4D, path, &message);
     ASSERT_TRUE(mouse) << message;
     EXPECT_EQ(&CurrentHidBackend(), mouse.get());
-    EXPECT_EQ(CurrentHidBackend().Enumerate(0x4D, SimulatedMouse::kProductId).size(), 2u);
+    EXPECT_EQ(CurrentHidBackend().Enumerate(0x4D, SimulatedMouse::kProductId).size(),
+              3u); // configuration, events, motion
     EXPECT_EQ(std::filesystem::file_size(path), kConfigSize);
 }
 

@@ -1,0 +1,306 @@
+#include "cli/PollingRateMeter.h"
+
+#include "cli/CtlCommandLine.h"
+#include "device/BuildInfo.h"
+#include "device/DeviceLink.h"
+#include "device/MotionReader.h"
+#include "device/StopSignal.h"
+#include "device/VendorIdText.h"
+#include "sim/MotionGenerator.h"
+
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr uint64_t kSecondNs = 1'000'000'000;
+// Ticks of the display loop: often enough that a second's line is never late by much.
+constexpr auto kTick = std::chrono::milliseconds(100);
+// Without motion for this long, the user is reminded to move.
+constexpr uint64_t kRemindAfterNs = 2 * kSecondNs;
+
+// Lock-free, so the handler may read it.
+std::atomic<StopSignal*> g_interrupt{nullptr};
+
+// Only Raise: an atomic exchange and a write, both safe in a signal handler.
+void OnInterrupt(int) {
+    if (StopSignal* signal = g_interrupt.load())
+        signal->Raise();
+}
+
+// Ctrl+C or a SIGTERM ends the measurement, not the program: what was measured is still worth its summary.
+class InterruptScope {
+public:
+    explicit InterruptScope(StopSignal& signal) {
+        g_interrupt.store(&signal);
+        struct sigaction action {};
+        action.sa_handler = OnInterrupt;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &m_previousInt);
+        sigaction(SIGTERM, &action, &m_previousTerm);
+    }
+    ~InterruptScope() {
+        sigaction(SIGINT, &m_previousInt, nullptr);
+        sigaction(SIGTERM, &m_previousTerm, nullptr);
+        g_interrupt.store(nullptr);
+    }
+    InterruptScope(const InterruptScope&) = delete;
+    InterruptScope& operator=(const InterruptScope&) = delete;
+
+private:
+    struct sigaction m_previousInt {};
+    struct sigaction m_previousTerm {};
+};
+
+// The live display: on a terminal one line redrawn in place, else plain lines.
+class LiveDisplay {
+public:
+    LiveDisplay(QTextStream& stream, bool terminal) : m_stream(stream), m_terminal(terminal) {}
+    void Show(const QString& line) {
+        if (m_terminal) {
+            m_stream << "\r\033[K" << line;
+            m_open = true;
+        } else {
+            m_stream << line << '\n';
+        }
+        m_stream.flush();
+    }
+    // A line that stays, after the one redrawn in place.
+    void Say(const QString& line) {
+        End();
+        m_stream << line << '\n';
+        m_stream.flush();
+    }
+    void End() {
+        if (m_open)
+            m_stream << '\n';
+        m_open = false;
+        m_stream.flush();
+    }
+
+private:
+    QTextStream& m_stream;
+    bool m_terminal;
+    bool m_open = false;
+};
+
+QString Number(double value, int decimals) {
+    return QString::number(value, 'f', decimals);
+}
+
+QString OpenProblem(MotionReader::Status status, int error, const QString& node) {
+    const QString doctor = QStringLiteral(" 'vexilctl doctor' tells why.");
+    switch (status) {
+    case MotionReader::Status::NoMouse:
+        return QStringLiteral("no Morvane Vexil 8k v2 found (USB id %1:%2).")
+                   .arg(QString::fromStdString(HexId(g_vendorId)), QString::fromStdString(HexId(kVexilProductId))) +
+               doctor;
+    case MotionReader::Status::NoMotionInterface:
+        return QStringLiteral("the mouse shows no motion collection (usage page 01, usage 2) to read.") + doctor;
+    case MotionReader::Status::CannotOpen:
+        return QStringLiteral("cannot open the mouse's motion node %1 for reading (%2).")
+                   .arg(node, QString::fromLocal8Bit(std::strerror(error))) +
+               doctor;
+    case MotionReader::Status::CannotStart:
+    case MotionReader::Status::Reading:
+        break;
+    }
+    return QStringLiteral("cannot start reading the mouse's motion (%1).")
+        .arg(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+} // namespace
+
+std::optional<int> ParseRateSeconds(const QString& text) {
+    bool ok = false;
+    const int seconds = text.trimmed().toInt(&ok, 10);
+    if (!ok || seconds < 1 || seconds > kRateMaxSeconds)
+        return std::nullopt;
+    return seconds;
+}
+
+QString RateLiveLine(int second, uint64_t reports, uint32_t configuredHz, int columns) {
+    QString line = QStringLiteral("%1 s  %2 reports/s").arg(second, 4).arg(reports, 6);
+    // The bar is full at the configured rate; what lies beyond it shows as a '+'.
+    const int room = std::min(40, columns - 1 - static_cast<int>(line.size()) - 3);
+    if (room >= 10 && configuredHz > 0) {
+        const double share = static_cast<double>(reports) / configuredHz;
+        const int filled = static_cast<int>(std::min(1.0, share) * room + 0.5);
+        line += QStringLiteral("  |") + QString(filled, QLatin1Char('#')) + QString(room - filled, QLatin1Char(' ')) +
+                (share > 1.0 + kOnRateTolerance ? QLatin1Char('+') : QLatin1Char('|'));
+    }
+    return line.left(std::max(1, columns - 1));
+}
+
+QString RateSummaryText(const PollingRateStats& s) {
+    QString text;
+    QTextStream out(&text);
+    out << QStringLiteral("Configured polling rate:  %1 Hz\n").arg(s.configuredHz);
+    out << QStringLiteral("Measured polling rate:    %1 Hz (%2 reports in %3 s of motion, %4 burst%5)\n")
+               .arg(Number(s.measuredHz, 0))
+               .arg(s.reportsInMotion)
+               .arg(Number(static_cast<double>(s.motionNs) / kSecondNs, 2))
+               .arg(s.bursts)
+               .arg(s.bursts == 1 ? QString() : QStringLiteral("s"));
+    out << QStringLiteral("At the configured rate:   %1% of the time in motion (within %2%)\n")
+               .arg(Number(s.onRateShare * 100, 0))
+               .arg(Number(kOnRateTolerance * 100, 0));
+    out << QStringLiteral("Report intervals:         p50 %1 us, p99 %2 us, max %3 us\n")
+               .arg(Number(s.p50Us, 1), Number(s.p99Us, 1), Number(s.maxUs, 1));
+    out << QStringLiteral("Gaps like lost reports:   %1").arg(s.lostGaps);
+    if (s.lostGaps > 0)
+        out << QStringLiteral(" (about %1 report%2)").arg(s.lostReports).arg(s.lostReports == 1 ? "" : "s");
+    out << '\n';
+    if (s.readerFellBehind > 0)
+        out << QStringLiteral("This tool fell behind %1 time%2 (the computer was busy) and missed about %3 "
+                              "report%4 it had received; they count as received.\n")
+                   .arg(s.readerFellBehind)
+                   .arg(s.readerFellBehind == 1 ? "" : "s")
+                   .arg(s.readerDropped)
+                   .arg(s.readerDropped == 1 ? "" : "s");
+    if (s.ReachedConfigured()) {
+        out << QStringLiteral("This machine receives the configured %1 Hz.\n").arg(s.configuredHz);
+    } else {
+        out << QStringLiteral("This machine did NOT receive the configured %1 Hz: %2 Hz measured.\n")
+                   .arg(s.configuredHz)
+                   .arg(Number(s.measuredHz, 0));
+        out << QStringLiteral(
+            "What usually limits it: a USB hub (or a hub inside a monitor, dock or keyboard) between the mouse and "
+            "the computer, the USB controller or the port it is on, or the kernel's polling of the device; a mouse "
+            "moved slowly also sends fewer reports. This measurement cannot tell which.\n");
+    }
+    out.flush();
+    return text;
+}
+
+QJsonObject RateSummaryJson(const PollingRateStats& s, const QString& node) {
+    QJsonObject intervals;
+    intervals[QStringLiteral("p50")] = s.p50Us;
+    intervals[QStringLiteral("p99")] = s.p99Us;
+    intervals[QStringLiteral("max")] = s.maxUs;
+    QJsonObject json;
+    json[QStringLiteral("node")] = node;
+    json[QStringLiteral("configuredRateHz")] = static_cast<double>(s.configuredHz);
+    json[QStringLiteral("measuredRateHz")] = s.measuredHz;
+    json[QStringLiteral("reachedConfiguredRate")] = s.ReachedConfigured();
+    json[QStringLiteral("onRateShare")] = s.onRateShare;
+    json[QStringLiteral("motionSeconds")] = static_cast<double>(s.motionNs) / kSecondNs;
+    json[QStringLiteral("reports")] = static_cast<double>(s.reports);
+    json[QStringLiteral("reportsInMotion")] = static_cast<double>(s.reportsInMotion);
+    json[QStringLiteral("bursts")] = static_cast<double>(s.bursts);
+    json[QStringLiteral("intervalsUs")] = intervals;
+    json[QStringLiteral("lostReportGaps")] = static_cast<double>(s.lostGaps);
+    json[QStringLiteral("lostReports")] = static_cast<double>(s.lostReports);
+    json[QStringLiteral("readerFellBehind")] = static_cast<double>(s.readerFellBehind);
+    json[QStringLiteral("readerDropped")] = static_cast<double>(s.readerDropped);
+    return json;
+}
+
+int RunPollingRateMeter(const RateMeterSetup& setup, QTextStream& out, QTextStream& err) {
+    QTextStream& liveStream = setup.json ? err : out;
+    LiveDisplay live(liveStream, setup.terminal);
+    auto fail = [&](const QString& message) {
+        live.End();
+        err << QStringLiteral("vexilctl: %1\n").arg(message);
+        err.flush();
+        return kExitDevice;
+    };
+
+    MotionReader reader;
+    int error = 0;
+    const MotionReader::Status status = reader.Start(g_vendorId, kVexilProductId, &error);
+    if (status != MotionReader::Status::Reading)
+        return fail(OpenProblem(status, error, QString::fromStdString(reader.Path())));
+
+    // The simulated hand starts once the reader is open: nothing it moves is lost to a reader not yet there.
+    std::unique_ptr<MotionGenerator> hand;
+    if (setup.simulator) {
+        hand = std::make_unique<MotionGenerator>(*setup.simulator, MotionPattern{});
+        hand->Start();
+    }
+
+    StopSignal interrupt;
+    const InterruptScope interruptScope(interrupt);
+    live.Say(QStringLiteral("Configured polling rate: %1 Hz").arg(setup.configuredHz));
+    live.Say(QStringLiteral("Reading the motion reports of %1.").arg(QString::fromStdString(reader.Path())));
+    live.Say(
+        setup.simulator
+            ? QStringLiteral("The simulated mouse moves in bursts for %1 s (Ctrl+C ends early).").arg(setup.seconds)
+            : QStringLiteral("Move the mouse in quick circles for %1 s (Ctrl+C ends early).").arg(setup.seconds));
+
+    std::vector<uint64_t> stamps;
+    const uint64_t start = MotionReader::NowNs();
+    const uint64_t end = start + static_cast<uint64_t>(setup.seconds) * kSecondNs;
+    uint64_t secondEnd = start + kSecondNs;
+    int second = 1;
+    size_t counted = 0; // stamps already shown in a second's line
+    uint64_t lastMotion = start;
+    bool reminded = false;
+    bool interrupted = false;
+
+    for (;;) {
+        const uint64_t now = MotionReader::NowNs();
+        const uint64_t until = std::min(secondEnd, end);
+        if (now < until) {
+            const auto left = std::chrono::milliseconds((until - now + 999'999) / 1'000'000);
+            if (interrupt.WaitFor(std::min<std::chrono::milliseconds>(left, kTick))) {
+                interrupted = true;
+                break;
+            }
+        }
+        std::vector<uint64_t> taken = reader.TakeStamps();
+        stamps.insert(stamps.end(), taken.begin(), taken.end());
+        if (!reader.Reading())
+            break;
+        const uint64_t later = MotionReader::NowNs();
+        while (later >= secondEnd && secondEnd <= end) {
+            const size_t from = counted;
+            while (counted < stamps.size() && stamps[counted] < secondEnd)
+                ++counted;
+            if (counted > from) {
+                lastMotion = stamps[counted - 1];
+                reminded = false;
+                live.Show(RateLiveLine(second, counted - from, setup.configuredHz, setup.columns));
+            } else if (!reminded && secondEnd - lastMotion >= kRemindAfterNs) {
+                reminded = true;
+                live.Show(QStringLiteral("%1 s  no motion: move the mouse in quick circles").arg(second, 4));
+            }
+            secondEnd += kSecondNs;
+            ++second;
+        }
+        if (later >= end)
+            break;
+    }
+
+    reader.Stop();
+    hand.reset();
+    const std::vector<uint64_t> rest = reader.TakeStamps();
+    stamps.insert(stamps.end(), rest.begin(), rest.end());
+    live.End();
+
+    if (const int readError = reader.ReadError(); readError != 0)
+        return fail(QStringLiteral("the mouse went away while measuring (%1).")
+                        .arg(QString::fromLocal8Bit(std::strerror(readError))));
+    const PollingRateStats stats = MeasurePollingRate(stamps, setup.configuredHz);
+    if (!stats.Measured())
+        return fail(QStringLiteral("no motion seen on %1%2: move the mouse while measuring. If it did move, "
+                                   "'vexilctl doctor' tells why nothing arrived.")
+                        .arg(QString::fromStdString(reader.Path()),
+                             interrupted ? QString() : QStringLiteral(" in %1 s").arg(setup.seconds)));
+
+    if (setup.json)
+        out << QString::fromUtf8(QJsonDocument(RateSummaryJson(stats, QString::fromStdString(reader.Path())))
+                                     .toJson(QJsonDocument::Indented));
+    else
+        out << RateSummaryText(stats);
+    out.flush();
+    return kExitOk;
+}

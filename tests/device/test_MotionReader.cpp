@@ -1,0 +1,156 @@
+#include "device/MotionReader.h"
+
+#include "device/Clock.h"
+#include "device/DeviceLink.h"
+#include "device/ImageLayout.h"
+#include "device/PollingRateStats.h"
+#include "sim/MotionGenerator.h"
+#include "sim/SimulatedMouse.h"
+#include "tests/support/DeviceTestSession.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Lists the mouse but opens nothing, or lists it without its motion collection.
+class NarrowBackend final : public HidBackend {
+public:
+    NarrowBackend(HidBackend& real, bool listMotion, int openError)
+        : m_real(real), m_listMotion(listMotion), m_openError(openError) {}
+    std::vector<HidCollection> Enumerate(uint16_t vendorId, uint16_t productId) override {
+        std::vector<HidCollection> all = m_real.Enumerate(vendorId, productId);
+        if (!m_listMotion)
+            std::erase_if(all, [](const HidCollection& c) { return c.usagePage == kMotionUsagePage; });
+        return all;
+    }
+    std::unique_ptr<HidDevice> Open(const std::string& path, int* error) override { return m_real.Open(path, error); }
+    std::unique_ptr<HidInputReader> OpenInputReader(const std::string& path, int* error) override {
+        if (m_openError == 0)
+            return m_real.OpenInputReader(path, error);
+        if (error)
+            *error = m_openError;
+        return nullptr;
+    }
+
+private:
+    HidBackend& m_real;
+    bool m_listMotion;
+    int m_openError;
+};
+
+// The reader against the simulated mouse moved by the simulated hand, in real time: the rate measurement
+// is real-time by nature. Short runs and wide margins, for a loaded machine under the sanitizers.
+class MotionReaderTest : public ::testing::Test {
+protected:
+    void SetRate(uint8_t code) {
+        ConfigImage image = mouse.Memory();
+        image[kOffsetPollingRate] = code;
+        mouse.SetMemory(image);
+    }
+
+    // Reads while the hand moves the mouse without pause for `duration`.
+    std::vector<uint64_t> Measure(std::chrono::milliseconds duration) {
+        MotionReader reader;
+        EXPECT_EQ(reader.Start(g_vendorId, kVexilProductId), MotionReader::Status::Reading);
+        EXPECT_EQ(reader.Path(), mouse.MotionPath());
+        MotionGenerator hand(mouse, MotionPattern{10'000, 0, 4});
+        EXPECT_TRUE(hand.Start());
+        std::this_thread::sleep_for(duration);
+        hand.Stop();
+        reader.Stop();
+        EXPECT_EQ(reader.ReadError(), 0);
+        EXPECT_GT(reader.ReaderCpuNs(), 0u);
+        return reader.TakeStamps();
+    }
+
+    VirtualClock clock;
+    SimulatedMouse mouse{g_vendorId};
+    DeviceTestSession session{clock, mouse};
+};
+
+TEST_F(MotionReaderTest, KeepsUpWithTheMouseAtItsRate) {
+    for (const auto& [code, hz] : {std::pair<uint8_t, double>{1, 8000}, {8, 1000}}) {
+        SCOPED_TRACE(hz);
+        SetRate(code);
+        const SimulatedMouse::MotionCounts before = mouse.GetMotionCounts();
+        const std::vector<uint64_t> stamps = Measure(800ms);
+        const SimulatedMouse::MotionCounts after = mouse.GetMotionCounts();
+        // Every report sent was read, bar the few a reader far behind could lose at a full queue.
+        const uint64_t sent = after.sent - before.sent;
+        EXPECT_GE(static_cast<double>(stamps.size()), 0.95 * static_cast<double>(sent));
+        EXPECT_TRUE(std::is_sorted(stamps.begin(), stamps.end()));
+        const PollingRateStats stats = MeasurePollingRate(stamps, static_cast<uint32_t>(hz));
+        EXPECT_NEAR(stats.measuredHz, hz, hz * 0.10);
+        EXPECT_GT(stats.motionNs, 500'000'000u);
+    }
+}
+
+// Faults on the way show in the statistics as they should: lost reports as gaps, late ones not.
+TEST_F(MotionReaderTest, LostAndLateReportsFromTheMouse) {
+    SetRate(8); // 1000 Hz: a millisecond interval leaves room for the scheduling of a loaded machine
+    mouse.SetMotionFaults({10, 0, 0});
+    PollingRateStats lossy = MeasurePollingRate(Measure(800ms), 1000);
+    EXPECT_NEAR(lossy.measuredHz, 900, 90);
+    // About one gap in ten reports: 80 in 0.8 s.
+    EXPECT_GE(lossy.lostGaps, 50u);
+    EXPECT_LE(lossy.lostGaps, 90u);
+    EXPECT_FALSE(lossy.ReachedConfigured());
+
+    mouse.SetMotionFaults({0, 50, 3000});
+    PollingRateStats late = MeasurePollingRate(Measure(800ms), 1000);
+    EXPECT_NEAR(late.measuredHz, 1000, 100);
+    EXPECT_LE(late.lostGaps, 2u);
+    EXPECT_EQ(late.bursts, 1u);
+    EXPECT_TRUE(late.ReachedConfigured());
+}
+
+TEST_F(MotionReaderTest, StartFailuresSayWhy) {
+    const struct {
+        const char* name;
+        bool plugged;
+        bool listMotion;
+        int openError;
+        MotionReader::Status status;
+        int error;
+    } cases[] = {
+        {"no mouse", false, true, 0, MotionReader::Status::NoMouse, ENODEV},
+        {"no motion collection", true, false, 0, MotionReader::Status::NoMotionInterface, ENOENT},
+        {"no access", true, true, EACCES, MotionReader::Status::CannotOpen, EACCES},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.plugged ? mouse.PlugIn() : mouse.Unplug();
+        NarrowBackend backend(mouse, c.listMotion, c.openError);
+        SetHidBackend(&backend);
+        MotionReader reader;
+        int error = 0;
+        EXPECT_EQ(reader.Start(g_vendorId, kVexilProductId, &error), c.status);
+        EXPECT_EQ(error, c.error);
+        EXPECT_FALSE(reader.Reading());
+        SetHidBackend(&mouse);
+    }
+}
+
+TEST_F(MotionReaderTest, AnUnpluggedMouseEndsTheReading) {
+    MotionReader reader;
+    ASSERT_EQ(reader.Start(g_vendorId, kVexilProductId), MotionReader::Status::Reading);
+    EXPECT_TRUE(reader.Reading());
+    mouse.Unplug();
+    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    while (reader.Reading() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_FALSE(reader.Reading());
+    EXPECT_EQ(reader.ReadError(), ENODEV);
+    reader.Stop();
+    EXPECT_EQ(MotionReaderThreadsAlive(), 0);
+}
+
+} // namespace
