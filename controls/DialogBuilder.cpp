@@ -2,6 +2,7 @@
 
 #include "controls/WrappingCheckBox.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -270,12 +271,15 @@ void ApplyAccessibleTexts(std::span<const DialogControl> entries, const std::vec
             if (!found)
                 qWarning("No label \"%s\" before control %d", labelText, text.id);
         }
-        // A list the user can type into has a text field of its own, which a screen reader reaches on its
-        // own too: it is named after the same words as its list.
-        if (auto* list = qobject_cast<QComboBox*>(control); list != nullptr && list->lineEdit() != nullptr) {
-            const QString name = text.name != nullptr && text.name[0] != '\0' ? QString::fromUtf8(text.name)
+        // A drop-down list reaches a screen reader in up to three parts: the list, the list of items it
+        // opens and, when the user can type into it, its text field. Each part is named after the same
+        // words, so whichever one has the focus says what it is for.
+        const QString listName = text.name != nullptr && text.name[0] != '\0' ? QString::fromUtf8(text.name)
                                                                               : labelWords.join(QLatin1Char(' '));
-            list->lineEdit()->setAccessibleName(name);
+        if (auto* list = qobject_cast<QComboBox*>(control); list != nullptr && !listName.isEmpty()) {
+            if (list->lineEdit() != nullptr)
+                list->lineEdit()->setAccessibleName(listName);
+            list->view()->setAccessibleName(listName);
         }
     }
 }

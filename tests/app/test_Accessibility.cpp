@@ -104,6 +104,7 @@ bool Interactive(QAccessible::Role role) {
     case QAccessible::Slider:
     case QAccessible::EditableText:
     case QAccessible::SpinBox:
+    case QAccessible::List:
         return true;
     default:
         return false;
