@@ -3,7 +3,7 @@ SHELL := /bin/bash
 
 DEB_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev libhidapi-dev libudev-dev libgtest-dev \
                 umockdev libumockdev-dev \
-                weston qt6-wayland \
+                weston qt6-wayland xvfb xdotool \
                 fonts-liberation \
                 udev librsvg2-bin dpkg-dev desktop-file-utils appstream libxml2-utils groff-base
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)

@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# vexil-config on a Wayland desktop: Qt's wayland platform plugin against weston's headless compositor.
+# vexil-config on a Wayland desktop: Qt's wayland platform plugin against weston.
 # The window must load the (simulated) mouse, put its surface on the compositor and close cleanly when
-# the session sends SIGTERM. Usage: wayland-start.sh PATH/TO/vexil-config
+# the session sends SIGTERM.
+# Usage: wayland-start.sh [--seat] PATH/TO/vexil-config
+#   (default)  weston's headless backend: no input devices at all.
+#   --seat     weston's X11 backend inside a virtual X server, which gives the compositor a pointer; the
+#              window is then also dragged by an empty part of its surface, which must ask the compositor
+#              to move it (xdg_toplevel.move), as dragging a title bar does.
 set -euo pipefail
 
+seat=no
+if [ "${1:-}" = --seat ]; then
+    seat=yes
+    shift
+fi
 app=$1
 title="Morvane Vexil 8k v2 Configuration Tool"
 
@@ -16,6 +26,11 @@ fail() {
 }
 
 command -v weston >/dev/null || { echo "FAIL: weston is not installed (make deps installs it)" >&2; exit 1; }
+if [ $seat = yes ]; then
+    for tool in Xvfb xdotool; do
+        command -v $tool >/dev/null || { echo "FAIL: $tool is not installed (make deps installs it)" >&2; exit 1; }
+    done
+fi
 [ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so ] ||
     [ -n "$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' -print -quit 2>/dev/null)" ] ||
     { echo "FAIL: Qt's wayland platform plugin is not installed (make deps installs qt6-wayland)" >&2; exit 1; }
@@ -23,9 +38,11 @@ command -v weston >/dev/null || { echo "FAIL: weston is not installed (make deps
 work=$(mktemp -d)
 weston_pid=""
 app_pid=""
+x_pid=""
 cleanup() {
     [ -n "$app_pid" ] && kill -KILL "$app_pid" 2>/dev/null || true
     [ -n "$weston_pid" ] && kill -TERM "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null || true
+    [ -n "$x_pid" ] && kill -TERM "$x_pid" 2>/dev/null && wait "$x_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -34,7 +51,25 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket=vexil-test-$$
-weston --no-config --backend=headless-backend.so --socket="$socket" --idle-time=0 --log="$work/weston.log" &
+if [ $seat = yes ]; then
+    # A display number of the server's own choosing, so that parallel runs never meet.
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 1200x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    x_pid=$!
+    exec 3>&-
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=:$(head -n1 "$work/display")
+    # Without a window manager weston's own window sits at the screen's origin: compositor coordinates are
+    # X coordinates.
+    weston --no-config --backend=x11-backend.so --width=1200 --height=900 --socket="$socket" --idle-time=0 \
+        --log="$work/weston.log" &
+else
+    weston --no-config --backend=headless-backend.so --socket="$socket" --idle-time=0 --log="$work/weston.log" &
+fi
 weston_pid=$!
 for _ in $(seq 100); do
     [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
@@ -81,6 +116,76 @@ done
 grep -q 'set_app_id("io.github.vexil8k.VexilConfig")' "$work/app.err" ||
     fail "the window does not name its desktop entry (the compositor could not find its icon)"
 
+if [ $seat = yes ]; then
+    surface=$(main_surface)
+    # Where the window is: the compositor places it, and tells the client only the pointer's position on
+    # its surface. So walk the pointer over the screen until it enters the main surface, then take the
+    # surface's origin from two small moves inside it: the two positions the client is told must lie exactly
+    # as far apart as the moves (an event late on a busy machine could otherwise be taken for the wrong
+    # spot).
+    last_motion() {
+        tail -n +"$(($1 + 1))" "$work/app.err" | grep -oE "wl_pointer@[0-9]+\.motion\([0-9]+, [0-9.-]+, [0-9.-]+\)" |
+            tail -n1 | sed -E 's/.*, ([0-9-]+)[0-9.]*, ([0-9-]+)[0-9.]*\)$/\1 \2/'
+    }
+    walk_start=$(wc -l <"$work/app.err")
+    inside=""
+    for y in $(seq 450 -120 30) $(seq 570 120 870); do
+        for x in $(seq 600 -120 40) $(seq 720 120 1160); do
+            xdotool mousemove "$x" "$y"
+            sleep 0.1
+            if tail -n +"$((walk_start + 1))" "$work/app.err" | grep -qE "wl_pointer@[0-9]+\.enter\([0-9]+, $surface, "; then
+                inside="$x $y"
+                break 2
+            fi
+        done
+    done
+    [ -n "$inside" ] || fail "the pointer never entered the main window"
+    read -r ix iy <<<"$inside"
+    origin=""
+    for attempt in 1 2 3 4 5 6 7 8; do
+        mx=$((ix + 2 * attempt))
+        my=$((iy + 2 * attempt))
+        mark=$(wc -l <"$work/app.err")
+        xdotool mousemove "$mx" "$my"
+        sleep 0.3
+        first=$(last_motion "$mark")
+        mark=$(wc -l <"$work/app.err")
+        xdotool mousemove "$((mx + 5))" "$((my + 5))"
+        sleep 0.3
+        second=$(last_motion "$mark")
+        [ -n "$first" ] && [ -n "$second" ] || continue
+        read -r lx1 ly1 <<<"$first"
+        read -r lx2 ly2 <<<"$second"
+        if [ $((lx2 - lx1)) -eq 5 ] && [ $((ly2 - ly1)) -eq 5 ]; then
+            origin="$((mx - lx1)) $((my - ly1))"
+            break
+        fi
+    done
+    [ -n "$origin" ] || fail "could not tell where the main window is from the pointer's motion on it"
+    read -r ox oy <<<"$origin"
+    # Just inside the window's left edge, halfway down: the window's own surface, no control on it (the
+    # controls start a dialog margin further in).
+    px=$((ox + 9))
+    py=$((oy + 300))
+    before=$(wc -l <"$work/app.err")
+    xdotool mousemove "$px" "$py"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.2
+    for _ in 1 2 3 4 5 6; do
+        xdotool mousemove_relative -- 12 8
+        sleep 0.05
+    done
+    xdotool mouseup 1
+    moved=no
+    for _ in $(seq 50); do
+        tail -n +"$((before + 1))" "$work/app.err" | grep -qE -- "-> xdg_toplevel@[0-9]+\.move\(wl_seat@[0-9]+, [0-9]+\)" &&
+            moved=yes && break
+        sleep 0.1
+    done
+    [ $moved = yes ] || fail "pressing the window's surface at ($px, $py) did not ask the compositor to move it"
+fi
+
 # A session ending sends SIGTERM: the window closes as its close button does and the program ends with 0.
 kill -TERM "$app_pid"
 status=""
@@ -102,4 +207,4 @@ fi
 surface=$(main_surface)
 grep -qE "^\[[ 0-9.]+\] +-> $surface\.destroy\(\)" "$work/app.err" ||
     fail "the main window's surface was not destroyed on the way out"
-echo "ok: loaded, shown on $surface under weston, closed with 0 after SIGTERM"
+echo "ok: loaded, shown on $surface under weston$([ $seat = yes ] && echo ", dragged by its surface"), closed with 0 after SIGTERM"

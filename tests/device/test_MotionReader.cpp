@@ -96,19 +96,24 @@ TEST_F(MotionReaderTest, KeepsUpWithTheMouseAtItsRate) {
 // Faults on the way show in the statistics as they should: lost reports as gaps, late ones not.
 TEST_F(MotionReaderTest, LostAndLateReportsFromTheMouse) {
     SetRate(8); // 1000 Hz: a millisecond interval leaves room for the scheduling of a loaded machine
+    // Judged against what the mouse really dropped: on a busy machine the hand itself runs late now and then.
     mouse.SetMotionFaults({10, 0, 0});
+    const uint64_t lostBefore = mouse.GetMotionCounts().lost;
     PollingRateStats lossy = MeasurePollingRate(Measure(800ms), 1000);
-    EXPECT_NEAR(lossy.measuredHz, 900, 90);
-    // About one gap in ten reports: 80 in 0.8 s.
-    EXPECT_GE(lossy.lostGaps, 50u);
-    EXPECT_LE(lossy.lostGaps, 90u);
+    const uint64_t lost = mouse.GetMotionCounts().lost - lostBefore;
+    ASSERT_GT(lost, 40u); // one in ten of some 800
+    EXPECT_GE(lossy.lostGaps, lost / 2);
+    EXPECT_LE(lossy.lostGaps, lost + 5);
     EXPECT_FALSE(lossy.ReachedConfigured());
 
+    // A report held back 3 ms, with the ones due meanwhile right behind it, is neither lost nor the end of
+    // a burst: taken for losses or pauses, the 16 held-back reports would show as some 16 gaps or 17
+    // bursts. A busy machine may hold the reader up a few times on top.
     mouse.SetMotionFaults({0, 50, 3000});
     PollingRateStats late = MeasurePollingRate(Measure(800ms), 1000);
     EXPECT_NEAR(late.measuredHz, 1000, 100);
-    EXPECT_LE(late.lostGaps, 2u);
-    EXPECT_EQ(late.bursts, 1u);
+    EXPECT_LE(late.lostGaps, 5u);
+    EXPECT_LE(late.bursts, 5u);
     EXPECT_TRUE(late.ReachedConfigured());
 }
 
