@@ -1,17 +1,20 @@
 #pragma once
 
+#include "device/StopOnSignals.h"
+#include "device/StopSignal.h"
+
 #include <QObject>
 
-#include <csignal>
+#include <memory>
 
 class QSocketNotifier;
 class QWidget;
 
 // SIGTERM (a session ending, `kill`), SIGINT (Ctrl+C in the terminal that started us) and SIGHUP close the
 // window the way its close button does, so the tool lets go of the mouse, stops its listener and frees its
-// lock on the way out instead of dying where it stands. The signal only writes a byte to a pipe; the
-// window is closed from the event loop, after whatever it was doing (a write to the mouse included) has
-// finished. One at a time per process; destroying it puts the previous signal handling back.
+// lock on the way out instead of dying where it stands. The signal only raises a stop signal; the window
+// is closed from the event loop, after whatever it was doing (a write to the mouse included) has finished.
+// One at a time per process; destroying it puts the previous signal handling back.
 class TerminationSignals final : public QObject {
 public:
     explicit TerminationSignals(QWidget& window);
@@ -20,8 +23,8 @@ public:
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
-    // False when the pipe could not be made; the default handling then stays in place.
-    bool Installed() const { return m_installed; }
+    // False when the signals could not be taken over; the default handling then stays in place.
+    bool Installed() const { return m_signals.Installed(); }
     // The signal that closed the window, or 0.
     int Received() const { return m_received; }
 
@@ -29,9 +32,8 @@ private:
     void OnSignal();
 
     QWidget& m_window;
-    QSocketNotifier* m_notifier = nullptr;
-    int m_pipe[2] = {-1, -1};
-    bool m_installed = false;
+    StopSignal m_stop;
+    StopOnSignals m_signals;
+    std::unique_ptr<QSocketNotifier> m_notifier;
     int m_received = 0;
-    struct sigaction m_previous[3] = {};
 };

@@ -8,6 +8,8 @@
 #include "device/EventListener.h"
 #include "device/HidBackend.h"
 #include "device/MouseSettings.h"
+#include "device/StopOnSignals.h"
+#include "device/StopSignal.h"
 #include "hotplug/DeviceEventRelay.h"
 #include "hotplug/HotplugSource.h"
 #include "rules/SensorOptions.h"
@@ -17,20 +19,11 @@
 #include <QSocketNotifier>
 
 #include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
 // A mouse that has just arrived gets a moment before it is asked anything, as the window gives it.
 constexpr uint32_t kArrivalSettleMs = 900;
-
-int g_signalPipe[2] = {-1, -1};
-
-void OnStopSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
-}
 
 } // namespace
 
@@ -120,36 +113,25 @@ void MouseWatch::Print(const QString& text) {
 }
 
 int RunMouseWatch(QTextStream& out, QTextStream& err) {
-    if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    StopSignal stop;
+    const StopOnSignals onSignals(stop, {SIGINT, SIGTERM});
+    if (!onSignals.Installed()) {
         err << QStringLiteral("vexilctl: cannot watch for Ctrl+C.\n");
         return kExitDevice;
     }
-    struct sigaction action {};
-    action.sa_handler = OnStopSignal;
-    sigemptyset(&action.sa_mask);
-    struct sigaction previousInt {
-    }, previousTerm{};
-    sigaction(SIGINT, &action, &previousInt);
-    sigaction(SIGTERM, &action, &previousTerm);
-
-    {
-        QSocketNotifier stop(g_signalPipe[0], QSocketNotifier::Read);
-        QObject::connect(&stop, &QSocketNotifier::activated, [] { QCoreApplication::quit(); });
-        MouseWatch watch(out,
-                         [] { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); });
-        QString error;
-        if (!watch.Start(&error))
-            err << QStringLiteral("vexilctl: cannot follow plugging and unplugging (%1); changes made on the mouse "
-                                  "are still shown.\n")
-                       .arg(error)
-                << Qt::flush;
-        QCoreApplication::exec();
-    }
-
-    sigaction(SIGINT, &previousInt, nullptr);
-    sigaction(SIGTERM, &previousTerm, nullptr);
-    ::close(g_signalPipe[0]);
-    ::close(g_signalPipe[1]);
-    g_signalPipe[0] = g_signalPipe[1] = -1;
+    QSocketNotifier stopped(stop.Fd(), QSocketNotifier::Read);
+    QObject::connect(&stopped, &QSocketNotifier::activated, [&stopped] {
+        // A raised stop signal stays readable: one quit is all it asks for.
+        stopped.setEnabled(false);
+        QCoreApplication::quit();
+    });
+    MouseWatch watch(out, [] { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); });
+    QString error;
+    if (!watch.Start(&error))
+        err << QStringLiteral("vexilctl: cannot follow plugging and unplugging (%1); changes made on the mouse "
+                              "are still shown.\n")
+                   .arg(error)
+            << Qt::flush;
+    QCoreApplication::exec();
     return kExitOk;
 }

@@ -4,6 +4,7 @@
 #include "device/BuildInfo.h"
 #include "device/DeviceLink.h"
 #include "device/MotionReader.h"
+#include "device/StopOnSignals.h"
 #include "device/StopSignal.h"
 #include "device/VendorIdText.h"
 #include "sim/MotionGenerator.h"
@@ -11,7 +12,6 @@
 #include <QJsonDocument>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -26,39 +26,6 @@ constexpr uint64_t kSecondNs = 1'000'000'000;
 constexpr auto kTick = std::chrono::milliseconds(100);
 // Without motion for this long, the user is reminded to move.
 constexpr uint64_t kRemindAfterNs = 2 * kSecondNs;
-
-// Lock-free, so the handler may read it.
-std::atomic<StopSignal*> g_interrupt{nullptr};
-
-// Only Raise: an atomic exchange and a write, both safe in a signal handler.
-void OnInterrupt(int) {
-    if (StopSignal* signal = g_interrupt.load())
-        signal->Raise();
-}
-
-// Ctrl+C or a SIGTERM ends the measurement, not the program: what was measured is still worth its summary.
-class InterruptScope {
-public:
-    explicit InterruptScope(StopSignal& signal) {
-        g_interrupt.store(&signal);
-        struct sigaction action {};
-        action.sa_handler = OnInterrupt;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &m_previousInt);
-        sigaction(SIGTERM, &action, &m_previousTerm);
-    }
-    ~InterruptScope() {
-        sigaction(SIGINT, &m_previousInt, nullptr);
-        sigaction(SIGTERM, &m_previousTerm, nullptr);
-        g_interrupt.store(nullptr);
-    }
-    InterruptScope(const InterruptScope&) = delete;
-    InterruptScope& operator=(const InterruptScope&) = delete;
-
-private:
-    struct sigaction m_previousInt {};
-    struct sigaction m_previousTerm {};
-};
 
 // The live display: on a terminal one line redrawn in place, else plain lines.
 class LiveDisplay {
@@ -228,7 +195,8 @@ int RunPollingRateMeter(const RateMeterSetup& setup, QTextStream& out, QTextStre
     }
 
     StopSignal interrupt;
-    const InterruptScope interruptScope(interrupt);
+    // Ctrl+C or a SIGTERM ends the measurement, not the program: what was measured is still worth its summary.
+    const StopOnSignals interruptScope(interrupt, {SIGINT, SIGTERM});
     live.Say(QStringLiteral("Configured polling rate: %1 Hz").arg(setup.configuredHz));
     live.Say(QStringLiteral("Reading the motion reports of %1.").arg(QString::fromStdString(reader.Path())));
     live.Say(
