@@ -281,9 +281,7 @@ int RunRate(CtlContext& context) {
     // What the mouse is set to comes first: without it there is nothing to compare with.
     if (!Connect(context) || !ReadSettings(context))
         return kExitDevice;
-    const uint32_t fromCode = PollingRateHzFromCode(g_workSettings.pollingRateCode);
-    // A mouse in limited mode runs at 125 Hz whatever its code says; a code of 0 shows as 1000 Hz on the page.
-    setup.configuredHz = IsLimited(g_workSettings) ? 125 : (fromCode != 0 ? fromCode : 1000);
+    setup.configuredHz = PollingRateHz(g_workSettings);
     CloseConfigInterface();
     setup.simulator = context.simulator;
     const std::optional<int> columns = TerminalColumns(setup.json ? context.err : context.out);

@@ -73,8 +73,10 @@ constexpr double kSlowestPollNs = 8'000'000;
 
 } // namespace
 
-uint32_t PollingRateHzFromCode(uint8_t code) {
-    return code == 0 ? 0 : 8000u / code;
+uint32_t PollingRateHz(const MouseSettings& settings) {
+    if (settings.limitedMode == 1)
+        return 125;
+    return settings.pollingRateCode == 0 ? 1000 : 8000u / settings.pollingRateCode;
 }
 
 PollingRateStats MeasurePollingRate(std::span<const uint64_t> given, uint32_t configuredHz) {

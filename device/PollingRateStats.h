@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/MouseSettings.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -62,5 +64,6 @@ struct PollingRateStats {
 // Stamps that go backwards count as read at once. A configured rate of 0 measures nothing.
 PollingRateStats MeasurePollingRate(std::span<const uint64_t> stampsNs, uint32_t configuredHz);
 
-// The rate a polling-rate code asks for: the mouse reports at 8000 / code a second; 0 for code 0.
-uint32_t PollingRateHzFromCode(uint8_t code);
+// The rate the mouse reports at with these settings: 8000 / polling code a second; 125 in limited mode
+// whatever the code says; 1000 for a code of 0, as the Basic page shows such a code.
+uint32_t PollingRateHz(const MouseSettings& settings);

@@ -188,17 +188,13 @@ struct SimulatedMouse::State {
         }
     }
 
-    // The rate the mouse's settings ask for; a mouse in limited mode runs at 125 Hz whatever its code says,
-    // and a code of 0 (no rate at all) runs at 1000 Hz, as the Basic page shows such a code.
+    // The rate the mouse's settings ask for.
     uint32_t MotionRateHz() const {
         // The stored code as it is: the generator asks from its own thread, which must not settle a command
         // on the tool's clock.
         MouseSettings settings;
         DecodeConfigImage(memory, settings);
-        if (settings.limitedMode == 1)
-            return 125;
-        const uint32_t hz = PollingRateHzFromCode(settings.pollingRateCode);
-        return hz != 0 ? hz : 1000;
+        return PollingRateHz(settings);
     }
 
     bool HasEventReader() const {
