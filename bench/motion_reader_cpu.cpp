@@ -10,8 +10,8 @@
 #include "device/DeviceLink.h"
 #include "device/HidBackend.h"
 #include "device/ImageLayout.h"
-#include "device/MotionReader.h"
-#include "device/PollingRateStats.h"
+#include "motion/MotionReader.h"
+#include "motion/PollingRateStats.h"
 #include "sim/MotionGenerator.h"
 #include "sim/SimulatedMouse.h"
 

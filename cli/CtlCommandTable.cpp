@@ -11,9 +11,9 @@
 #include "device/ConfigWriter.h"
 #include "device/DeviceLink.h"
 #include "device/HidBackend.h"
-#include "device/MotionReader.h"
-#include "device/PollingRateStats.h"
 #include "device/VendorIdText.h"
+#include "motion/MotionReader.h"
+#include "motion/PollingRateStats.h"
 #include "rules/SensorOptions.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "cli/GeneratedUdevRule.h"
 #include "device/DeviceLink.h"
 #include "device/HidBackend.h"
-#include "device/MotionReader.h"
+#include "device/MotionCollection.h"
 #include "device/VendorIdText.h"
 
 #include <QDir>

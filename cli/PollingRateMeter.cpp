@@ -3,10 +3,10 @@
 #include "cli/CtlCommandLine.h"
 #include "device/BuildInfo.h"
 #include "device/DeviceLink.h"
-#include "device/MotionReader.h"
 #include "device/StopOnSignals.h"
 #include "device/StopSignal.h"
 #include "device/VendorIdText.h"
+#include "motion/MotionReader.h"
 #include "sim/MotionGenerator.h"
 
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/PollingRateStats.h"
+#include "motion/PollingRateStats.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -12,6 +12,10 @@
 // for the mouse when there is none. Failures carry the platform's cause as an errno value, taken right
 // after the failing call, so the link can tell a transient hiccup from a dead device.
 
+// hidraw keeps this many input reports for each reader and drops what comes on top until the reader reads;
+// the simulated mouse keeps the same number.
+constexpr size_t kReaderQueueReports = 64;
+
 // One top-level collection of a HID device, as the platform lists it.
 struct HidCollection {
     std::string path;

@@ -128,3 +128,9 @@ bool SettingsDiffer(const MouseSettings& a, const MouseSettings& b) {
     }
     return false;
 }
+
+uint32_t PollingRateHz(const MouseSettings& settings) {
+    if (settings.limitedMode == 1)
+        return 125;
+    return settings.pollingRateCode == 0 ? 1000 : 8000u / settings.pollingRateCode;
+}

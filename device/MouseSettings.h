@@ -66,3 +66,6 @@ void ApplyDefaults(MouseSettings& settings);
 void CopyWorkingToDevice();
 // The compare behind the change check: do the encoded settings bytes 0-114 differ?
 bool SettingsDiffer(const MouseSettings& a, const MouseSettings& b);
+// The rate the mouse reports at with these settings: 8000 / polling code a second; 125 in limited mode
+// whatever the code says; 1000 for a code of 0, as the Basic page shows such a code.
+uint32_t PollingRateHz(const MouseSettings& settings);

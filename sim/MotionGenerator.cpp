@@ -1,6 +1,6 @@
 #include "sim/MotionGenerator.h"
 
-#include "device/MotionReader.h"
+#include "device/MotionCollection.h"
 #include "sim/SimulatedMouse.h"
 
 #include <algorithm>

@@ -4,8 +4,7 @@
 #include "device/Commands.h"
 #include "device/DeviceLink.h"
 #include "device/EventListener.h"
-#include "device/MotionReader.h"
-#include "device/PollingRateStats.h"
+#include "device/MotionCollection.h"
 #include "sim/MemoryFile.h"
 
 #include <algorithm>

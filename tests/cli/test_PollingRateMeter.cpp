@@ -1,6 +1,6 @@
 #include "cli/PollingRateMeter.h"
 
-#include "device/PollingRateStats.h"
+#include "motion/PollingRateStats.h"
 
 #include <QJsonObject>
 

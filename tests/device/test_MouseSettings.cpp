@@ -24,6 +24,20 @@ ConfigBlock Encode(const MouseSettings& s) {
     return block;
 }
 
+TEST(MouseSettings, PollingRateTheSettingsAskFor) {
+    const struct {
+        uint8_t limitedMode;
+        uint8_t code;
+        uint32_t hz;
+    } cases[] = {{0, 1, 8000}, {0, 8, 1000}, {0, 64, 125}, {0, 0, 1000}, {1, 1, 125}, {1, 8, 125}};
+    for (const auto& c : cases) {
+        MouseSettings settings;
+        settings.limitedMode = c.limitedMode;
+        settings.pollingRateCode = c.code;
+        EXPECT_EQ(PollingRateHz(settings), c.hz) << "limited " << int(c.limitedMode) << ", code " << int(c.code);
+    }
+}
+
 } // namespace
 
 TEST(MouseSettingsCodec, DecodeThenEncodeKeepsSettingsBytesAndZeroesTheRest) {

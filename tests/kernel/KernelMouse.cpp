@@ -5,7 +5,7 @@
 #include "device/Commands.h"
 #include "device/DeviceLink.h"
 #include "device/HidBackend.h"
-#include "device/MotionReader.h"
+#include "device/MotionCollection.h"
 #include "device/StopSignal.h"
 #include "sim/SimulatedMouse.h"
 

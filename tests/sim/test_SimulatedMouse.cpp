@@ -2,7 +2,7 @@
 #include "device/Commands.h"
 #include "device/DeviceLink.h"
 #include "device/ImageLayout.h"
-#include "device/MotionReader.h"
+#include "device/MotionCollection.h"
 #include "device/MouseSettings.h"
 #include "device/StopSignal.h"
 #include "sim/SimulatedMouse.h"

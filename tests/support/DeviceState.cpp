@@ -7,7 +7,6 @@
 #include "device/DeviceLock.h"
 #include "device/EventListener.h"
 #include "device/HidBackend.h"
-#include "device/MotionReader.h"
 #include "device/MouseSettings.h"
 
 #include <string>
@@ -54,9 +53,6 @@ public:
             found.push_back("the event listener is still running");
         if (const int readers = EventReaderThreadsAlive(); readers != 0)
             found.push_back(std::to_string(readers) + " event reader thread(s) still alive");
-        if (const int readers = MotionReaderThreadsAlive(); readers != 0)
-            found.push_back(std::to_string(readers) + " motion reader thread(s) still alive (a MotionReader outlived "
-                                                      "the test)");
         if (g_configWriter.Busy())
             found.push_back("the configuration writer is still busy (a ConfigWriter::Hold outlived the test)");
         if (g_deviceLock.TryEnter())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/MouseSettings.h"
+#include "device/HidBackend.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,8 +35,6 @@ constexpr double kOnRateTolerance = 0.05;
 // The stretches whose rate is judged: at least this long, and at least kOnRateWindowIntervals intervals.
 constexpr uint64_t kOnRateWindowNs = 100'000'000;
 constexpr double kOnRateWindowIntervals = 40.0;
-// hidraw keeps this many reports for each reader and drops what comes on top until the reader reads.
-constexpr size_t kReaderQueueReports = 64;
 
 struct PollingRateStats {
     uint32_t configuredHz = 0;
@@ -63,7 +61,3 @@ struct PollingRateStats {
 
 // Stamps that go backwards count as read at once. A configured rate of 0 measures nothing.
 PollingRateStats MeasurePollingRate(std::span<const uint64_t> stampsNs, uint32_t configuredHz);
-
-// The rate the mouse reports at with these settings: 8000 / polling code a second; 125 in limited mode
-// whatever the code says; 1000 for a code of 0, as the Basic page shows such a code.
-uint32_t PollingRateHz(const MouseSettings& settings);

@@ -1,4 +1,4 @@
-#include "device/PollingRateStats.h"
+#include "motion/PollingRateStats.h"
 
 #include <gtest/gtest.h>
 
@@ -212,20 +212,6 @@ TEST(PollingRateStats, NothingToMeasure) {
     EXPECT_FALSE(MeasurePollingRate(sparse, 8000).Measured());
     // Without a configured rate there is nothing to compare with.
     EXPECT_FALSE(MeasurePollingRate(Stamps().Steady(k8000, 100).Get(), 0).Measured());
-}
-
-TEST(PollingRateStats, RateTheSettingsAskFor) {
-    const struct {
-        uint8_t limitedMode;
-        uint8_t code;
-        uint32_t hz;
-    } cases[] = {{0, 1, 8000}, {0, 8, 1000}, {0, 64, 125}, {0, 0, 1000}, {1, 1, 125}, {1, 8, 125}};
-    for (const auto& c : cases) {
-        MouseSettings settings;
-        settings.limitedMode = c.limitedMode;
-        settings.pollingRateCode = c.code;
-        EXPECT_EQ(PollingRateHz(settings), c.hz) << "limited " << int(c.limitedMode) << ", code " << int(c.code);
-    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/HidBackend.h"
+#include "device/MotionCollection.h"
 #include "device/StopSignal.h"
 
 #include <cstddef>
@@ -10,14 +11,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-// The mouse's motion collection (Generic Desktop / Mouse, on its interface 0): the reports the pointer moves
-// by. hidraw hands every one of them to each reader without taking them from the normal input path.
-constexpr uint16_t kMotionUsagePage = 0x01;
-constexpr uint16_t kMotionUsage = 0x02;
-// The boot-mouse report the descriptor declares: buttons, 16-bit X and Y, wheel; no report id. A read of
-// exactly this size takes one report, whatever the node does with larger buffers.
-constexpr size_t kMotionReportSize = 6;
 
 // Time stamps of the motion reports, for measuring the polling rate the machine really receives. One thread
 // reads the collection's node in a tight loop (its wait ends on a report or on the stop signal, never on a

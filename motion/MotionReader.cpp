@@ -1,4 +1,4 @@
-#include "device/MotionReader.h"
+#include "motion/MotionReader.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "device/PollingRateStats.h"
+#include "motion/PollingRateStats.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,12 +72,6 @@ constexpr double kLossLookAheadIntervals = 32;
 constexpr double kSlowestPollNs = 8'000'000;
 
 } // namespace
-
-uint32_t PollingRateHz(const MouseSettings& settings) {
-    if (settings.limitedMode == 1)
-        return 125;
-    return settings.pollingRateCode == 0 ? 1000 : 8000u / settings.pollingRateCode;
-}
 
 PollingRateStats MeasurePollingRate(std::span<const uint64_t> given, uint32_t configuredHz) {
     PollingRateStats stats;

@@ -1,9 +1,9 @@
-#include "device/MotionReader.h"
+#include "motion/MotionReader.h"
 
 #include "device/Clock.h"
 #include "device/DeviceLink.h"
 #include "device/ImageLayout.h"
-#include "device/PollingRateStats.h"
+#include "motion/PollingRateStats.h"
 #include "sim/MotionGenerator.h"
 #include "sim/SimulatedMouse.h"
 #include "tests/support/DeviceTestSession.h"
