@@ -86,8 +86,18 @@ else()
                     "the install gets the SVG icon only, without PNG sizes")
 endif()
 
-# Debian keeps a package's licence as /usr/share/doc/<package>/copyright.
+# Debian keeps a package's licence as /usr/share/doc/<package>/copyright, and the changelog of a package
+# without a Debian revision (a native one) as changelog.gz beside it, compressed as man pages are.
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vexil-config RENAME copyright)
+set(_changelog_gz ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+add_custom_command(OUTPUT ${_changelog_gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+    COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/res/debian/changelog > ${_changelog_gz}
+    DEPENDS ${CMAKE_SOURCE_DIR}/res/debian/changelog
+    COMMENT "Compressing the changelog"
+    VERBATIM)
+add_custom_target(vexil_changelog ALL DEPENDS ${_changelog_gz})
+install(FILES ${_changelog_gz} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vexil-config)
 
 # --- .deb ----------------------------------------------------------------------------------------------
 set(CPACK_GENERATOR "DEB")
@@ -98,9 +108,10 @@ set(CPACK_PACKAGE_VENDOR "Vexil 8k project")
 set(CPACK_PACKAGE_CONTACT "Vexil 8k developers <vexil8k@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Configuration tool for the Morvane Vexil 8k v2 mouse")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Reads and changes the settings stored in the Morvane Vexil 8k v2 gaming mouse: polling rate,\n"
-    "lift-off distance, CPI stages, sensor tuning, click filters and button mapping. Includes a udev\n"
-    "rule that gives the user at the seat access to the mouse's hidraw nodes.")
+    "Reads and changes the settings stored in the Morvane Vexil 8k v2 gaming\n"
+    "mouse: polling rate, lift-off distance, CPI stages, sensor tuning, click\n"
+    "filters and button mapping. Includes a udev rule that gives the user at\n"
+    "the seat access to the mouse's hidraw nodes.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -106,7 +106,7 @@ for p in "${programs_known[@]}"; do
 done
 expected=("$rules_dir/$rule_name" "/usr/share/applications/$app_id.desktop"
     "/usr/share/metainfo/$app_id.metainfo.xml" "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
-    "/usr/share/doc/vexil-config/copyright")
+    "/usr/share/doc/vexil-config/copyright" "/usr/share/doc/vexil-config/changelog.gz")
 for size in "${icon_sizes[@]}"; do
     expected+=("/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
 done
@@ -203,6 +203,11 @@ else
     pass "package $(basename "$deb") exists"
     field() { dpkg-deb -f "$deb" "$1"; }
     check "package name and version" test "$(field Package) $(field Version)" = "vexil-config $version"
+    # A version bump needs its changelog entry: the newest one names the version the package carries.
+    check "changelog's newest entry is version $version" \
+        bash -c 'dpkg-parsechangelog -l "$1" -S Version | grep -qx "$2"' _ "$source_dir/res/debian/changelog" "$version"
+    # Debian's own package checker: no error and no warning (it says it prefers not to run as root).
+    check "lintian finds no error or warning" lintian --fail-on error,warning "$deb"
     # The package holds exactly what cmake --install puts under /usr.
     dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's/^\.//' | sort >"$work/deb.txt"
     check "package holds exactly the installed files" diff -u "$work/installed.txt" "$work/deb.txt"
