@@ -104,11 +104,9 @@ std::vector<ReadableRow> ReadableSettings(const MouseSettings& s) {
     add("maxSensorFps", "Max sensor fps", OnOff(s.forceMaxSensorFps == 1));
     add("angleTuning", "Angle tuning", QString::number(AngleFromSetting(s.sensorAngleTuning)));
     add("cpiDownshift", "CPI downshift",
-        QLatin1String(kDownshiftItems[static_cast<size_t>(
-            DownshiftIndexFromCode(static_cast<uint8_t>((s.sensorTuning & kDownshiftMask) >> kDownshiftShift)))]));
+        QLatin1String(kDownshiftItems[static_cast<size_t>(DownshiftIndexOf(s.sensorTuning))]));
     add("smoothing", "Smoothing",
-        QLatin1String(kSmoothingItems[static_cast<size_t>(
-            SmoothingIndexFromCode(static_cast<uint8_t>(s.sensorTuning & kSmoothingMask)))]));
+        QLatin1String(kSmoothingItems[static_cast<size_t>(SmoothingIndexOf(s.sensorTuning))]));
 
     add("slamclickFilter", "Slamclick filter", OnOff((s.featureFlags & kSlamclickFilterBit) != 0));
     add("multiclickAcknowledged", "Multiclick notice confirmed",
