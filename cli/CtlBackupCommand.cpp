@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr std::array<CtlFlag, 1> kBackupFlags{{{.name = "force", .description = "overwrite FILE when it exists"}}};
+
 int RunBackup(CtlContext& context) {
     const QString path = context.request.arguments.at(0);
     const bool overwrite = context.request.HasFlag("force");
@@ -43,18 +45,10 @@ int RunBackup(CtlContext& context) {
     return kExitOk;
 }
 
-constexpr std::array<CtlFlag, 1> kBackupFlags{{
-    {.name = "force", .description = "overwrite FILE when it exists"},
-}};
-
 } // namespace
 
-constinit const CtlCommand kBackupCommand{
-    .name = "backup",
-    .argumentSyntax = "FILE",
-    .summary = "Save the settings of the mouse to FILE.",
-    .minArguments = 1,
-    .maxArguments = 1,
-    .flags = kBackupFlags,
-    .run = &RunBackup,
-};
+constinit const CtlCommand kBackupCommand{.name = "backup",
+                                          .arguments = kFileArgument,
+                                          .summary = "Save the settings of the mouse to FILE.",
+                                          .flags = kBackupFlags,
+                                          .run = &RunBackup};

@@ -25,14 +25,22 @@ struct CtlFlag {
     const char* valueName = nullptr;
 };
 
+// The arguments a command takes after its name.
+struct CtlArguments {
+    const char* syntax = ""; // as the help shows it, without the switches
+    int min = 0;
+    int max = 0; // -1: no limit
+};
+
+// One file to read or write, as backup and restore take it.
+inline constexpr CtlArguments kFileArgument{.syntax = "FILE", .min = 1, .max = 1};
+
 // One command of vexilctl: what the parser, the help text and the man page's synopsis know of it, and the
 // function that runs it. Each command is defined in a file of its own, cli/Ctl<Name>Command.cpp.
 struct CtlCommand {
     const char* name;
-    const char* argumentSyntax = ""; // as the help shows it, without the switches
+    CtlArguments arguments = {}; // none unless given
     const char* summary;
-    int minArguments = 0;
-    int maxArguments = 0; // -1: no limit
     std::span<const CtlFlag> flags = {};
     int (*run)(CtlContext& context);
     // More help shown by `vexilctl COMMAND --help`, such as the keys of `set`; nullptr for none.

@@ -15,5 +15,4 @@ int RunDoctorCommand(CtlContext& context) {
 constinit const CtlCommand kDoctorCommand{
     .name = "doctor",
     .summary = "Check access to the mouse and the udev rule; print the command that fixes what is missing.",
-    .run = &RunDoctorCommand,
-};
+    .run = &RunDoctorCommand};

@@ -40,5 +40,4 @@ int RunInfo(CtlContext& context) {
 constinit const CtlCommand kInfoCommand{
     .name = "info",
     .summary = "Show the firmware version, the USB ids and the hidraw node of each collection.",
-    .run = &RunInfo,
-};
+    .run = &RunInfo};

@@ -17,6 +17,10 @@
 
 namespace {
 
+constexpr std::array<CtlFlag, 2> kRateFlags{
+    {{.name = "seconds", .description = "how long to measure, 1 to 3600 seconds (default 10)", .valueName = "N"},
+     {.name = "json", .description = "print one JSON object with the figures (the live lines go to stderr)"}}};
+
 // The columns of the terminal a stream writes to; nothing when it does not write to a terminal.
 std::optional<int> TerminalColumns(QTextStream& stream) {
     const auto* file = qobject_cast<QFile*>(stream.device());
@@ -55,16 +59,10 @@ int RunRate(CtlContext& context) {
     return RunPollingRateMeter(setup, context.out, context.err);
 }
 
-constexpr std::array<CtlFlag, 2> kRateFlags{{
-    {.name = "seconds", .description = "how long to measure, 1 to 3600 seconds (default 10)", .valueName = "N"},
-    {.name = "json", .description = "print one JSON object with the figures (the live lines go to stderr)"},
-}};
-
 } // namespace
 
 constinit const CtlCommand kRateCommand{
     .name = "rate",
     .summary = "Measure the polling rate this computer really receives from the mouse while you move it.",
     .flags = kRateFlags,
-    .run = &RunRate,
-};
+    .run = &RunRate};

@@ -18,8 +18,4 @@ int RunReset(CtlContext& context) {
 
 } // namespace
 
-constinit const CtlCommand kResetCommand{
-    .name = "reset",
-    .summary = "Restore the factory settings.",
-    .run = &RunReset,
-};
+constinit const CtlCommand kResetCommand{.name = "reset", .summary = "Restore the factory settings.", .run = &RunReset};

@@ -61,11 +61,7 @@ int RunRestore(CtlContext& context) {
 
 } // namespace
 
-constinit const CtlCommand kRestoreCommand{
-    .name = "restore",
-    .argumentSyntax = "FILE",
-    .summary = "Write the settings saved in FILE back to the mouse.",
-    .minArguments = 1,
-    .maxArguments = 1,
-    .run = &RunRestore,
-};
+constinit const CtlCommand kRestoreCommand{.name = "restore",
+                                           .arguments = kFileArgument,
+                                           .summary = "Write the settings saved in FILE back to the mouse.",
+                                           .run = &RunRestore};

@@ -10,6 +10,11 @@
 
 namespace {
 
+constexpr std::array<CtlFlag, 1> kSetFlags{
+    {{.name = "acknowledge-multiclick",
+      .description = "confirm that the multiclick filter is not a traditional debounce slider (needed to change a "
+                     "multiclick filter until the mouse holds the confirmation)"}}};
+
 // Each problem on a line of its own, then the one verdict: the mouse has not been written to.
 int RefuseAll(CtlContext& context, const QStringList& problems) {
     for (const QString& problem : problems)
@@ -46,22 +51,13 @@ int RunSet(CtlContext& context) {
     return kExitOk;
 }
 
-constexpr std::array<CtlFlag, 1> kSetFlags{{
-    {.name = "acknowledge-multiclick",
-     .description = "confirm that the multiclick filter is not a traditional debounce slider (needed to change a "
-                    "multiclick filter until the mouse holds the confirmation)"},
-}};
-
 } // namespace
 
 constinit const CtlCommand kSetCommand{
     .name = "set",
-    .argumentSyntax = "KEY=VALUE...",
+    .arguments = {.syntax = "KEY=VALUE...", .min = 1, .max = -1},
     .summary = "Change the named settings as the window would, and write them (see 'vexilctl set --help' for the "
                "keys).",
-    .minArguments = 1,
-    .maxArguments = -1,
     .flags = kSetFlags,
     .run = &RunSet,
-    .moreHelp = &SetKeysHelp,
-};
+    .moreHelp = &SetKeysHelp};

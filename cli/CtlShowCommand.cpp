@@ -14,6 +14,9 @@
 
 namespace {
 
+constexpr std::array<CtlFlag, 1> kShowFlags{
+    {{.name = "json", .description = "print one JSON object with the raw values and readable forms"}}};
+
 int RunShow(CtlContext& context) {
     if (!Connect(context))
         return kExitDevice;
@@ -35,15 +38,7 @@ int RunShow(CtlContext& context) {
     return kExitOk;
 }
 
-constexpr std::array<CtlFlag, 1> kShowFlags{{
-    {.name = "json", .description = "print one JSON object with the raw values and readable forms"},
-}};
-
 } // namespace
 
 constinit const CtlCommand kShowCommand{
-    .name = "show",
-    .summary = "Show every setting, readable.",
-    .flags = kShowFlags,
-    .run = &RunShow,
-};
+    .name = "show", .summary = "Show every setting, readable.", .flags = kShowFlags, .run = &RunShow};

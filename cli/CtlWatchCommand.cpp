@@ -14,5 +14,4 @@ int RunWatch(CtlContext& context) {
 constinit const CtlCommand kWatchCommand{
     .name = "watch",
     .summary = "Print stage and polling changes made on the mouse, and its unplugging and plugging in, until Ctrl+C.",
-    .run = &RunWatch,
-};
+    .run = &RunWatch};

@@ -29,37 +29,35 @@ constexpr SetKey OnOffKey(const char* name, SetKeyApplier* apply) {
     return OwnKey(name, &OnOffValues, &ParseOnOff, apply);
 }
 
-// Keys of a group of `show` rows ("cpiStage", "multiclickFilter", "button"): row is the key within the group,
-// index the stage or button entry.
-constexpr SetKey StageKey(const char* name, const char* row, size_t stage) {
-    return {.name = name,
-            .readableGroup = "cpiStage",
-            .readableKey = row,
-            .index = stage,
-            .accepted = &CpiValues,
-            .parse = &ParseStageCpi,
-            .apply = &ApplyStageCpi};
-}
+// Keys of a group of `show` rows ("cpiStage", "multiclickFilter", "button") share all but their name, their row
+// within the group and the stage or button entry (index) they are about.
+struct KeyGroup {
+    const char* readableGroup;
+    bool multiclick = false;
+    SetKeyValues* accepted;
+    SetKeyParser* parse;
+    SetKeyApplier* apply;
+};
 
-constexpr SetKey FilterKey(const char* name, const char* row, size_t button) {
-    return {.name = name,
-            .readableGroup = "multiclickFilter",
-            .readableKey = row,
-            .index = button,
-            .multiclick = true,
-            .accepted = &MulticlickValues,
-            .parse = &ParseMulticlick,
-            .apply = &ApplyMulticlick};
-}
+constexpr KeyGroup kStageKeys{
+    .readableGroup = "cpiStage", .accepted = &CpiValues, .parse = &ParseStageCpi, .apply = &ApplyStageCpi};
+constexpr KeyGroup kFilterKeys{.readableGroup = "multiclickFilter",
+                               .multiclick = true,
+                               .accepted = &MulticlickValues,
+                               .parse = &ParseMulticlick,
+                               .apply = &ApplyMulticlick};
+constexpr KeyGroup kButtonKeys{
+    .readableGroup = "button", .accepted = &ActionValues, .parse = &ParseAction, .apply = &ApplyAction};
 
-constexpr SetKey ButtonKey(const char* name, const char* row, size_t button) {
+constexpr SetKey GroupKey(const KeyGroup& group, const char* name, const char* row, size_t index) {
     return {.name = name,
-            .readableGroup = "button",
+            .readableGroup = group.readableGroup,
             .readableKey = row,
-            .index = button,
-            .accepted = &ActionValues,
-            .parse = &ParseAction,
-            .apply = &ApplyAction};
+            .index = index,
+            .multiclick = group.multiclick,
+            .accepted = group.accepted,
+            .parse = group.parse,
+            .apply = group.apply};
 }
 
 // The table. Rows are applied in this order: the level count before the active stage, the handedness before
@@ -71,29 +69,29 @@ constexpr std::array<SetKey, 29> kSetKeys{{
     OnOffKey("angleSnapping", &ApplyAngleSnapping),
     OwnKey("cpiLevels", &LevelValues, &ParseOneToFour, &ApplyLevels),
     OwnKey("activeCpiStage", &StageValues, &ParseOneToFour, &ApplyActiveStage),
-    StageKey("cpi1", "1", 0),
-    StageKey("cpi2", "2", 1),
-    StageKey("cpi3", "3", 2),
-    StageKey("cpi4", "4", 3),
+    GroupKey(kStageKeys, "cpi1", "1", 0),
+    GroupKey(kStageKeys, "cpi2", "2", 1),
+    GroupKey(kStageKeys, "cpi3", "3", 2),
+    GroupKey(kStageKeys, "cpi4", "4", 3),
     OnOffKey("motionSync", &ApplyMotionSync),
     OnOffKey("maxSensorFps", &ApplyMaxSensorFps),
     OwnKey("angleTuning", &AngleValues, &ParseAngle, &ApplyAngle),
     OwnKey("cpiDownshift", &DownshiftValues, &ParseDownshift, &ApplyDownshift),
     OwnKey("smoothing", &SmoothingValues, &ParseSmoothing, &ApplySmoothing),
     OnOffKey("slamclickFilter", &ApplySlamclick),
-    FilterKey("multiclickFilter.left", "left", kSlotLeft),
-    FilterKey("multiclickFilter.right", "right", kSlotRight),
-    FilterKey("multiclickFilter.middle", "middle", kSlotMiddle),
-    FilterKey("multiclickFilter.forward", "forward", kSlotForward),
-    FilterKey("multiclickFilter.back", "back", kSlotBack),
+    GroupKey(kFilterKeys, "multiclickFilter.left", "left", kSlotLeft),
+    GroupKey(kFilterKeys, "multiclickFilter.right", "right", kSlotRight),
+    GroupKey(kFilterKeys, "multiclickFilter.middle", "middle", kSlotMiddle),
+    GroupKey(kFilterKeys, "multiclickFilter.forward", "forward", kSlotForward),
+    GroupKey(kFilterKeys, "multiclickFilter.back", "back", kSlotBack),
     OnOffKey("leftHanded", &ApplyLeftHanded),
-    ButtonKey("button.left", "left", kSlotLeft),
-    ButtonKey("button.right", "right", kSlotRight),
-    ButtonKey("button.middle", "middle", kSlotMiddle),
-    ButtonKey("button.forward", "forward", kSlotForward),
-    ButtonKey("button.back", "back", kSlotBack),
-    ButtonKey("button.wheelUp", "wheelUp", kSlotWheelUp),
-    ButtonKey("button.wheelDown", "wheelDown", kSlotWheelDown),
+    GroupKey(kButtonKeys, "button.left", "left", kSlotLeft),
+    GroupKey(kButtonKeys, "button.right", "right", kSlotRight),
+    GroupKey(kButtonKeys, "button.middle", "middle", kSlotMiddle),
+    GroupKey(kButtonKeys, "button.forward", "forward", kSlotForward),
+    GroupKey(kButtonKeys, "button.back", "back", kSlotBack),
+    GroupKey(kButtonKeys, "button.wheelUp", "wheelUp", kSlotWheelUp),
+    GroupKey(kButtonKeys, "button.wheelDown", "wheelDown", kSlotWheelDown),
 }};
 
 } // namespace
