@@ -21,6 +21,7 @@ bool IsWheel(const SetKey& key) {
 // Plain keys before the keypad's, so that "1" or "-" names the key of the main block.
 uint16_t FindVirtualKey(const QString& name) {
     std::vector<uint16_t> order;
+    // Every code the key table can name: virtual-key codes are one byte.
     for (uint16_t vk = 1; vk <= 0xFF; ++vk) {
         if ((vk < VirtualKey::Keypad0 || vk > VirtualKey::KeypadLast) && IsCapturableKey(vk))
             order.push_back(vk);

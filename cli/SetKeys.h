@@ -11,7 +11,8 @@
 
 // The settings `set` changes: one table of keys, each row naming its key, the values it accepts (as the help
 // and the error messages show them), how the value is read and how it goes into the record. The parser, the
-// help and the change report all follow this table; a new key is one more row.
+// help and the change report all follow this table (cli/SetKeys.cpp); a new key is one more row there, and a
+// new kind of value adds its functions to the file of what it describes.
 
 // What one value stands for once read. Which members a key uses is its own business.
 struct SetValue {

@@ -191,6 +191,7 @@ uint16_t LetterByScanCode(uint32_t scanCode) {
 
 uint16_t ByQtKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+    // Digits and letters are virtual keys by their ASCII codes, as Qt's keys are.
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
         return static_cast<uint16_t>((keypad ? VirtualKey::Keypad0 : '0') + (qtKey - Qt::Key_0));
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
