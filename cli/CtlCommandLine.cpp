@@ -30,8 +30,8 @@ QString FlagSyntax(const CtlCommand& command) {
 // The command's lines of the help: synopsis, summary and its switches.
 QString CommandHelp(const CtlCommand& command) {
     QString synopsis = QLatin1String(command.name);
-    if (*command.argumentSyntax != '\0')
-        synopsis += QLatin1Char(' ') + QLatin1String(command.argumentSyntax);
+    if (*command.arguments.syntax != '\0')
+        synopsis += QLatin1Char(' ') + QLatin1String(command.arguments.syntax);
     synopsis += FlagSyntax(command);
     QString text = QStringLiteral("  %1\n      %2\n").arg(synopsis, QLatin1String(command.summary));
     for (const CtlFlag& flag : command.flags) {
@@ -46,8 +46,8 @@ QString CommandHelp(const CtlCommand& command) {
 
 QString CtlCommandHelpText(const CtlCommand& command) {
     QString usage = QStringLiteral("Usage: %1 [OPTIONS] %2").arg(kProgram, QLatin1String(command.name));
-    if (*command.argumentSyntax != '\0')
-        usage += QLatin1Char(' ') + QLatin1String(command.argumentSyntax);
+    if (*command.arguments.syntax != '\0')
+        usage += QLatin1Char(' ') + QLatin1String(command.arguments.syntax);
     QString text = usage + QStringLiteral("\n\n") + CommandHelp(command);
     if (command.moreHelp != nullptr)
         text += QLatin1Char('\n') + command.moreHelp();
@@ -123,12 +123,12 @@ CtlParseResult ParseCtlCommandLine(const QStringList& arguments) {
     }
 
     const auto count = request.arguments.size();
-    QString synopsis = QStringLiteral("%1 %2").arg(request.command, QLatin1String(command->argumentSyntax)).trimmed();
-    if (count < command->minArguments)
+    QString synopsis = QStringLiteral("%1 %2").arg(request.command, QLatin1String(command->arguments.syntax)).trimmed();
+    if (count < command->arguments.min)
         return Fail(QStringLiteral("'%1' needs more arguments: %2").arg(request.command, synopsis));
-    if (command->maxArguments >= 0 && count > command->maxArguments)
+    if (command->arguments.max >= 0 && count > command->arguments.max)
         return Fail(QStringLiteral("unexpected argument '%1' for '%2'; usage: %3")
-                        .arg(request.arguments.at(command->maxArguments), request.command, synopsis));
+                        .arg(request.arguments.at(command->arguments.max), request.command, synopsis));
 
     for (const QString& name : flagNames) {
         if (!parser.isSet(name))

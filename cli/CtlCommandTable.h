@@ -1,43 +1,24 @@
 #pragma once
 
-#include <QTextStream>
+#include "cli/CtlCommand.h"
+
+#include <QString>
 
 #include <span>
 
-struct CtlRequest;
-class SimulatedMouse;
-
-// What a command is given to run with: its request and the two streams it prints to.
-struct CtlContext {
-    const CtlRequest& request;
-    QTextStream& out;
-    QTextStream& err;
-    // The mouse behind --simulate, for a command that has to act as the hand on it; nullptr without.
-    SimulatedMouse* simulator = nullptr;
-};
-
-// A switch that belongs to one command (given after the command name or anywhere on the line).
-struct CtlFlag {
-    const char* name;
-    const char* description;
-    // The name of the value it takes, as the help shows it ("N"); nullptr for a plain switch.
-    const char* valueName = nullptr;
-};
-
-// One command of vexilctl. The parser, the help text and the man page's synopsis all follow this table;
-// a new command is one more row and one more function.
-struct CtlCommand {
-    const char* name;
-    const char* argumentSyntax; // as the help shows it, without the switches
-    const char* summary;
-    int minArguments;
-    int maxArguments; // -1: no limit
-    std::span<const CtlFlag> flags;
-    int (*run)(CtlContext& context);
-    // More help shown by `vexilctl COMMAND --help`, such as the keys of `set`; nullptr for none.
-    QString (*moreHelp)() = nullptr;
-};
-
+// The commands of vexilctl by name, in the order the help lists them. A new command is a new file
+// cli/Ctl<Name>Command.cpp and one more row.
 std::span<const CtlCommand> CtlCommands();
 // nullptr for a name the table does not hold.
 const CtlCommand* FindCtlCommand(const QString& name);
+
+// The commands, each defined in its own file.
+extern const CtlCommand kInfoCommand;
+extern const CtlCommand kShowCommand;
+extern const CtlCommand kResetCommand;
+extern const CtlCommand kBackupCommand;
+extern const CtlCommand kRestoreCommand;
+extern const CtlCommand kDoctorCommand;
+extern const CtlCommand kSetCommand;
+extern const CtlCommand kWatchCommand;
+extern const CtlCommand kRateCommand;

@@ -11,7 +11,8 @@
 
 // The settings `set` changes: one table of keys, each row naming its key, the values it accepts (as the help
 // and the error messages show them), how the value is read and how it goes into the record. The parser, the
-// help and the change report all follow this table; a new key is one more row.
+// help and the change report all follow this table (cli/SetKeys.cpp); a new key is one more row there, and a
+// new kind of value adds its functions to the file of what it describes.
 
 // What one value stands for once read. Which members a key uses is its own business.
 struct SetValue {
@@ -21,19 +22,29 @@ struct SetValue {
     ButtonEntry action{}; // a button's action (the four action members)
 };
 
+struct SetKey;
+
+// The three jobs of a key, each a plain function so that a row names them. The files of each kind of key
+// (SensorSetKeys, CpiSetKeys, FilterSetKeys, ButtonSetKeys) declare theirs with these types.
+// The accepted values, as the help and the error messages show them.
+using SetKeyValues = QString(const SetKey& key);
+// Reads the text after '='; false with *problem saying why when it is none of the accepted values. A value
+// that is accepted but rounded or held to its range adds a note.
+using SetKeyParser = bool(const SetKey& key, const QString& text, SetValue& value, QStringList& notes,
+                          QString* problem);
+// Puts the value into the record; false with *problem when this mouse, as it is now, does not allow it.
+using SetKeyApplier = bool(const SetKey& key, const SetValue& value, MouseSettings& settings, QString* problem);
+
 struct SetKey {
     const char* name;
-    // The row of `show` (its JSON group and key) that this key changes.
-    const char* readableGroup;
+    // The row of `show` (its JSON group and key) that this key changes; the group is "" for a setting of its own.
+    const char* readableGroup = "";
     const char* readableKey;
-    size_t index;    // the stage, button entry or multiclick row the key is about
-    bool multiclick; // a change needs the multiclick acknowledgement
-    QString (*accepted)(const SetKey& key);
-    // Reads the text after '='; false with *problem saying why when it is none of the accepted values. A value
-    // that is accepted but rounded or held to its range adds a note.
-    bool (*parse)(const SetKey& key, const QString& text, SetValue& value, QStringList& notes, QString* problem);
-    // Puts the value into the record; false with *problem when this mouse, as it is now, does not allow it.
-    bool (*apply)(const SetKey& key, const SetValue& value, MouseSettings& settings, QString* problem);
+    size_t index = 0;        // the stage, button entry or multiclick row the key is about
+    bool multiclick = false; // a change needs the multiclick acknowledgement
+    SetKeyValues* accepted;
+    SetKeyParser* parse;
+    SetKeyApplier* apply;
 };
 
 std::span<const SetKey> SetKeys();

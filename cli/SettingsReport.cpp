@@ -4,6 +4,7 @@
 #include "rules/MulticlickRules.h"
 #include "rules/SensorOptions.h"
 #include "rules/SensorTuningCodes.h"
+#include "rules/StoreRules.h"
 
 #include <QJsonArray>
 
@@ -48,10 +49,9 @@ QString CpiText(const CpiStage& stage) {
 
 QString MulticlickText(uint8_t stored, bool hasSpdtList) {
     using namespace MulticlickRows;
-    if (hasSpdtList && stored == kSpdtSpeedModeCode)
-        return QLatin1String(kSpdtItems[1]);
-    if (hasSpdtList && stored == kSpdtSafeModeCode)
-        return QLatin1String(kSpdtItems[2]);
+    // A mode shows its name, only on a row whose switch has the modes.
+    if (const int mode = SpdtIndexFromByte(stored); hasSpdtList && mode != kSpdtOffIndex)
+        return QLatin1String(kSpdtItems[static_cast<size_t>(mode)]);
     if (stored > kMaxValue)
         return QStringLiteral("%1 (above the scale of %2)").arg(stored).arg(kMaxValue);
     return QString::number(stored);
@@ -91,7 +91,7 @@ std::vector<ReadableRow> ReadableSettings(const MouseSettings& s) {
 
     const auto liftOff = LiftOffText(s.lodCode, limited);
     add("liftOff", "Lift-off distance", liftOff ? Text(*liftOff) : Unknown(s.lodCode));
-    add("liftOffLed", "LED on lift-off", OnOff(s.ledOnLiftOff == 1));
+    add("liftOffLed", "LED on lift-off", OnOff(!StoreRules::LiftOffLedDisabled(s.ledOnLiftOff)));
     add("angleSnapping", "Angle snapping", OnOff(s.angleSnapping == 1));
     add("cpiLevels", "CPI levels", QString::number(s.cpiStageCount));
     add("activeCpiStage", "Active CPI stage", QString::number(s.activeCpiStage + 1));
@@ -104,11 +104,9 @@ std::vector<ReadableRow> ReadableSettings(const MouseSettings& s) {
     add("maxSensorFps", "Max sensor fps", OnOff(s.forceMaxSensorFps == 1));
     add("angleTuning", "Angle tuning", QString::number(AngleFromSetting(s.sensorAngleTuning)));
     add("cpiDownshift", "CPI downshift",
-        QLatin1String(kDownshiftItems[static_cast<size_t>(
-            DownshiftIndexFromCode(static_cast<uint8_t>((s.sensorTuning & kDownshiftMask) >> kDownshiftShift)))]));
+        QLatin1String(kDownshiftItems[static_cast<size_t>(DownshiftIndexOf(s.sensorTuning))]));
     add("smoothing", "Smoothing",
-        QLatin1String(kSmoothingItems[static_cast<size_t>(
-            SmoothingIndexFromCode(static_cast<uint8_t>(s.sensorTuning & kSmoothingMask)))]));
+        QLatin1String(kSmoothingItems[static_cast<size_t>(SmoothingIndexOf(s.sensorTuning))]));
 
     add("slamclickFilter", "Slamclick filter", OnOff((s.featureFlags & kSlamclickFilterBit) != 0));
     add("multiclickAcknowledged", "Multiclick notice confirmed",

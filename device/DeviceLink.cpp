@@ -1,6 +1,7 @@
 #include "device/DeviceLink.h"
 
 #include "device/Clock.h"
+#include "device/Commands.h"
 #include "device/HidBackend.h"
 
 #include <atomic>
@@ -151,16 +152,16 @@ bool GetFeatureReport(uint8_t* buffer, size_t length) {
     const std::vector<uint8_t> request(buffer, buffer + length);
     HidTransfer result = GetOnce(buffer, length, request);
     if (result.ok()) {
-        if (length < 2 || buffer[1] != 3)
+        if (length < 2 || buffer[1] != kStatusBusy)
             return true;
         // Busy: poll with growing pauses, about 5.5 s at most.
         for (int k = 0; k < kBusyPolls; ++k) {
             SleepMs(kBusyPollWaitMs);
             std::memcpy(buffer, request.data(), length);
             result = GetOnce(buffer, length, request);
-            if (result.ok() && buffer[1] == 1)
+            if (result.ok() && buffer[1] == kStatusDone)
                 return true;
-            if (result.ok() && buffer[1] == 3 && k > 0)
+            if (result.ok() && buffer[1] == kStatusBusy && k > 0)
                 SleepMs(static_cast<uint32_t>(k) * kBusyPollWaitMs);
         }
         return result.ok();

@@ -307,29 +307,14 @@ void CSensorDlg::WriteSelectedStage() {
     MouseSettings& device = g_deviceSettings;
     const uint8_t active = work.activeCpiStage;
     const WriteOutcome outcome = g_configWriter.Write({.prepare = [&]() -> const MouseSettings& {
-        // The write sends the whole working record, but a stage choice should not slip out edits of the
-        // lift-off options or of the other stages that the user has not applied: those go out as the mouse
-        // has them.
-        work.ledOnLiftOff = device.ledOnLiftOff;
-        work.lodCode = device.lodCode;
-        work.angleSnapping = device.angleSnapping;
-        work.sensorTuning = device.sensorTuning;
-        if (active < kStages) {
-            for (int t = 0; t < kStages; ++t) {
-                if (t != active)
-                    work.cpiStage[t] = device.cpiStage[t];
-            }
-        }
+        HoldBackForStageWrite(work, device, active);
         return work;
     }});
     // The device copy learns the new stage only from a write the mouse accepted; otherwise it still
     // holds what the mouse has, and the change check keeps seeing the unsent choice as a change.
     if (outcome != WriteOutcome::Accepted)
         return;
-    device.activeCpiStage = work.activeCpiStage;
-    device.cpiStageCount = work.cpiStageCount;
-    if (active < kStages)
-        device.cpiStage[active] = work.cpiStage[active];
+    LearnStageWrite(device, work, active);
     MainWindowLink* window = MainWindowInstance();
     if (work.multiclickAcknowledged == 1 && window != nullptr)
         window->HideAcknowledgeBox();

@@ -80,8 +80,8 @@ void CSupportDlg::LoadFromSettings() {
     MoveAngleSlider(m_angle);
     SetAngleText(QString::number(m_angle));
 
-    m_smoothingList->setCurrentIndex(SmoothingIndexFromCode(s.sensorTuning & kSmoothingMask));
-    m_downshiftList->setCurrentIndex(DownshiftIndexFromCode((s.sensorTuning & kDownshiftMask) >> kDownshiftShift));
+    m_smoothingList->setCurrentIndex(SmoothingIndexOf(s.sensorTuning));
+    m_downshiftList->setCurrentIndex(DownshiftIndexOf(s.sensorTuning));
 }
 
 void CSupportDlg::EnableControls(bool enabled) {

@@ -1,5 +1,7 @@
 #include "pages/VirtualKeyFromQt.h"
 
+#include "rules/KeyTables.h"
+
 #include <array>
 
 namespace {
@@ -189,10 +191,11 @@ uint16_t LetterByScanCode(uint32_t scanCode) {
 
 uint16_t ByQtKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+    // Digits and letters are virtual keys by their ASCII codes, as Qt's keys are.
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return static_cast<uint16_t>((keypad ? 0x60 : 0x30) + (qtKey - Qt::Key_0));
+        return static_cast<uint16_t>((keypad ? VirtualKey::Keypad0 : '0') + (qtKey - Qt::Key_0));
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        return static_cast<uint16_t>(0x41 + (qtKey - Qt::Key_A));
+        return static_cast<uint16_t>('A' + (qtKey - Qt::Key_A));
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
         return static_cast<uint16_t>(0x70 + (qtKey - Qt::Key_F1));
     if (keypad) {
@@ -202,13 +205,11 @@ uint16_t ByQtKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     return Lookup(kByQtKey, static_cast<uint32_t>(qtKey));
 }
 
-} // namespace
-
-uint16_t VirtualKeyFromQt(int qtKey, uint32_t nativeScanCode, uint32_t nativeKeysym, Qt::KeyboardModifiers modifiers) {
+uint16_t AnyVirtualKey(int qtKey, uint32_t nativeScanCode, uint32_t nativeKeysym, Qt::KeyboardModifiers modifiers) {
     if (const uint16_t vk = Lookup(kByScanCode, nativeScanCode))
         return vk;
     if (nativeKeysym >= kKeysymKeypad0 && nativeKeysym <= kKeysymKeypad0 + 9)
-        return static_cast<uint16_t>(0x60 + (nativeKeysym - kKeysymKeypad0));
+        return static_cast<uint16_t>(VirtualKey::Keypad0 + (nativeKeysym - kKeysymKeypad0));
     if (const uint16_t vk = Lookup(kByKeysym, nativeKeysym))
         return vk;
     if (const uint16_t vk = ByQtKey(qtKey, modifiers))
@@ -216,4 +217,12 @@ uint16_t VirtualKeyFromQt(int qtKey, uint32_t nativeScanCode, uint32_t nativeKey
     if (const uint16_t vk = LetterByScanCode(nativeScanCode))
         return vk;
     return Lookup(kPunctuationByScanCode, nativeScanCode);
+}
+
+} // namespace
+
+uint16_t VirtualKeyFromQt(int qtKey, uint32_t nativeScanCode, uint32_t nativeKeysym, Qt::KeyboardModifiers modifiers) {
+    // The tables above hold no such code; the rule keeps a new row from turning a key into a mouse button.
+    const uint16_t vk = AnyVirtualKey(qtKey, nativeScanCode, nativeKeysym, modifiers);
+    return IsCapturableKey(vk) ? vk : 0;
 }

@@ -15,9 +15,9 @@ struct NamedKey {
 
 // Single codes; the digit, letter and function-key ranges are worked out in VirtualKeyName.
 constexpr NamedKey kNamedKeys[] = {
-    {0x01, "Left Button"},
-    {0x02, "Right Button"},
-    {0x04, "Middle Button"},
+    {VirtualKey::LeftButton, "Left Button"},
+    {VirtualKey::RightButton, "Right Button"},
+    {VirtualKey::MiddleButton, "Middle Button"},
     {0x08, "Back"},
     {0x09, "Tab"},
     {0x0C, "Clear"},
@@ -73,7 +73,7 @@ constexpr NamedKey kNamedKeys[] = {
     {0xDC, "\\"},
     {0xDD, "]"},
     {0xDE, "'"},
-    {0xFF, "Fn"},
+    {VirtualKey::Fn, "Fn"},
 };
 
 constexpr std::string_view kDigits = "0123456789";
@@ -114,8 +114,8 @@ constexpr uint16_t kUsagePause = 0x48;
 std::string_view VirtualKeyName(uint16_t vk) {
     if (vk >= 0x30 && vk <= 0x39)
         return kDigits.substr(vk - 0x30, 1);
-    if (vk >= 0x60 && vk <= 0x69)
-        return kDigits.substr(vk - 0x60, 1);
+    if (vk >= VirtualKey::Keypad0 && vk <= VirtualKey::Keypad0 + 9)
+        return kDigits.substr(vk - VirtualKey::Keypad0, 1);
     if (vk >= 0x41 && vk <= 0x5A)
         return kLetters.substr(vk - 0x41, 1);
     if (vk >= 0x70 && vk <= 0x87)
@@ -143,4 +143,9 @@ uint16_t HidUsageToVirtualKey(uint16_t usage) {
             return static_cast<uint16_t>(run.vk + (usage - run.usage));
     }
     return usage;
+}
+
+bool IsCapturableKey(uint16_t vk) {
+    return vk != VirtualKey::LeftButton && vk != VirtualKey::RightButton && vk != VirtualKey::MiddleButton &&
+           vk != VirtualKey::Fn;
 }

@@ -15,6 +15,23 @@ constexpr uint8_t Alt = 0x04;
 constexpr uint8_t Win = 0x08;
 } // namespace KeyModifier
 
+// Codes the tables name for what they are rather than for a key.
+namespace VirtualKey {
+// The mouse's own buttons and Fn: the key table names them, but no keyboard sends them.
+constexpr uint16_t LeftButton = 0x01;
+constexpr uint16_t RightButton = 0x02;
+constexpr uint16_t MiddleButton = 0x04;
+constexpr uint16_t Fn = 0xFF;
+// The keypad's block: its digits, then its operators and point, up to the keypad slash.
+constexpr uint16_t Keypad0 = 0x60;
+constexpr uint16_t KeypadLast = 0x6F;
+} // namespace VirtualKey
+
+// Whether the key dialog can capture a code: every code except the mouse buttons and Fn, which reach no
+// window as a key press. Stored as a key they would be usages of other keys (the middle button's code is
+// the usage of A), so vexilctl refuses them by the same rule.
+bool IsCapturableKey(uint16_t vk);
+
 // The display name of a virtual-key code; empty for a code without one. Two names end with a blank
 // ("Up Arrow ", "Volume Up "): it is part of the name.
 std::string_view VirtualKeyName(uint16_t vk);

@@ -47,10 +47,25 @@ int SmoothingIndexFromCode(uint8_t code) {
     return IndexOf(kSmoothingCodes, static_cast<uint8_t>(code & 0x03), kSmoothingFallbackIndex);
 }
 
+int DownshiftIndexOf(uint8_t sensorTuning) {
+    return DownshiftIndexFromCode(static_cast<uint8_t>((sensorTuning & kDownshiftMask) >> kDownshiftShift));
+}
+
+int SmoothingIndexOf(uint8_t sensorTuning) {
+    return SmoothingIndexFromCode(static_cast<uint8_t>(sensorTuning & kSmoothingMask));
+}
+
+uint8_t WithDownshift(uint8_t sensorTuning, int downshiftIndex) {
+    const auto code = static_cast<uint8_t>(DownshiftCodeFromIndex(downshiftIndex) << kDownshiftShift);
+    return static_cast<uint8_t>((sensorTuning & ~kDownshiftMask) | code);
+}
+
+uint8_t WithSmoothing(uint8_t sensorTuning, int smoothingIndex) {
+    return static_cast<uint8_t>((sensorTuning & ~kSmoothingMask) | SmoothingCodeFromIndex(smoothingIndex));
+}
+
 uint8_t ComposeSensorTuning(uint8_t previous, int downshiftIndex, int smoothingIndex) {
-    const uint8_t kept = previous & static_cast<uint8_t>(~(kSmoothingMask | kDownshiftMask));
-    const uint8_t downshift = static_cast<uint8_t>(DownshiftCodeFromIndex(downshiftIndex) << kDownshiftShift);
-    return static_cast<uint8_t>(kept | downshift | SmoothingCodeFromIndex(smoothingIndex));
+    return WithSmoothing(WithDownshift(previous, downshiftIndex), smoothingIndex);
 }
 
 std::optional<int> AngleFromText(std::string_view text) {

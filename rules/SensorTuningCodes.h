@@ -24,6 +24,12 @@ int DownshiftIndexFromCode(uint8_t code);
 uint8_t SmoothingCodeFromIndex(int index);
 int SmoothingIndexFromCode(uint8_t code);
 
+// The list positions a sensorTuning byte selects, each from its own two bits.
+int DownshiftIndexOf(uint8_t sensorTuning);
+int SmoothingIndexOf(uint8_t sensorTuning);
+// sensorTuning with one mode taken from its list's selection; the other mode's bits and bits 4-7 are kept.
+uint8_t WithDownshift(uint8_t sensorTuning, int downshiftIndex);
+uint8_t WithSmoothing(uint8_t sensorTuning, int smoothingIndex);
 // sensorTuning with both modes taken from the two lists' selections and bits 4-7 kept.
 uint8_t ComposeSensorTuning(uint8_t previous, int downshiftIndex, int smoothingIndex);
 

@@ -1,5 +1,6 @@
 #include "rules/StoreRules.h"
 
+#include "rules/ButtonActions.h"
 #include "rules/CpiRules.h"
 #include "rules/MulticlickRules.h"
 #include "rules/SensorOptions.h"
@@ -54,6 +55,37 @@ uint8_t MulticlickByteAsStored(uint8_t stored, bool hasSpdtList) {
     return ByteFromSpdt(hasSpdtList ? SpdtIndexFromByte(stored) : kSpdtOffIndex, ValueFromByte(stored, hasSpdtList));
 }
 
+void StoreLeftHanded(MouseSettings& settings, bool on) {
+    if (IsLeftHanded(settings) == on)
+        return;
+    const uint8_t leftFilter = settings.button[kSlotLeft].multiclickFilter;
+    const uint8_t rightFilter = settings.button[kSlotRight].multiclickFilter;
+    SetLeftHanded(settings, on);
+    settings.button[kSlotLeft].multiclickFilter = leftFilter;
+    settings.button[kSlotRight].multiclickFilter = rightFilter;
+}
+
+void HoldBackForStageWrite(MouseSettings& work, const MouseSettings& device, uint8_t chosenStage) {
+    work.ledOnLiftOff = device.ledOnLiftOff;
+    work.lodCode = device.lodCode;
+    work.angleSnapping = device.angleSnapping;
+    work.sensorTuning = device.sensorTuning;
+    // A stage off the list names no stage to send, so none is held back either.
+    if (chosenStage >= kLevels)
+        return;
+    for (size_t i = 0; i < kCpiStageCount; ++i) {
+        if (i != chosenStage)
+            work.cpiStage[i] = device.cpiStage[i];
+    }
+}
+
+void LearnStageWrite(MouseSettings& device, const MouseSettings& sent, uint8_t chosenStage) {
+    device.activeCpiStage = sent.activeCpiStage;
+    device.cpiStageCount = sent.cpiStageCount;
+    if (chosenStage < kLevels)
+        device.cpiStage[chosenStage] = sent.cpiStage[chosenStage];
+}
+
 MouseSettings AsStoredByPages(const MouseSettings& loaded) {
     using namespace SensorTuningCodes;
     MouseSettings s = loaded;
@@ -62,10 +94,8 @@ MouseSettings AsStoredByPages(const MouseSettings& loaded) {
     s.motionSync = FlagByte(loaded.motionSync == 1);
     s.forceMaxSensorFps = FlagByte(loaded.forceMaxSensorFps == 1);
     s.sensorAngleTuning = static_cast<int8_t>(AngleFromSetting(loaded.sensorAngleTuning));
-    s.sensorTuning = ComposeSensorTuning(
-        loaded.sensorTuning,
-        DownshiftIndexFromCode(static_cast<uint8_t>((loaded.sensorTuning & kDownshiftMask) >> kDownshiftShift)),
-        SmoothingIndexFromCode(static_cast<uint8_t>(loaded.sensorTuning & kSmoothingMask)));
+    s.sensorTuning = ComposeSensorTuning(loaded.sensorTuning, DownshiftIndexOf(loaded.sensorTuning),
+                                         SmoothingIndexOf(loaded.sensorTuning));
 
     // "Basic": the stage values are loaded rounded, and stored as loaded.
     const bool limited = SensorOptions::IsLimited(loaded);

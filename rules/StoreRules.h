@@ -37,6 +37,21 @@ int CheckedStageAfterLoad(uint8_t cpiStageCount, uint8_t activeCpiStage);
 // mode stays (rows with a mode list only), any other value is held to the top of the scale.
 uint8_t MulticlickByteAsStored(uint8_t stored, bool hasSpdtList);
 
+// The handedness box as "APPLY" stores it: the Button Mapping page exchanges the main buttons' entries
+// (SetLeftHanded), their multiclick filters moving along, and the Buttons page then stores its rows, which
+// stayed where they were, over them. So in what the mouse receives each filter stays with its physical
+// button. A record already in that mode stays as it is.
+void StoreLeftHanded(MouseSettings& settings, bool on);
+
+// A stage chosen on the Basic page goes to the mouse at once as the whole working record, but edits that are
+// not applied yet must not slip out with it: the lift-off options, the sensor tuning and, when the chosen
+// stage is one of the four, the other stages go out as the mouse holds them (device). Changes work to what
+// is sent.
+void HoldBackForStageWrite(MouseSettings& work, const MouseSettings& device, uint8_t chosenStage);
+// What the device copy learns once the mouse took that write: the active stage, the level count and, for
+// one of the four stages, the chosen stage's values. The rest of what was sent is the mouse's already.
+void LearnStageWrite(MouseSettings& device, const MouseSettings& sent, uint8_t chosenStage);
+
 // The record as the window writes it after loading it and pressing "APPLY" with no edit in between: every
 // value a page shows differently from how it is stored (an odd level count, a lift-off code off the list,
 // an LED byte of 7, an unrounded CPI value, a smoothing code of 3, a multiclick value above 25...) comes

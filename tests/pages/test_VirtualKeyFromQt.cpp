@@ -1,4 +1,5 @@
 #include "pages/VirtualKeyFromQt.h"
+#include "rules/KeyTables.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,26 @@ TEST(VirtualKeyFromQt, LayoutsWithoutLatinLettersFallBackToThePosition) {
         {"Cyrillic on the semicolon key", 0x416, 47, 0x6D6, kNone, 0xBA},
         {"Latin letter wins over the position (AZERTY A on the Q key)", Qt::Key_A, 24, 0x61, kNone, 0x41},
     });
+}
+
+// Whatever arrives, the dialog never captures a mouse button or Fn: stored as a key, those would be other keys.
+TEST(VirtualKeyFromQt, NoKeyEventGivesACodeTheDialogCannotCapture) {
+    const auto expectCapturable = [](int qtKey, uint32_t scanCode, uint32_t keysym, Qt::KeyboardModifiers modifiers) {
+        const uint16_t vk = VirtualKeyFromQt(qtKey, scanCode, keysym, modifiers);
+        EXPECT_TRUE(vk == 0 || IsCapturableKey(vk))
+            << "vk 0x" << std::hex << vk << " from key 0x" << qtKey << ", scan code " << std::dec << scanCode
+            << ", keysym 0x" << std::hex << keysym;
+    };
+    for (const Qt::KeyboardModifiers modifiers : {kNone, kKeypad}) {
+        for (uint32_t scanCode = 0; scanCode < 256; ++scanCode)
+            expectCapturable(0, scanCode, 0, modifiers);
+        for (uint32_t keysym = 0xFE00; keysym <= 0xFFFF; ++keysym)
+            expectCapturable(0, 0, keysym, modifiers);
+        for (int qtKey = 0; qtKey < 0x100; ++qtKey)
+            expectCapturable(qtKey, 0, 0, modifiers);
+        for (int qtKey = Qt::Key_Escape; qtKey <= Qt::Key_Escape + 0x200; ++qtKey)
+            expectCapturable(qtKey, 0, 0, modifiers);
+    }
 }
 
 } // namespace

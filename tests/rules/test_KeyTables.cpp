@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -110,6 +111,18 @@ TEST(KeyTables, EveryOtherCodeHasNoName) {
     EXPECT_TRUE(VirtualKeyName(0x88).empty());
     EXPECT_TRUE(VirtualKeyName(0x100).empty());
     EXPECT_GT(unnamed, 0xFF00);
+}
+
+// Only what a keyboard sends can be captured; the mouse buttons and Fn have names but are no keys.
+TEST(KeyTables, EveryNamedCodeButTheMouseButtonsAndFnIsCapturable) {
+    const std::vector<std::string> notKeys = {"Left Button", "Right Button", "Middle Button", "Fn"};
+    int refused = 0;
+    for (const NameCase& c : ExpectedNames()) {
+        const bool key = std::find(notKeys.begin(), notKeys.end(), c.name) == notKeys.end();
+        EXPECT_EQ(IsCapturableKey(c.vk), key) << c.name;
+        refused += key ? 0 : 1;
+    }
+    EXPECT_EQ(refused, 4);
 }
 
 struct UsagePair {

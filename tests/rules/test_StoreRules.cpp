@@ -1,3 +1,4 @@
+#include "rules/ButtonActions.h"
 #include "rules/StoreRules.h"
 #include "tests/support/SettingsImages.h"
 
@@ -72,6 +73,84 @@ TEST(StoreRules, MulticlickByteAsStored) {
                  {0xF1, true, 0xF1}, {0xF0, true, 0xF0}, {0xF1, false, 25}, {0xF0, false, 25}};
     for (const auto& c : cases)
         EXPECT_EQ(MulticlickByteAsStored(c.stored, c.hasSpdtList), c.written) << int(c.stored) << c.hasSpdtList;
+}
+
+ButtonEntry Entry(uint8_t type, uint8_t code, uint8_t filter) {
+    return ButtonEntry{type, code, 0, 0, filter};
+}
+
+// The handedness as "APPLY" stores it: the entries change sides, each filter stays on its physical button.
+TEST(StoreRules, LeftHandedExchangeKeepsEachFilterOnItsButton) {
+    const ButtonEntry leftClick = Entry(0, 0x01, 3);
+    const ButtonEntry playPause = Entry(0x20, 0xCD, 11);
+    const struct {
+        const char* name;
+        ButtonEntry left, right; // before
+        bool on;
+        ButtonEntry storedLeft, storedRight;
+    } cases[] = {
+        {"on", leftClick, playPause, true, Entry(0x20, 0xCD, 3), Entry(0, 0x01, 11)},
+        {"off", playPause, Entry(0, 0x01, 5), false, Entry(0, 0x01, 11), Entry(0x20, 0xCD, 5)},
+        {"on while on", playPause, Entry(0, 0x01, 5), true, playPause, Entry(0, 0x01, 5)},
+        {"off while off", leftClick, playPause, false, leftClick, playPause},
+    };
+    for (const auto& c : cases) {
+        MouseSettings settings = Defaults();
+        settings.button[kSlotLeft] = c.left;
+        settings.button[kSlotRight] = c.right;
+        settings.button[5] = Entry(0x44, 0x55, 0x88); // no page shows entry 5
+        MouseSettings expected = settings;
+        expected.button[kSlotLeft] = c.storedLeft;
+        expected.button[kSlotRight] = c.storedRight;
+        StoreLeftHanded(settings, c.on);
+        EXPECT_EQ(settings, expected) << c.name;
+        EXPECT_EQ(IsLeftHanded(settings), c.on) << c.name;
+    }
+}
+
+// The stage write sends the chosen stage with what the mouse holds for everything not applied yet.
+TEST(StoreRules, StageWriteHoldsBackUnappliedEditsAndTheMouseLearnsOnlyTheStage) {
+    MouseSettings device = Defaults();
+    MouseSettings work = device;
+    work.ledOnLiftOff = 0;
+    work.lodCode = 7;
+    work.angleSnapping = 1;
+    work.sensorTuning = 0x35;
+    work.pollingRateCode = 8;
+    work.cpiStageCount = 3;
+    work.button[kSlotMiddle] = Entry(0xFF, 0, 8);
+    for (size_t i = 0; i < kCpiStageCount; ++i)
+        work.cpiStage[i] = CpiStage{1, static_cast<uint16_t>(1000 + i), 50};
+    ASSERT_NE(work.ledOnLiftOff, device.ledOnLiftOff);
+    ASSERT_NE(work.angleSnapping, device.angleSnapping);
+    ASSERT_NE(work.sensorTuning, device.sensorTuning);
+
+    for (const uint8_t chosen : {uint8_t{0}, uint8_t{2}, uint8_t{3}, uint8_t{9}}) {
+        MouseSettings sent = work;
+        sent.activeCpiStage = chosen;
+        HoldBackForStageWrite(sent, device, chosen);
+        MouseSettings expected = work;
+        expected.activeCpiStage = chosen;
+        expected.ledOnLiftOff = device.ledOnLiftOff;
+        expected.lodCode = device.lodCode;
+        expected.angleSnapping = device.angleSnapping;
+        expected.sensorTuning = device.sensorTuning;
+        // A stage off the list holds back no stage: all four go out as edited.
+        for (size_t i = 0; i < kCpiStageCount && chosen < kCpiStageCount; ++i) {
+            if (i != chosen)
+                expected.cpiStage[i] = device.cpiStage[i];
+        }
+        EXPECT_EQ(sent, expected) << "stage " << int(chosen);
+
+        MouseSettings learnt = device;
+        LearnStageWrite(learnt, sent, chosen);
+        MouseSettings expectLearnt = device;
+        expectLearnt.activeCpiStage = chosen;
+        expectLearnt.cpiStageCount = 3;
+        if (chosen < kCpiStageCount)
+            expectLearnt.cpiStage[chosen] = work.cpiStage[chosen];
+        EXPECT_EQ(learnt, expectLearnt) << "stage " << int(chosen);
+    }
 }
 
 // A record with one odd value, and what the window writes back for it after loading it into its pages.

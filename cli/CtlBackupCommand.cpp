@@ -1,0 +1,54 @@
+#include "cli/BackupFile.h"
+#include "cli/CtlCommandLine.h"
+#include "cli/CtlCommandTable.h"
+#include "cli/CtlSteps.h"
+#include "device/BuildInfo.h"
+#include "device/MouseSettings.h"
+
+#include <QFileInfo>
+
+#include <array>
+
+// vexilctl backup FILE: the mouse's settings and firmware version, saved in the backup format.
+
+namespace {
+
+constexpr std::array<CtlFlag, 1> kBackupFlags{{{.name = "force", .description = "overwrite FILE when it exists"}}};
+
+int RunBackup(CtlContext& context) {
+    const QString path = context.request.arguments.at(0);
+    const bool overwrite = context.request.HasFlag("force");
+    const QString exists = QStringLiteral("'%1' exists; add --force to overwrite it.").arg(path);
+    // Refused before the mouse is asked, so that a mistyped name costs nothing. A dangling link counts: writing
+    // through it would create a file somewhere else.
+    if (!overwrite && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
+        return Failure(context, kExitUsage, exists);
+    if (!Connect(context))
+        return kExitDevice;
+    Backup backup;
+    backup.productId = kVexilProductId;
+    if (!ReadFirmware(context, backup.firmware) || !ReadSettings(context))
+        return kExitDevice;
+    backup.settings = EncodeSettingsBytes(g_workSettings);
+
+    // Written in one piece: an interrupted backup never leaves half a file over a good one.
+    QString problem;
+    switch (SaveBackupFile(path, BackupToJson(backup), overwrite, &problem)) {
+    case SaveOutcome::kSaved:
+        break;
+    case SaveOutcome::kExists:
+        return Failure(context, kExitUsage, exists);
+    case SaveOutcome::kFailed:
+        return Failure(context, kExitUsage, QStringLiteral("cannot write '%1': %2").arg(path, problem));
+    }
+    context.out << QStringLiteral("Saved the settings of the mouse (firmware %1) to %2.\n").arg(backup.firmware, path);
+    return kExitOk;
+}
+
+} // namespace
+
+constinit const CtlCommand kBackupCommand{.name = "backup",
+                                          .arguments = kFileArgument,
+                                          .summary = "Save the settings of the mouse to FILE.",
+                                          .flags = kBackupFlags,
+                                          .run = &RunBackup};

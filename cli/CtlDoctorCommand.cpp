@@ -1,0 +1,18 @@
+#include "cli/CtlCommandTable.h"
+#include "cli/Doctor.h"
+#include "device/DeviceLink.h"
+
+// vexilctl doctor: why the mouse cannot be reached, and the command that fixes it (cli/Doctor).
+
+namespace {
+
+int RunDoctorCommand(CtlContext& context) {
+    return RunDoctor(DefaultDoctorSetup(g_vendorId), context.out);
+}
+
+} // namespace
+
+constinit const CtlCommand kDoctorCommand{
+    .name = "doctor",
+    .summary = "Check access to the mouse and the udev rule; print the command that fixes what is missing.",
+    .run = &RunDoctorCommand};

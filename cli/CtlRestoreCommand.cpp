@@ -1,0 +1,67 @@
+#include "cli/BackupFile.h"
+#include "cli/CtlCommandLine.h"
+#include "cli/CtlCommandTable.h"
+#include "cli/CtlSteps.h"
+#include "device/BuildInfo.h"
+#include "device/MouseSettings.h"
+#include "rules/SensorOptions.h"
+
+#include <QFile>
+
+#include <optional>
+
+// vexilctl restore FILE: writes a backup's settings back, as the window would store them for this mouse.
+
+namespace {
+
+using SensorOptions::IsLimited;
+
+QString InOrOutOf(bool limited) {
+    return limited ? QStringLiteral("in") : QStringLiteral("out of");
+}
+
+int RunRestore(CtlContext& context) {
+    const QString path = context.request.arguments.at(0);
+    // The whole file is judged before the mouse is touched.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure(context, kExitUsage, QStringLiteral("cannot read '%1': %2").arg(path, file.errorString()));
+    // A backup is a few hundred bytes; reading no more than this keeps a device file or a huge file named by
+    // mistake (/dev/zero) from filling the memory before it is refused.
+    constexpr qint64 kLargestBackup = 64 * 1024;
+    const QByteArray text = file.read(kLargestBackup + 1);
+    QString problem;
+    const std::optional<Backup> backup =
+        text.size() > kLargestBackup ? std::optional<Backup>() : BackupFromJson(text, kVexilProductId, &problem);
+    if (text.size() > kLargestBackup)
+        problem = QStringLiteral("it is not a vexilctl backup (larger than %1 bytes)").arg(kLargestBackup);
+    if (!backup)
+        return Failure(context, kExitUsage,
+                       QStringLiteral("'%1' cannot be restored: %2. Nothing was written.").arg(path, problem));
+
+    if (!Connect(context))
+        return kExitDevice;
+    QString firmware;
+    if (!ReadFirmware(context, firmware) || !ReadSettings(context))
+        return kExitDevice;
+    if (firmware != backup->firmware)
+        context.err << QStringLiteral("vexilctl: note: the backup was made with firmware %1, the mouse has %2.\n")
+                           .arg(backup->firmware, firmware);
+    const MouseSettings saved = DecodeSettingsBytes(backup->settings);
+    const MouseSettings restored = SettingsToRestore(saved, g_workSettings);
+    if (IsLimited(saved) != IsLimited(g_workSettings))
+        context.err << QStringLiteral("vexilctl: note: the backup was made with the mouse %1 limited mode and it "
+                                      "is %2 now: the polling rate and lift-off distance follow what it allows.\n")
+                           .arg(InOrOutOf(IsLimited(saved)), InOrOutOf(IsLimited(g_workSettings)));
+    if (!WriteSettings(context, restored))
+        return kExitDevice;
+    context.out << QStringLiteral("Restored the settings from %1.\n").arg(path);
+    return kExitOk;
+}
+
+} // namespace
+
+constinit const CtlCommand kRestoreCommand{.name = "restore",
+                                           .arguments = kFileArgument,
+                                           .summary = "Write the settings saved in FILE back to the mouse.",
+                                           .run = &RunRestore};

@@ -1,0 +1,59 @@
+#include "cli/CtlSteps.h"
+
+#include "cli/CtlCommandLine.h"
+#include "device/BuildInfo.h"
+#include "device/Commands.h"
+#include "device/ConfigWriter.h"
+#include "device/DeviceLink.h"
+#include "device/VendorIdText.h"
+
+QString ProductName() {
+    return QStringLiteral("Morvane Vexil 8k v2");
+}
+
+QString HexText(uint16_t id) {
+    return QString::fromStdString(HexId(id));
+}
+
+int Failure(CtlContext& context, int code, const QString& message) {
+    context.err << QStringLiteral("vexilctl: %1\n").arg(message);
+    return code;
+}
+
+bool Connect(CtlContext& context) {
+    if (OpenConfigInterface(kVexilProductId))
+        return true;
+    Failure(context, kExitDevice,
+            QStringLiteral("no %1 found (USB id %2:%3, usage page FF01). 'vexilctl doctor' tells why.")
+                .arg(ProductName(), HexText(g_vendorId), HexText(kVexilProductId)));
+    return false;
+}
+
+bool ReadFirmware(CtlContext& context, QString& firmware) {
+    DeviceInfo info;
+    if (GetDeviceInfo(info) != kResultOk) {
+        Failure(context, kExitDevice, QStringLiteral("the mouse did not answer the device information request."));
+        return false;
+    }
+    firmware = QString::fromStdString(FormatFirmwareVersion(info.FirmwareVersion()));
+    return true;
+}
+
+bool ReadSettings(CtlContext& context) {
+    if (ReadConfiguration() != kResultOk) {
+        Failure(context, kExitDevice, QStringLiteral("the mouse did not send its configuration."));
+        return false;
+    }
+    return true;
+}
+
+bool WriteSettings(CtlContext& context, const MouseSettings& settings) {
+    if (g_configWriter.Write(settings) != WriteOutcome::Accepted) {
+        Failure(context, kExitDevice,
+                QStringLiteral("the mouse did not accept the settings (%1 tries).").arg(kApplyWriteWaitsMs.size()));
+        return false;
+    }
+    g_workSettings = settings;
+    CopyWorkingToDevice();
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "cli/CtlCommand.h"
+#include "device/MouseSettings.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// The steps several commands share: reaching the mouse, reading what it holds, writing to it, and saying why
+// a step failed. Each step that fails has printed its message; the caller returns kExitDevice.
+
+// The product as the messages name it.
+QString ProductName();
+// A USB id or usage page as the messages show it: four upper-case hex digits (HexId).
+QString HexText(uint16_t id);
+
+// Prints "vexilctl: message" on stderr and returns code, for a command to return.
+int Failure(CtlContext& context, int code, const QString& message);
+
+// Opens the mouse's configuration interface; every command that talks to the mouse starts here.
+bool Connect(CtlContext& context);
+// The firmware version as the window shows it (V1.07).
+bool ReadFirmware(CtlContext& context, QString& firmware);
+// Reads the mouse's settings into g_workSettings.
+bool ReadSettings(CtlContext& context);
+// Writes settings with the three tries; once the mouse took them, both records hold them.
+bool WriteSettings(CtlContext& context, const MouseSettings& settings);
