@@ -26,8 +26,9 @@ inline constexpr std::array<DialogControl, 8> kMainDialogControls{{
     Dlg::PushButton(MainDialogIds::kApply, "APPLY", {372, 410, 50, 14}),
 }};
 
-inline constexpr DialogTemplate kMainDialogTemplate{.id = MainDialogIds::kTemplate,
-                                                    .width = 445,
-                                                    .height = 437,
-                                                    .caption = "Morvane Vexil 8k v2 Configuration Tool",
-                                                    .controls = kMainDialogControls};
+// The window on one line, its tables on the next (clang-format would give each field a line of its own).
+// clang-format off
+inline constexpr DialogTemplate kMainDialogTemplate{
+    .id = MainDialogIds::kTemplate, .width = 445, .height = 437, .caption = "Morvane Vexil 8k v2 Configuration Tool",
+    .controls = kMainDialogControls};
+// clang-format on

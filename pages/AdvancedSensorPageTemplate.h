@@ -44,8 +44,9 @@ inline constexpr std::array<AccessibleText, 4> kAdvancedSensorPageAccessibleText
     {.id = AdvancedSensorPageIds::kAngleEdit, .name = "Sensor Angle Tuning value"},
 }};
 
-inline constexpr DialogTemplate kAdvancedSensorPageTemplate{.id = AdvancedSensorPageIds::kTemplate,
-                                                            .width = 424,
-                                                            .height = 316,
-                                                            .controls = kAdvancedSensorPageControls,
-                                                            .accessibleTexts = kAdvancedSensorPageAccessibleTexts};
+// The window on one line, its tables on the next (clang-format would give each field a line of its own).
+// clang-format off
+inline constexpr DialogTemplate kAdvancedSensorPageTemplate{
+    .id = AdvancedSensorPageIds::kTemplate, .width = 424, .height = 316,
+    .controls = kAdvancedSensorPageControls, .accessibleTexts = kAdvancedSensorPageAccessibleTexts};
+// clang-format on

@@ -44,32 +44,34 @@ struct StageRow {
     int yLabelTop;
     int ySliderTop;
     int yEditTop;
-    // The rows were laid out by hand: the first row's edit boxes and Y slider are a unit off the others.
-    int editLeft;
-    int editWidth;
-    int ySliderHeight;
+    // The rows were laid out by hand: the first row's edit boxes and Y slider are a unit off the others, so
+    // only that row gives these three.
+    int editLeft = 375;
+    int editWidth = 36;
+    int ySliderHeight = 15;
 };
 
-// Each row: two lines of ids and the colour, then two of positions. clang-format would pack the fields across
+// Each row: two lines of ids and the colour, then its positions. clang-format would pack the fields across
 // that split.
 // clang-format off
 inline constexpr std::array<StageRow, 4> kStageRows{{
     {.radio = 1062, .label = 1033, .swatch = 1039, .xLabel = 1044, .xSlider = 1029, .xEdit = 1020,
      .yLabel = 1045, .ySlider = 1037, .yEdit = 1025, .colour = 0xFF0000u,
      .radioTop = 80, .labelTop = 72, .swatchTop = 84, .xLabelTop = 70, .xSliderTop = 66, .xEditTop = 65,
-     .yLabelTop = 93, .ySliderTop = 89, .yEditTop = 86, .editLeft = 376, .editWidth = 35, .ySliderHeight = 17},
+     .yLabelTop = 93, .ySliderTop = 89, .yEditTop = 86,
+     .editLeft = 376, .editWidth = 35, .ySliderHeight = 17},
     {.radio = 1067, .label = 1034, .swatch = 1043, .xLabel = 1046, .xSlider = 1030, .xEdit = 1021,
      .yLabel = 1047, .ySlider = 1038, .yEdit = 1026, .colour = 0x00FF00u,
      .radioTop = 132, .labelTop = 124, .swatchTop = 137, .xLabelTop = 122, .xSliderTop = 119, .xEditTop = 119,
-     .yLabelTop = 146, .ySliderTop = 143, .yEditTop = 144, .editLeft = 375, .editWidth = 36, .ySliderHeight = 15},
+     .yLabelTop = 146, .ySliderTop = 143, .yEditTop = 144},
     {.radio = 1068, .label = 1035, .swatch = 1052, .xLabel = 1048, .xSlider = 1031, .xEdit = 1022,
      .yLabel = 1049, .ySlider = 1040, .yEdit = 1027, .colour = 0x00FFFFu,
      .radioTop = 186, .labelTop = 179, .swatchTop = 190, .xLabelTop = 177, .xSliderTop = 172, .xEditTop = 172,
-     .yLabelTop = 199, .ySliderTop = 196, .yEditTop = 197, .editLeft = 375, .editWidth = 36, .ySliderHeight = 15},
+     .yLabelTop = 199, .ySliderTop = 196, .yEditTop = 197},
     {.radio = 1069, .label = 1036, .swatch = 1053, .xLabel = 1050, .xSlider = 1032, .xEdit = 1023,
      .yLabel = 1051, .ySlider = 1041, .yEdit = 1042, .colour = 0x0000FFu,
      .radioTop = 241, .labelTop = 234, .swatchTop = 245, .xLabelTop = 232, .xSliderTop = 226, .xEditTop = 226,
-     .yLabelTop = 253, .ySliderTop = 250, .yEditTop = 251, .editLeft = 375, .editWidth = 36, .ySliderHeight = 15},
+     .yLabelTop = 253, .ySliderTop = 250, .yEditTop = 251},
 }};
 // clang-format on
 
@@ -168,8 +170,9 @@ inline constexpr std::array<AccessibleText, 3 + kStageRows.size() * 6> kBasicPag
 }};
 // clang-format on
 
-inline constexpr DialogTemplate kBasicPageTemplate{.id = BasicPageIds::kTemplate,
-                                                   .width = 418,
-                                                   .height = 334,
-                                                   .controls = kBasicPageControls,
-                                                   .accessibleTexts = kBasicPageAccessibleTexts};
+// The window on one line, its tables on the next (clang-format would give each field a line of its own).
+// clang-format off
+inline constexpr DialogTemplate kBasicPageTemplate{
+    .id = BasicPageIds::kTemplate, .width = 418, .height = 334,
+    .controls = kBasicPageControls, .accessibleTexts = kBasicPageAccessibleTexts};
+// clang-format on

@@ -44,8 +44,9 @@ inline constexpr std::array<AccessibleText, 6> kButtonMappingPageAccessibleTexts
     {.id = ButtonMappingPageIds::kWheelDownButton, .labels = {"Wheel Down"}},
 }};
 
-inline constexpr DialogTemplate kButtonMappingPageTemplate{.id = ButtonMappingPageIds::kTemplate,
-                                                           .width = 413,
-                                                           .height = 262,
-                                                           .controls = kButtonMappingPageControls,
-                                                           .accessibleTexts = kButtonMappingPageAccessibleTexts};
+// The window on one line, its tables on the next (clang-format would give each field a line of its own).
+// clang-format off
+inline constexpr DialogTemplate kButtonMappingPageTemplate{
+    .id = ButtonMappingPageIds::kTemplate, .width = 413, .height = 262,
+    .controls = kButtonMappingPageControls, .accessibleTexts = kButtonMappingPageAccessibleTexts};
+// clang-format on

@@ -77,8 +77,9 @@ inline constexpr std::array<AccessibleText, 13> kButtonsPageAccessibleTexts{{
      .description = kButtonsPageControls.back().text},
 }};
 
-inline constexpr DialogTemplate kButtonsPageTemplate{.id = ButtonsPageIds::kTemplate,
-                                                     .width = 424,
-                                                     .height = 316,
-                                                     .controls = kButtonsPageControls,
-                                                     .accessibleTexts = kButtonsPageAccessibleTexts};
+// The window on one line, its tables on the next (clang-format would give each field a line of its own).
+// clang-format off
+inline constexpr DialogTemplate kButtonsPageTemplate{
+    .id = ButtonsPageIds::kTemplate, .width = 424, .height = 316,
+    .controls = kButtonsPageControls, .accessibleTexts = kButtonsPageAccessibleTexts};
+// clang-format on

@@ -36,9 +36,9 @@ inline constexpr std::array<AccessibleText, 4> kFixedCpiDialogAccessibleTexts{{
     {.id = FixedCpiDialogIds::kYEdit, .name = "CPI Y value"},
 }};
 
-inline constexpr DialogTemplate kFixedCpiDialogTemplate{.id = FixedCpiDialogIds::kTemplate,
-                                                        .width = 397,
-                                                        .height = 137,
-                                                        .caption = "FIXED CPI",
-                                                        .controls = kFixedCpiDialogControls,
-                                                        .accessibleTexts = kFixedCpiDialogAccessibleTexts};
+// The window on one line, its tables on the next (clang-format would give each field a line of its own).
+// clang-format off
+inline constexpr DialogTemplate kFixedCpiDialogTemplate{
+    .id = FixedCpiDialogIds::kTemplate, .width = 397, .height = 137, .caption = "FIXED CPI",
+    .controls = kFixedCpiDialogControls, .accessibleTexts = kFixedCpiDialogAccessibleTexts};
+// clang-format on

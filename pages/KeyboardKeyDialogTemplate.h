@@ -25,8 +25,9 @@ inline constexpr std::array<DialogControl, 7> kKeyboardKeyDialogControls{{
     Dlg::PushButton(KeyboardKeyDialogIds::kOk, "OK", {147, 102, 50, 14}),
 }};
 
-inline constexpr DialogTemplate kKeyboardKeyDialogTemplate{.id = KeyboardKeyDialogIds::kTemplate,
-                                                           .width = 241,
-                                                           .height = 143,
-                                                           .caption = "KEYBOARD KEY",
-                                                           .controls = kKeyboardKeyDialogControls};
+// The window on one line, its tables on the next (clang-format would give each field a line of its own).
+// clang-format off
+inline constexpr DialogTemplate kKeyboardKeyDialogTemplate{
+    .id = KeyboardKeyDialogIds::kTemplate, .width = 241, .height = 143, .caption = "KEYBOARD KEY",
+    .controls = kKeyboardKeyDialogControls};
+// clang-format on
