@@ -1,6 +1,5 @@
 #include "app/CUpdaterDlg.h"
 #include "controls/DialogBuilder.h"
-#include "device/Clock.h"
 #include "device/DeviceLink.h"
 #include "device/MouseSettings.h"
 #include "pages/CDlgDeb.h"

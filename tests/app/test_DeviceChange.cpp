@@ -1,6 +1,5 @@
 #include "app/CUpdaterDlg.h"
 #include "controls/DialogBuilder.h"
-#include "device/Clock.h"
 #include "device/Commands.h"
 #include "device/DeviceLink.h"
 #include "device/EventListener.h"
@@ -13,7 +12,6 @@
 #include "rules/ButtonActions.h"
 #include "sim/SimulatedMouse.h"
 #include "tests/app/WindowFixture.h"
-#include "tests/support/DeviceTestSession.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/SettingsImages.h"
 
