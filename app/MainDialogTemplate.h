@@ -16,15 +16,19 @@ constexpr int kApply = 1043;
 } // namespace MainDialogIds
 
 inline constexpr std::array<DialogControl, 8> kMainDialogControls{{
-    {kNoControlId, ControlKind::GroupBox, "Info", 13, 7, 419, 69},
-    {MainDialogIds::kFirmwareCaption, ControlKind::StaticText, "Firmware Version :", 22, 25, 62, 12},
-    {MainDialogIds::kFirmwareVersion, ControlKind::StaticText, "", 87, 26, 42, 12},
-    {kNoControlId, ControlKind::StaticText, "Software Version :", 22, 46, 62, 12},
-    {MainDialogIds::kSoftwareVersion, ControlKind::StaticText, "", 87, 47, 42, 12},
-    {MainDialogIds::kFactoryReset, ControlKind::PushButton, "Factory Reset", 368, 53, 54, 14},
-    {MainDialogIds::kTabs, ControlKind::TabControl, "", 12, 88, 420, 308},
-    {MainDialogIds::kApply, ControlKind::PushButton, "APPLY", 372, 410, 50, 14},
+    Dlg::GroupBox("Info", {13, 7, 419, 69}),
+    Dlg::StaticText(MainDialogIds::kFirmwareCaption, "Firmware Version :", {22, 25, 62, 12}),
+    Dlg::StaticText(MainDialogIds::kFirmwareVersion, "", {87, 26, 42, 12}),
+    Dlg::StaticText("Software Version :", {22, 46, 62, 12}),
+    Dlg::StaticText(MainDialogIds::kSoftwareVersion, "", {87, 47, 42, 12}),
+    Dlg::PushButton(MainDialogIds::kFactoryReset, "Factory Reset", {368, 53, 54, 14}),
+    Dlg::TabControl(MainDialogIds::kTabs, {12, 88, 420, 308}),
+    Dlg::PushButton(MainDialogIds::kApply, "APPLY", {372, 410, 50, 14}),
 }};
 
-inline constexpr DialogTemplate kMainDialogTemplate{MainDialogIds::kTemplate, 445, 437,
-                                                    "Morvane Vexil 8k v2 Configuration Tool", kMainDialogControls};
+// The window on one line, its tables on the next (clang-format would give each field a line of its own).
+// clang-format off
+inline constexpr DialogTemplate kMainDialogTemplate{
+    .id = MainDialogIds::kTemplate, .width = 445, .height = 437, .caption = "Morvane Vexil 8k v2 Configuration Tool",
+    .controls = kMainDialogControls};
+// clang-format on

@@ -5,7 +5,8 @@
 #include <span>
 
 // A window layout as a table: every control with its id, kind, text and rectangle in dialog units. The
-// tables live in res/ (one header per template) and DialogBuilder turns them into widgets.
+// tables live next to their page or dialog (one header per template) and DialogBuilder turns them into
+// widgets.
 
 enum class ControlKind : uint8_t {
     GroupBox,
@@ -51,6 +52,63 @@ struct DialogControl {
     int h = 0;
     uint32_t style = DlgStyle::None;
 };
+
+// Where a control sits, in dialog units: left, top, width, height.
+struct DluRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+// One maker per control kind, so that a layout row reads as what it is, Dlg::CheckBox(id, "text", {x, y, w, h}),
+// instead of eight bare fields. The kinds without a text of their own take none; a list's text is its items.
+namespace Dlg {
+constexpr DialogControl Make(int id, ControlKind kind, const char* text, DluRect r, uint32_t style) {
+    return {.id = id, .kind = kind, .text = text, .x = r.x, .y = r.y, .w = r.w, .h = r.h, .style = style};
+}
+// A frame with a caption; it has no id, nothing reads or changes it.
+constexpr DialogControl GroupBox(const char* text, DluRect r) {
+    return Make(kNoControlId, ControlKind::GroupBox, text, r, DlgStyle::None);
+}
+// A label nothing reads or changes.
+constexpr DialogControl StaticText(const char* text, DluRect r, uint32_t style = DlgStyle::None) {
+    return Make(kNoControlId, ControlKind::StaticText, text, r, style);
+}
+// A label the code reads or changes.
+constexpr DialogControl StaticText(int id, const char* text, DluRect r, uint32_t style = DlgStyle::None) {
+    return Make(id, ControlKind::StaticText, text, r, style);
+}
+constexpr DialogControl PushButton(int id, const char* text, DluRect r, uint32_t style = DlgStyle::None) {
+    return Make(id, ControlKind::PushButton, text, r, style);
+}
+constexpr DialogControl CheckBox(int id, const char* text, DluRect r, uint32_t style = DlgStyle::None) {
+    return Make(id, ControlKind::CheckBox, text, r, style);
+}
+constexpr DialogControl RadioButton(int id, const char* text, DluRect r, uint32_t style = DlgStyle::None) {
+    return Make(id, ControlKind::RadioButton, text, r, style);
+}
+constexpr DialogControl TabControl(int id, DluRect r) {
+    return Make(id, ControlKind::TabControl, "", r, DlgStyle::None);
+}
+// items: separated by '\n'; none when the page fills the list itself. r.h includes the dropped-down part.
+constexpr DialogControl DropDownList(int id, DluRect r, const char* items = "") {
+    return Make(id, ControlKind::DropDownList, items, r, DlgStyle::None);
+}
+constexpr DialogControl DropDownCombo(int id, DluRect r, const char* items = "") {
+    return Make(id, ControlKind::DropDownCombo, items, r, DlgStyle::None);
+}
+constexpr DialogControl EditBox(int id, DluRect r, uint32_t style = DlgStyle::None) {
+    return Make(id, ControlKind::EditBox, "", r, style);
+}
+constexpr DialogControl Trackbar(int id, DluRect r, uint32_t style = DlgStyle::None) {
+    return Make(id, ControlKind::Trackbar, "", r, style);
+}
+// A label the page paints itself (a colour swatch).
+constexpr DialogControl OwnerDrawLabel(int id, DluRect r) {
+    return Make(id, ControlKind::OwnerDrawLabel, "", r, DlgStyle::None);
+}
+} // namespace Dlg
 
 // What a screen reader says for a control, in the words a sighted user reads beside it. A control whose own
 // text says what it is for (a check box, a push button) needs no name here.

@@ -44,21 +44,36 @@ struct StageRow {
     int yLabelTop;
     int ySliderTop;
     int yEditTop;
-    // The rows were laid out by hand: the first row's edit boxes and Y slider are a unit off the others.
-    int editLeft;
-    int editWidth;
-    int ySliderHeight;
+    // The rows were laid out by hand: the first row's edit boxes and Y slider are a unit off the others, so
+    // only that row gives these three.
+    int editLeft = 375;
+    int editWidth = 36;
+    int ySliderHeight = 15;
 };
 
+// Each row: two lines of ids and the colour, then its positions. clang-format would pack the fields across
+// that split.
+// clang-format off
 inline constexpr std::array<StageRow, 4> kStageRows{{
-    {1062, 1033, 1039, 1044, 1029, 1020, 1045, 1037, 1025, 0xFF0000u, 80, 72, 84, 70, 66, 65, 93, 89, 86, 376, 35, 17},
-    {1067, 1034, 1043, 1046, 1030, 1021, 1047, 1038, 1026, 0x00FF00u, 132,
-     124,  137,  122,  119,  119,  146,  143,  144,  375,  36,        15},
-    {1068, 1035, 1052, 1048, 1031, 1022, 1049, 1040, 1027, 0x00FFFFu, 186,
-     179,  190,  177,  172,  172,  199,  196,  197,  375,  36,        15},
-    {1069, 1036, 1053, 1050, 1032, 1023, 1051, 1041, 1042, 0x0000FFu, 241,
-     234,  245,  232,  226,  226,  253,  250,  251,  375,  36,        15},
+    {.radio = 1062, .label = 1033, .swatch = 1039, .xLabel = 1044, .xSlider = 1029, .xEdit = 1020,
+     .yLabel = 1045, .ySlider = 1037, .yEdit = 1025, .colour = 0xFF0000u,
+     .radioTop = 80, .labelTop = 72, .swatchTop = 84, .xLabelTop = 70, .xSliderTop = 66, .xEditTop = 65,
+     .yLabelTop = 93, .ySliderTop = 89, .yEditTop = 86,
+     .editLeft = 376, .editWidth = 35, .ySliderHeight = 17},
+    {.radio = 1067, .label = 1034, .swatch = 1043, .xLabel = 1046, .xSlider = 1030, .xEdit = 1021,
+     .yLabel = 1047, .ySlider = 1038, .yEdit = 1026, .colour = 0x00FF00u,
+     .radioTop = 132, .labelTop = 124, .swatchTop = 137, .xLabelTop = 122, .xSliderTop = 119, .xEditTop = 119,
+     .yLabelTop = 146, .ySliderTop = 143, .yEditTop = 144},
+    {.radio = 1068, .label = 1035, .swatch = 1052, .xLabel = 1048, .xSlider = 1031, .xEdit = 1022,
+     .yLabel = 1049, .ySlider = 1040, .yEdit = 1027, .colour = 0x00FFFFu,
+     .radioTop = 186, .labelTop = 179, .swatchTop = 190, .xLabelTop = 177, .xSliderTop = 172, .xEditTop = 172,
+     .yLabelTop = 199, .ySliderTop = 196, .yEditTop = 197},
+    {.radio = 1069, .label = 1036, .swatch = 1053, .xLabel = 1050, .xSlider = 1032, .xEdit = 1023,
+     .yLabel = 1051, .ySlider = 1041, .yEdit = 1042, .colour = 0x0000FFu,
+     .radioTop = 241, .labelTop = 234, .swatchTop = 245, .xLabelTop = 232, .xSliderTop = 226, .xEditTop = 226,
+     .yLabelTop = 253, .ySliderTop = 250, .yEditTop = 251},
 }};
+// clang-format on
 
 namespace BasicPageLayout {
 constexpr int kRadioLeft = 8;
@@ -76,23 +91,22 @@ constexpr int kSliderLeft = 69;
 constexpr int kSliderWidth = 300;
 constexpr int kSliderHeight = 15;
 constexpr int kEditHeight = 14;
-constexpr size_t kControlsPerRow = 9;
+constexpr size_t kControlsPerRow = 9; // what MakeControls writes for one stage row
 
 inline constexpr std::array<DialogControl, 12> kOptionControls{{
-    {kNoControlId, ControlKind::StaticText, "Polling Rate", 29, 18, 39, 11},
-    {BasicPageIds::kPollingRate, ControlKind::DropDownList, "", 73, 16, 57, 57},
-    {BasicPageIds::kAngleSnapping, ControlKind::CheckBox, "Angle Snapping", 186, 15, 65, 10},
-    {BasicPageIds::kDisableLedOnLiftOff, ControlKind::CheckBox, "Disable LED on Lift-Off", 271, 16, 87, 10},
-    {kNoControlId, ControlKind::StaticText, "LOD", 29, 40, 18, 8},
-    {BasicPageIds::kLiftOff, ControlKind::DropDownList, "", 73, 39, 56, 66},
-    {kNoControlId, ControlKind::StaticText, "CPI Levels", 144, 41, 42, 8},
-    {BasicPageIds::kCpiLevels, ControlKind::DropDownList, "1\n2\n3\n4", 186, 39, 66, 66},
-    {BasicPageIds::kSeparateXY, ControlKind::CheckBox, "X/Y Settings", 271, 39, 54, 10},
-    {BasicPageIds::kRippleControl, ControlKind::CheckBox, "Ripple Control", 337, 39, 60, 10},
-    {BasicPageIds::kSurfaceCalibration, ControlKind::PushButton, "Surface Calibration", 129, 294, 84, 15,
-     DlgStyle::Hidden},
-    {BasicPageIds::kApplyCpiSettings, ControlKind::PushButton, "Apply CPI settings", 322, 294, 90, 18,
-     DlgStyle::Hidden},
+    Dlg::StaticText("Polling Rate", {29, 18, 39, 11}),
+    Dlg::DropDownList(BasicPageIds::kPollingRate, {73, 16, 57, 57}),
+    Dlg::CheckBox(BasicPageIds::kAngleSnapping, "Angle Snapping", {186, 15, 65, 10}),
+    Dlg::CheckBox(BasicPageIds::kDisableLedOnLiftOff, "Disable LED on Lift-Off", {271, 16, 87, 10}),
+    Dlg::StaticText("LOD", {29, 40, 18, 8}),
+    Dlg::DropDownList(BasicPageIds::kLiftOff, {73, 39, 56, 66}),
+    Dlg::StaticText("CPI Levels", {144, 41, 42, 8}),
+    Dlg::DropDownList(BasicPageIds::kCpiLevels, {186, 39, 66, 66}, "1\n2\n3\n4"),
+    Dlg::CheckBox(BasicPageIds::kSeparateXY, "X/Y Settings", {271, 39, 54, 10}),
+    Dlg::CheckBox(BasicPageIds::kRippleControl, "Ripple Control", {337, 39, 60, 10}),
+    // Kept as the mouse's own tool does: two buttons in the layout that nothing ever shows.
+    Dlg::PushButton(BasicPageIds::kSurfaceCalibration, "Surface Calibration", {129, 294, 84, 15}, DlgStyle::Hidden),
+    Dlg::PushButton(BasicPageIds::kApplyCpiSettings, "Apply CPI settings", {322, 294, 90, 18}, DlgStyle::Hidden),
 }};
 
 inline constexpr std::array<const char*, 4> kStageLabels{"CPI 1", "CPI 2", "CPI 3", "CPI 4"};
@@ -106,21 +120,15 @@ constexpr std::array<DialogControl, kOptionControls.size() + kStageRows.size() *
         const StageRow& r = kStageRows[i];
         // One radio group over the four stages; the page checks and unchecks them itself.
         const uint32_t radioStyle = i == 0 ? DlgStyle::Group : DlgStyle::None;
-        all[n++] = {r.radio,   ControlKind::RadioButton, "", kRadioLeft, r.radioTop, kRadioWidth, kRadioHeight,
-                    radioStyle};
-        all[n++] = {r.label,     ControlKind::StaticText, kStageLabels[i], kLabelLeft, r.labelTop, kLabelWidth,
-                    kLabelHeight};
-        all[n++] = {r.swatch, ControlKind::OwnerDrawLabel, "", kLabelLeft, r.swatchTop, kSwatchWidth, kSwatchHeight};
-        all[n++] = {r.xLabel,        ControlKind::StaticText, "X:", kAxisLabelLeft, r.xLabelTop,
-                    kAxisLabelWidth, kAxisLabelHeight};
-        all[n++] = {r.xSlider, ControlKind::Trackbar, "", kSliderLeft, r.xSliderTop, kSliderWidth, kSliderHeight};
-        all[n++] = {r.xEdit,    ControlKind::EditBox, "",          r.editLeft,
-                    r.xEditTop, r.editWidth,          kEditHeight, DlgStyle::DigitsOnly};
-        all[n++] = {r.yLabel,        ControlKind::StaticText, "Y:", kAxisLabelLeft, r.yLabelTop,
-                    kAxisLabelWidth, kAxisLabelHeight};
-        all[n++] = {r.ySlider, ControlKind::Trackbar, "", kSliderLeft, r.ySliderTop, kSliderWidth, r.ySliderHeight};
-        all[n++] = {r.yEdit,    ControlKind::EditBox, "",          r.editLeft,
-                    r.yEditTop, r.editWidth,          kEditHeight, DlgStyle::DigitsOnly};
+        all[n++] = Dlg::RadioButton(r.radio, "", {kRadioLeft, r.radioTop, kRadioWidth, kRadioHeight}, radioStyle);
+        all[n++] = Dlg::StaticText(r.label, kStageLabels[i], {kLabelLeft, r.labelTop, kLabelWidth, kLabelHeight});
+        all[n++] = Dlg::OwnerDrawLabel(r.swatch, {kLabelLeft, r.swatchTop, kSwatchWidth, kSwatchHeight});
+        all[n++] = Dlg::StaticText(r.xLabel, "X:", {kAxisLabelLeft, r.xLabelTop, kAxisLabelWidth, kAxisLabelHeight});
+        all[n++] = Dlg::Trackbar(r.xSlider, {kSliderLeft, r.xSliderTop, kSliderWidth, kSliderHeight});
+        all[n++] = Dlg::EditBox(r.xEdit, {r.editLeft, r.xEditTop, r.editWidth, kEditHeight}, DlgStyle::DigitsOnly);
+        all[n++] = Dlg::StaticText(r.yLabel, "Y:", {kAxisLabelLeft, r.yLabelTop, kAxisLabelWidth, kAxisLabelHeight});
+        all[n++] = Dlg::Trackbar(r.ySlider, {kSliderLeft, r.ySliderTop, kSliderWidth, r.ySliderHeight});
+        all[n++] = Dlg::EditBox(r.yEdit, {r.editLeft, r.yEditTop, r.editWidth, kEditHeight}, DlgStyle::DigitsOnly);
     }
     return all;
 }
@@ -132,35 +140,39 @@ inline constexpr auto kBasicPageControls = BasicPageLayout::MakeControls();
 // them, each stage row by its "CPI n" label and the axis letters.
 // clang-format off
 inline constexpr std::array<AccessibleText, 3 + kStageRows.size() * 6> kBasicPageAccessibleTexts{{
-    {BasicPageIds::kPollingRate, "", "", {"Polling Rate"}},
-    {BasicPageIds::kLiftOff, "", "", {"LOD"}},
-    {BasicPageIds::kCpiLevels, "", "", {"CPI Levels"}},
-    {kStageRows[0].radio, "CPI 1", "", {}},
-    {kStageRows[0].swatch, "CPI 1 colour", "", {}},
-    {kStageRows[0].xSlider, "CPI 1 X", "", {}},
-    {kStageRows[0].xEdit, "CPI 1 X value", "", {}},
-    {kStageRows[0].ySlider, "CPI 1 Y", "", {}},
-    {kStageRows[0].yEdit, "CPI 1 Y value", "", {}},
-    {kStageRows[1].radio, "CPI 2", "", {}},
-    {kStageRows[1].swatch, "CPI 2 colour", "", {}},
-    {kStageRows[1].xSlider, "CPI 2 X", "", {}},
-    {kStageRows[1].xEdit, "CPI 2 X value", "", {}},
-    {kStageRows[1].ySlider, "CPI 2 Y", "", {}},
-    {kStageRows[1].yEdit, "CPI 2 Y value", "", {}},
-    {kStageRows[2].radio, "CPI 3", "", {}},
-    {kStageRows[2].swatch, "CPI 3 colour", "", {}},
-    {kStageRows[2].xSlider, "CPI 3 X", "", {}},
-    {kStageRows[2].xEdit, "CPI 3 X value", "", {}},
-    {kStageRows[2].ySlider, "CPI 3 Y", "", {}},
-    {kStageRows[2].yEdit, "CPI 3 Y value", "", {}},
-    {kStageRows[3].radio, "CPI 4", "", {}},
-    {kStageRows[3].swatch, "CPI 4 colour", "", {}},
-    {kStageRows[3].xSlider, "CPI 4 X", "", {}},
-    {kStageRows[3].xEdit, "CPI 4 X value", "", {}},
-    {kStageRows[3].ySlider, "CPI 4 Y", "", {}},
-    {kStageRows[3].yEdit, "CPI 4 Y value", "", {}},
+    {.id = BasicPageIds::kPollingRate, .labels = {"Polling Rate"}},
+    {.id = BasicPageIds::kLiftOff, .labels = {"LOD"}},
+    {.id = BasicPageIds::kCpiLevels, .labels = {"CPI Levels"}},
+    {.id = kStageRows[0].radio, .name = "CPI 1"},
+    {.id = kStageRows[0].swatch, .name = "CPI 1 colour"},
+    {.id = kStageRows[0].xSlider, .name = "CPI 1 X"},
+    {.id = kStageRows[0].xEdit, .name = "CPI 1 X value"},
+    {.id = kStageRows[0].ySlider, .name = "CPI 1 Y"},
+    {.id = kStageRows[0].yEdit, .name = "CPI 1 Y value"},
+    {.id = kStageRows[1].radio, .name = "CPI 2"},
+    {.id = kStageRows[1].swatch, .name = "CPI 2 colour"},
+    {.id = kStageRows[1].xSlider, .name = "CPI 2 X"},
+    {.id = kStageRows[1].xEdit, .name = "CPI 2 X value"},
+    {.id = kStageRows[1].ySlider, .name = "CPI 2 Y"},
+    {.id = kStageRows[1].yEdit, .name = "CPI 2 Y value"},
+    {.id = kStageRows[2].radio, .name = "CPI 3"},
+    {.id = kStageRows[2].swatch, .name = "CPI 3 colour"},
+    {.id = kStageRows[2].xSlider, .name = "CPI 3 X"},
+    {.id = kStageRows[2].xEdit, .name = "CPI 3 X value"},
+    {.id = kStageRows[2].ySlider, .name = "CPI 3 Y"},
+    {.id = kStageRows[2].yEdit, .name = "CPI 3 Y value"},
+    {.id = kStageRows[3].radio, .name = "CPI 4"},
+    {.id = kStageRows[3].swatch, .name = "CPI 4 colour"},
+    {.id = kStageRows[3].xSlider, .name = "CPI 4 X"},
+    {.id = kStageRows[3].xEdit, .name = "CPI 4 X value"},
+    {.id = kStageRows[3].ySlider, .name = "CPI 4 Y"},
+    {.id = kStageRows[3].yEdit, .name = "CPI 4 Y value"},
 }};
 // clang-format on
 
-inline constexpr DialogTemplate kBasicPageTemplate{BasicPageIds::kTemplate,  418, 334, "", kBasicPageControls,
-                                                   kBasicPageAccessibleTexts};
+// The window on one line, its tables on the next (clang-format would give each field a line of its own).
+// clang-format off
+inline constexpr DialogTemplate kBasicPageTemplate{
+    .id = BasicPageIds::kTemplate, .width = 418, .height = 334,
+    .controls = kBasicPageControls, .accessibleTexts = kBasicPageAccessibleTexts};
+// clang-format on

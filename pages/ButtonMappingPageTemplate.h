@@ -18,30 +18,35 @@ constexpr int kWheelDownButton = 1044;
 } // namespace ButtonMappingPageIds
 
 inline constexpr std::array<DialogControl, 13> kButtonMappingPageControls{{
-    {ButtonMappingPageIds::kLeftHanded, ControlKind::CheckBox, "Left-handed Mode", 24, 18, 73, 10},
-    {ButtonMappingPageIds::kRow1Label, ControlKind::StaticText, "Right Button", 25, 49, 42, 8},
-    {ButtonMappingPageIds::kRow1Button, ControlKind::PushButton, "RIGHT CLICK", 90, 46, 132, 14},
-    {kNoControlId, ControlKind::StaticText, "Middle Button", 24, 72, 51, 8},
-    {ButtonMappingPageIds::kMiddleButton, ControlKind::PushButton, "MIDDLE CLICK", 90, 69, 132, 14},
-    {kNoControlId, ControlKind::StaticText, "Forward Button", 24, 93, 51, 8},
-    {ButtonMappingPageIds::kForwardButton, ControlKind::PushButton, "FORWARD", 90, 91, 132, 14},
-    {kNoControlId, ControlKind::StaticText, "Back Button", 24, 115, 55, 8},
-    {ButtonMappingPageIds::kBackButton, ControlKind::PushButton, "BACK", 90, 113, 132, 14},
-    {kNoControlId, ControlKind::StaticText, "Wheel Up", 24, 136, 55, 8},
-    {ButtonMappingPageIds::kWheelUpButton, ControlKind::PushButton, "SCROLL UP", 90, 134, 132, 14},
-    {kNoControlId, ControlKind::StaticText, "Wheel Down", 24, 158, 55, 8},
-    {ButtonMappingPageIds::kWheelDownButton, ControlKind::PushButton, "SCROLL DOWN", 90, 156, 132, 14},
+    Dlg::CheckBox(ButtonMappingPageIds::kLeftHanded, "Left-handed Mode", {24, 18, 73, 10}),
+    // The first row is the secondary button: the page renames it "Left Button" in left-handed mode.
+    Dlg::StaticText(ButtonMappingPageIds::kRow1Label, "Right Button", {25, 49, 42, 8}),
+    Dlg::PushButton(ButtonMappingPageIds::kRow1Button, "RIGHT CLICK", {90, 46, 132, 14}),
+    Dlg::StaticText("Middle Button", {24, 72, 51, 8}),
+    Dlg::PushButton(ButtonMappingPageIds::kMiddleButton, "MIDDLE CLICK", {90, 69, 132, 14}),
+    Dlg::StaticText("Forward Button", {24, 93, 51, 8}),
+    Dlg::PushButton(ButtonMappingPageIds::kForwardButton, "FORWARD", {90, 91, 132, 14}),
+    Dlg::StaticText("Back Button", {24, 115, 55, 8}),
+    Dlg::PushButton(ButtonMappingPageIds::kBackButton, "BACK", {90, 113, 132, 14}),
+    Dlg::StaticText("Wheel Up", {24, 136, 55, 8}),
+    Dlg::PushButton(ButtonMappingPageIds::kWheelUpButton, "SCROLL UP", {90, 134, 132, 14}),
+    Dlg::StaticText("Wheel Down", {24, 158, 55, 8}),
+    Dlg::PushButton(ButtonMappingPageIds::kWheelDownButton, "SCROLL DOWN", {90, 156, 132, 14}),
 }};
 
 // Each button shows the action it does; the label before it says which of the mouse's buttons that is.
 inline constexpr std::array<AccessibleText, 6> kButtonMappingPageAccessibleTexts{{
-    {ButtonMappingPageIds::kRow1Button, "", "", {"Right Button"}},
-    {ButtonMappingPageIds::kMiddleButton, "", "", {"Middle Button"}},
-    {ButtonMappingPageIds::kForwardButton, "", "", {"Forward Button"}},
-    {ButtonMappingPageIds::kBackButton, "", "", {"Back Button"}},
-    {ButtonMappingPageIds::kWheelUpButton, "", "", {"Wheel Up"}},
-    {ButtonMappingPageIds::kWheelDownButton, "", "", {"Wheel Down"}},
+    {.id = ButtonMappingPageIds::kRow1Button, .labels = {"Right Button"}},
+    {.id = ButtonMappingPageIds::kMiddleButton, .labels = {"Middle Button"}},
+    {.id = ButtonMappingPageIds::kForwardButton, .labels = {"Forward Button"}},
+    {.id = ButtonMappingPageIds::kBackButton, .labels = {"Back Button"}},
+    {.id = ButtonMappingPageIds::kWheelUpButton, .labels = {"Wheel Up"}},
+    {.id = ButtonMappingPageIds::kWheelDownButton, .labels = {"Wheel Down"}},
 }};
 
+// The window on one line, its tables on the next (clang-format would give each field a line of its own).
+// clang-format off
 inline constexpr DialogTemplate kButtonMappingPageTemplate{
-    ButtonMappingPageIds::kTemplate, 413, 262, "", kButtonMappingPageControls, kButtonMappingPageAccessibleTexts};
+    .id = ButtonMappingPageIds::kTemplate, .width = 413, .height = 262,
+    .controls = kButtonMappingPageControls, .accessibleTexts = kButtonMappingPageAccessibleTexts};
+// clang-format on

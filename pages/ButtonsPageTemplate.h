@@ -29,53 +29,57 @@ constexpr int kAcknowledge = 1064;
 } // namespace ButtonsPageIds
 
 inline constexpr std::array<DialogControl, 21> kButtonsPageControls{{
-    {ButtonsPageIds::kSlamclickFilter, ControlKind::CheckBox, "Slamclick Filter", 21, 23, 63, 10},
-    {ButtonsPageIds::kLeftLabel, ControlKind::StaticText, "Left Button Multiclick Filter", 21, 62, 87, 8},
-    {ButtonsPageIds::kLeftSlider, ControlKind::Trackbar, "", 122, 58, 138, 15},
-    {ButtonsPageIds::kLeftEdit, ControlKind::EditBox, "", 268, 58, 41, 14, DlgStyle::DigitsOnly},
-    {kNoControlId, ControlKind::StaticText, "SPDT:", 318, 62, 20, 8},
-    {ButtonsPageIds::kLeftSpdt, ControlKind::DropDownCombo, "", 342, 60, 66, 57},
-    {ButtonsPageIds::kRightLabel, ControlKind::StaticText, "Right Button Multiclick Filter", 21, 94, 93, 8},
-    {ButtonsPageIds::kRightSlider, ControlKind::Trackbar, "", 122, 89, 138, 15},
-    {ButtonsPageIds::kRightEdit, ControlKind::EditBox, "", 268, 89, 41, 14, DlgStyle::DigitsOnly},
-    {kNoControlId, ControlKind::StaticText, "SPDT:", 318, 93, 20, 8},
-    {ButtonsPageIds::kRightSpdt, ControlKind::DropDownCombo, "", 342, 91, 66, 57},
-    {ButtonsPageIds::kMiddleLabel, ControlKind::StaticText, "Middle Button Multiclick Filter", 21, 125, 99, 8},
-    {ButtonsPageIds::kMiddleSlider, ControlKind::Trackbar, "", 122, 120, 138, 15},
-    {ButtonsPageIds::kMiddleEdit, ControlKind::EditBox, "", 268, 120, 41, 14, DlgStyle::DigitsOnly},
-    {ButtonsPageIds::kForwardLabel, ControlKind::StaticText, "Forward Button Multiclick Filter", 21, 156, 99, 8},
-    {ButtonsPageIds::kForwardSlider, ControlKind::Trackbar, "", 122, 151, 138, 15},
-    {ButtonsPageIds::kForwardEdit, ControlKind::EditBox, "", 268, 151, 41, 14, DlgStyle::DigitsOnly},
-    {ButtonsPageIds::kBackLabel, ControlKind::StaticText, "Back Button Multiclick Filter", 21, 187, 93, 8},
-    {ButtonsPageIds::kBackSlider, ControlKind::Trackbar, "", 122, 182, 138, 15},
-    {ButtonsPageIds::kBackEdit, ControlKind::EditBox, "", 268, 182, 41, 14, DlgStyle::DigitsOnly},
-    {ButtonsPageIds::kAcknowledge, ControlKind::CheckBox,
-     "I understand that the Multiclick Filter is not a traditional debounce slider, lower values don't affect "
-     "click latency.",
-     21, 230, 368, 18, DlgStyle::WordWrap},
+    Dlg::CheckBox(ButtonsPageIds::kSlamclickFilter, "Slamclick Filter", {21, 23, 63, 10}),
+    Dlg::StaticText(ButtonsPageIds::kLeftLabel, "Left Button Multiclick Filter", {21, 62, 87, 8}),
+    Dlg::Trackbar(ButtonsPageIds::kLeftSlider, {122, 58, 138, 15}),
+    Dlg::EditBox(ButtonsPageIds::kLeftEdit, {268, 58, 41, 14}, DlgStyle::DigitsOnly),
+    Dlg::StaticText("SPDT:", {318, 62, 20, 8}),
+    Dlg::DropDownCombo(ButtonsPageIds::kLeftSpdt, {342, 60, 66, 57}),
+    Dlg::StaticText(ButtonsPageIds::kRightLabel, "Right Button Multiclick Filter", {21, 94, 93, 8}),
+    Dlg::Trackbar(ButtonsPageIds::kRightSlider, {122, 89, 138, 15}),
+    Dlg::EditBox(ButtonsPageIds::kRightEdit, {268, 89, 41, 14}, DlgStyle::DigitsOnly),
+    Dlg::StaticText("SPDT:", {318, 93, 20, 8}),
+    Dlg::DropDownCombo(ButtonsPageIds::kRightSpdt, {342, 91, 66, 57}),
+    Dlg::StaticText(ButtonsPageIds::kMiddleLabel, "Middle Button Multiclick Filter", {21, 125, 99, 8}),
+    Dlg::Trackbar(ButtonsPageIds::kMiddleSlider, {122, 120, 138, 15}),
+    Dlg::EditBox(ButtonsPageIds::kMiddleEdit, {268, 120, 41, 14}, DlgStyle::DigitsOnly),
+    Dlg::StaticText(ButtonsPageIds::kForwardLabel, "Forward Button Multiclick Filter", {21, 156, 99, 8}),
+    Dlg::Trackbar(ButtonsPageIds::kForwardSlider, {122, 151, 138, 15}),
+    Dlg::EditBox(ButtonsPageIds::kForwardEdit, {268, 151, 41, 14}, DlgStyle::DigitsOnly),
+    Dlg::StaticText(ButtonsPageIds::kBackLabel, "Back Button Multiclick Filter", {21, 187, 93, 8}),
+    Dlg::Trackbar(ButtonsPageIds::kBackSlider, {122, 182, 138, 15}),
+    Dlg::EditBox(ButtonsPageIds::kBackEdit, {268, 182, 41, 14}, DlgStyle::DigitsOnly),
+    Dlg::CheckBox(
+        ButtonsPageIds::kAcknowledge,
+        "I understand that the Multiclick Filter is not a traditional debounce slider, lower values don't affect "
+        "click latency.",
+        {21, 230, 368, 18}, DlgStyle::WordWrap),
 }};
 
 // What a screen reader says for the controls that show no text of their own, from the row labels; the
 // switch-mode lists are labelled by their row and their "SPDT:". The notice is too long for a name: its
 // opening words name the box and the whole sentence describes it.
 inline constexpr std::array<AccessibleText, 13> kButtonsPageAccessibleTexts{{
-    {ButtonsPageIds::kLeftSlider, "Left button multiclick filter", "", {}},
-    {ButtonsPageIds::kLeftEdit, "Left button multiclick filter value", "", {}},
-    {ButtonsPageIds::kLeftSpdt, "", "", {"Left Button Multiclick Filter", "SPDT:"}},
-    {ButtonsPageIds::kRightSlider, "Right button multiclick filter", "", {}},
-    {ButtonsPageIds::kRightEdit, "Right button multiclick filter value", "", {}},
-    {ButtonsPageIds::kRightSpdt, "", "", {"Right Button Multiclick Filter", "SPDT:"}},
-    {ButtonsPageIds::kMiddleSlider, "Middle button multiclick filter", "", {}},
-    {ButtonsPageIds::kMiddleEdit, "Middle button multiclick filter value", "", {}},
-    {ButtonsPageIds::kForwardSlider, "Forward button multiclick filter", "", {}},
-    {ButtonsPageIds::kForwardEdit, "Forward button multiclick filter value", "", {}},
-    {ButtonsPageIds::kBackSlider, "Back button multiclick filter", "", {}},
-    {ButtonsPageIds::kBackEdit, "Back button multiclick filter value", "", {}},
-    {ButtonsPageIds::kAcknowledge,
-     "I understand that the Multiclick Filter is not a traditional debounce slider",
-     kButtonsPageControls.back().text,
-     {}},
+    {.id = ButtonsPageIds::kLeftSlider, .name = "Left button multiclick filter"},
+    {.id = ButtonsPageIds::kLeftEdit, .name = "Left button multiclick filter value"},
+    {.id = ButtonsPageIds::kLeftSpdt, .labels = {"Left Button Multiclick Filter", "SPDT:"}},
+    {.id = ButtonsPageIds::kRightSlider, .name = "Right button multiclick filter"},
+    {.id = ButtonsPageIds::kRightEdit, .name = "Right button multiclick filter value"},
+    {.id = ButtonsPageIds::kRightSpdt, .labels = {"Right Button Multiclick Filter", "SPDT:"}},
+    {.id = ButtonsPageIds::kMiddleSlider, .name = "Middle button multiclick filter"},
+    {.id = ButtonsPageIds::kMiddleEdit, .name = "Middle button multiclick filter value"},
+    {.id = ButtonsPageIds::kForwardSlider, .name = "Forward button multiclick filter"},
+    {.id = ButtonsPageIds::kForwardEdit, .name = "Forward button multiclick filter value"},
+    {.id = ButtonsPageIds::kBackSlider, .name = "Back button multiclick filter"},
+    {.id = ButtonsPageIds::kBackEdit, .name = "Back button multiclick filter value"},
+    {.id = ButtonsPageIds::kAcknowledge,
+     .name = "I understand that the Multiclick Filter is not a traditional debounce slider",
+     .description = kButtonsPageControls.back().text},
 }};
 
-inline constexpr DialogTemplate kButtonsPageTemplate{ButtonsPageIds::kTemplate,  424, 316, "", kButtonsPageControls,
-                                                     kButtonsPageAccessibleTexts};
+// The window on one line, its tables on the next (clang-format would give each field a line of its own).
+// clang-format off
+inline constexpr DialogTemplate kButtonsPageTemplate{
+    .id = ButtonsPageIds::kTemplate, .width = 424, .height = 316,
+    .controls = kButtonsPageControls, .accessibleTexts = kButtonsPageAccessibleTexts};
+// clang-format on

@@ -16,14 +16,18 @@ constexpr int kOk = 1039;
 } // namespace KeyboardKeyDialogIds
 
 inline constexpr std::array<DialogControl, 7> kKeyboardKeyDialogControls{{
-    {kNoControlId, ControlKind::StaticText, "Enter a key:", 31, 30, 39, 8},
-    {KeyboardKeyDialogIds::kKeyName, ControlKind::StaticText, "", 76, 29, 62, 12, DlgStyle::Center},
-    {KeyboardKeyDialogIds::kShift, ControlKind::CheckBox, "SHIFT", 32, 68, 35, 10},
-    {KeyboardKeyDialogIds::kCtrl, ControlKind::CheckBox, "CTRL", 78, 68, 32, 10},
-    {KeyboardKeyDialogIds::kWin, ControlKind::CheckBox, "WIN", 125, 68, 30, 10},
-    {KeyboardKeyDialogIds::kAlt, ControlKind::CheckBox, "ALT", 174, 68, 28, 10},
-    {KeyboardKeyDialogIds::kOk, ControlKind::PushButton, "OK", 147, 102, 50, 14},
+    Dlg::StaticText("Enter a key:", {31, 30, 39, 8}),
+    Dlg::StaticText(KeyboardKeyDialogIds::kKeyName, "", {76, 29, 62, 12}, DlgStyle::Center),
+    Dlg::CheckBox(KeyboardKeyDialogIds::kShift, "SHIFT", {32, 68, 35, 10}),
+    Dlg::CheckBox(KeyboardKeyDialogIds::kCtrl, "CTRL", {78, 68, 32, 10}),
+    Dlg::CheckBox(KeyboardKeyDialogIds::kWin, "WIN", {125, 68, 30, 10}),
+    Dlg::CheckBox(KeyboardKeyDialogIds::kAlt, "ALT", {174, 68, 28, 10}),
+    Dlg::PushButton(KeyboardKeyDialogIds::kOk, "OK", {147, 102, 50, 14}),
 }};
 
-inline constexpr DialogTemplate kKeyboardKeyDialogTemplate{KeyboardKeyDialogIds::kTemplate, 241, 143, "KEYBOARD KEY",
-                                                           kKeyboardKeyDialogControls};
+// The window on one line, its tables on the next (clang-format would give each field a line of its own).
+// clang-format off
+inline constexpr DialogTemplate kKeyboardKeyDialogTemplate{
+    .id = KeyboardKeyDialogIds::kTemplate, .width = 241, .height = 143, .caption = "KEYBOARD KEY",
+    .controls = kKeyboardKeyDialogControls};
+// clang-format on

@@ -23,11 +23,26 @@ constexpr int kRowCount = static_cast<int>(kFilterButtonCount);
 
 // In the order of the page's value array.
 inline constexpr std::array<MulticlickRow, kRowCount> kRows{{
-    {ButtonsPageIds::kLeftSlider, ButtonsPageIds::kLeftEdit, ButtonsPageIds::kLeftSpdt, kSlotLeft},
-    {ButtonsPageIds::kRightSlider, ButtonsPageIds::kRightEdit, ButtonsPageIds::kRightSpdt, kSlotRight},
-    {ButtonsPageIds::kMiddleSlider, ButtonsPageIds::kMiddleEdit, kNoSpdtList, kSlotMiddle},
-    {ButtonsPageIds::kForwardSlider, ButtonsPageIds::kForwardEdit, kNoSpdtList, kSlotForward},
-    {ButtonsPageIds::kBackSlider, ButtonsPageIds::kBackEdit, kNoSpdtList, kSlotBack},
+    {.sliderId = ButtonsPageIds::kLeftSlider,
+     .editId = ButtonsPageIds::kLeftEdit,
+     .spdtId = ButtonsPageIds::kLeftSpdt,
+     .buttonIndex = kSlotLeft},
+    {.sliderId = ButtonsPageIds::kRightSlider,
+     .editId = ButtonsPageIds::kRightEdit,
+     .spdtId = ButtonsPageIds::kRightSpdt,
+     .buttonIndex = kSlotRight},
+    {.sliderId = ButtonsPageIds::kMiddleSlider,
+     .editId = ButtonsPageIds::kMiddleEdit,
+     .spdtId = kNoSpdtList,
+     .buttonIndex = kSlotMiddle},
+    {.sliderId = ButtonsPageIds::kForwardSlider,
+     .editId = ButtonsPageIds::kForwardEdit,
+     .spdtId = kNoSpdtList,
+     .buttonIndex = kSlotForward},
+    {.sliderId = ButtonsPageIds::kBackSlider,
+     .editId = ButtonsPageIds::kBackEdit,
+     .spdtId = kNoSpdtList,
+     .buttonIndex = kSlotBack},
 }};
 
 } // namespace MulticlickRows

@@ -2,9 +2,7 @@
 #include "app/MainDialogTemplate.h"
 #include "controls/DialogBuilder.h"
 #include "controls/ReadablePalette.h"
-#include "device/Clock.h"
 #include "device/MouseSettings.h"
-#include "hotplug/HotplugSource.h"
 #include "pages/AdvancedSensorPageTemplate.h"
 #include "pages/BasicPageTemplate.h"
 #include "pages/ButtonMappingPageTemplate.h"
@@ -19,7 +17,7 @@
 #include "pages/KeyboardKeyDialogTemplate.h"
 #include "pages/MulticlickRows.h"
 #include "sim/SimulatedMouse.h"
-#include "tests/support/DeviceTestSession.h"
+#include "tests/app/WindowFixture.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/SettingsImages.h"
 #include "tests/support/TextContrast.h"
@@ -441,20 +439,9 @@ void KeepShot(const QImage& image, const QString& name) {
         image.save(QDir(directory).filePath(name + QStringLiteral(".png")));
 }
 
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public WindowFixture<> {
 protected:
-    void SetUp() override { SetHotplugSource(&hotplug); }
-    void TearDown() override {
-        dialog.reset();
-        SetHotplugSource(nullptr);
-    }
-
-    CUpdaterDlg& Open() {
-        dialog.reset(); // the window going stops the listener: not the next one's
-        dialog = std::make_unique<CUpdaterDlg>();
-        EXPECT_TRUE(dialog->OnInitDialog());
-        return *dialog;
-    }
+    void SetUp() override { WatchSimulatedHotplug(); }
 
     QWidget* Page(int index) { return Tabs()->widget(index); }
     bool OnAPage(const QWidget* control) {
@@ -464,8 +451,6 @@ protected:
         }
         return false;
     }
-    QTabWidget* Tabs() { return FindControl<QTabWidget>(dialog.get(), MainDialogIds::kTabs); }
-    QPushButton* Apply() { return FindControl<QPushButton>(dialog.get(), MainDialogIds::kApply); }
     QRadioButton* Radio(int stage) { return FindControl<QRadioButton>(dialog->BasicPage(), kStageRows[stage].radio); }
     QComboBox* Polling() { return FindControl<QComboBox>(dialog->BasicPage(), BasicPageIds::kPollingRate); }
     int CheckedStage() {
@@ -475,12 +460,6 @@ protected:
         }
         return -1;
     }
-
-    VirtualClock clock;
-    SimulatedMouse mouse{g_vendorId};
-    DeviceTestSession session{clock, mouse};
-    SimulatedHotplugSource hotplug{mouse};
-    std::unique_ptr<CUpdaterDlg> dialog;
 };
 
 // One table over every control the user can operate, on the four pages, the main window and the two

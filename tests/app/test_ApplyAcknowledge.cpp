@@ -1,12 +1,11 @@
 #include "app/CUpdaterDlg.h"
 #include "controls/DialogBuilder.h"
-#include "device/Clock.h"
 #include "device/DeviceLink.h"
 #include "device/MouseSettings.h"
 #include "pages/CDlgDeb.h"
 #include "pages/CSupportDlg.h"
 #include "sim/SimulatedMouse.h"
-#include "tests/support/DeviceTestSession.h"
+#include "tests/app/WindowFixture.h"
 #include "tests/support/SettingsImages.h"
 
 #include <QCheckBox>
@@ -24,27 +23,18 @@
 namespace {
 
 // The main window over the simulated mouse, for what "APPLY" and the enable step do to the two pages.
-class ApplyAcknowledgeTest : public ::testing::Test {
+class ApplyAcknowledgeTest : public WindowFixture<> {
 protected:
-    void TearDown() override { dialog.reset(); }
-
     // Opens the window on a mouse that holds `stored`.
     void OpenWith(const MouseSettings& stored) {
         mouse.SetMemory(ImageOf(stored));
-        dialog = std::make_unique<CUpdaterDlg>();
-        ASSERT_TRUE(dialog->OnInitDialog());
+        ASSERT_TRUE(StartWindow());
     }
     static MouseSettings Factory() { return Decoded(SimulatedMouse::FactoryImage()); }
 
     CDlgDeb* Buttons() const { return dialog->ButtonsPage(); }
     CSupportDlg* Sensor() const { return dialog->AdvancedSensorPage(); }
-    QPushButton* Apply() const { return FindControl<QPushButton>(dialog.get(), 1043); }
     void Click(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, 4)); }
-
-    VirtualClock clock;
-    SimulatedMouse mouse{g_vendorId};
-    DeviceTestSession session{clock, mouse};
-    std::unique_ptr<CUpdaterDlg> dialog;
 };
 
 struct ApplyCase {

@@ -14,6 +14,7 @@
 #include "pages/CSupportDlg.h"
 #include "pages/MainWindowLink.h"
 #include "sim/SimulatedMouse.h"
+#include "tests/app/WindowFixture.h"
 #include "tests/support/DeviceTestSession.h"
 #include "tests/support/SettingsImages.h"
 
@@ -48,6 +49,11 @@ public:
         virtualClock.Sleep(ms);
     }
     uint64_t NowMs() override { return virtualClock.NowMs(); }
+    std::vector<uint32_t> Waits() { return virtualClock.Waits(); }
+    void ClearWaits() {
+        virtualClock.ClearWaits();
+        busyCursorAtWait.clear();
+    }
 
     VirtualClock virtualClock;
     std::vector<bool> busyCursorAtWait;
@@ -55,22 +61,9 @@ public:
     std::function<void(uint32_t ms)> beforeWait;
 };
 
-class UpdaterDlgTest : public ::testing::Test {
+class UpdaterDlgTest : public WindowFixture<CursorWatchingClock> {
 protected:
-    void TearDown() override { dialog.reset(); }
-
-    CUpdaterDlg& Open() {
-        dialog = std::make_unique<CUpdaterDlg>();
-        EXPECT_TRUE(dialog->OnInitDialog());
-        clock.virtualClock.ClearWaits();
-        clock.busyCursorAtWait.clear();
-        return *dialog;
-    }
-
-    std::vector<uint32_t> Waits() { return clock.virtualClock.Waits(); }
-    QPushButton* Apply() { return FindControl<QPushButton>(dialog.get(), 1043); }
-    QPushButton* Reset() { return FindControl<QPushButton>(dialog.get(), 1039); }
-    QTabWidget* Tabs() { return FindControl<QTabWidget>(dialog.get(), 1060); }
+    std::vector<uint32_t> Waits() { return clock.Waits(); }
     QLabel* Label(int id) { return FindControl<QLabel>(dialog.get(), id); }
     QCheckBox* Slamclick() { return dialog->ButtonsPage()->SlamclickBox(); }
     QCheckBox* Acknowledge() { return dialog->ButtonsPage()->AcknowledgeBox(); }
@@ -81,11 +74,6 @@ protected:
         CheckForChanges();
         ASSERT_TRUE(Apply()->isEnabled());
     }
-
-    CursorWatchingClock clock;
-    SimulatedMouse mouse{g_vendorId};
-    DeviceTestSession session{clock, mouse};
-    std::unique_ptr<CUpdaterDlg> dialog;
 };
 
 TEST_F(UpdaterDlgTest, SoftwareVersionLabelFollowsTheProjectVersion) {
@@ -93,14 +81,12 @@ TEST_F(UpdaterDlgTest, SoftwareVersionLabelFollowsTheProjectVersion) {
     // kept apart from the project version would go stale at the next bump.
     const QStringList parts = QString::fromLatin1(kVexilVersion).split(QLatin1Char('.'));
     ASSERT_EQ(parts.size(), 3);
-    dialog = std::make_unique<CUpdaterDlg>();
-    ASSERT_TRUE(dialog->OnInitDialog());
+    ASSERT_TRUE(StartWindow());
     EXPECT_EQ(Label(1029)->text(), QStringLiteral("V%1.%2%3").arg(parts[0], parts[1], parts[2]));
 }
 
 TEST_F(UpdaterDlgTest, StartWithMouseShowsVersionsAndLoadsBothRecords) {
-    dialog = std::make_unique<CUpdaterDlg>();
-    ASSERT_TRUE(dialog->OnInitDialog());
+    ASSERT_TRUE(StartWindow());
 
     EXPECT_EQ(Waits(), (std::vector<uint32_t>{50, 80}));
     EXPECT_EQ(clock.busyCursorAtWait, (std::vector<bool>{true, true}));

@@ -1,6 +1,5 @@
 #include "app/CUpdaterDlg.h"
 #include "controls/DialogBuilder.h"
-#include "device/Clock.h"
 #include "device/Commands.h"
 #include "device/DeviceLink.h"
 #include "device/EventListener.h"
@@ -12,7 +11,7 @@
 #include "pages/MainWindowLink.h"
 #include "rules/ButtonActions.h"
 #include "sim/SimulatedMouse.h"
-#include "tests/support/DeviceTestSession.h"
+#include "tests/app/WindowFixture.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/SettingsImages.h"
 
@@ -52,25 +51,10 @@ std::vector<uint8_t> Report(uint8_t id, uint8_t code, uint8_t value) {
     return {id, code, value, 0, 0, 0, 0, 0};
 }
 
-class DeviceChangeTest : public ::testing::Test {
+class DeviceChangeTest : public WindowFixture<> {
 protected:
-    void SetUp() override { SetHotplugSource(&hotplug); }
+    void SetUp() override { WatchSimulatedHotplug(); }
 
-    void TearDown() override {
-        dialog.reset();
-        SetHotplugSource(nullptr);
-    }
-
-    CUpdaterDlg& Open() {
-        dialog = std::make_unique<CUpdaterDlg>();
-        EXPECT_TRUE(dialog->OnInitDialog());
-        clock.ClearWaits();
-        return *dialog;
-    }
-
-    QPushButton* Apply() { return FindControl<QPushButton>(dialog.get(), 1043); }
-    QPushButton* Reset() { return FindControl<QPushButton>(dialog.get(), 1039); }
-    QTabWidget* Tabs() { return FindControl<QTabWidget>(dialog.get(), 1060); }
     QLabel* Firmware() { return FindControl<QLabel>(dialog.get(), 1027); }
     QComboBox* Polling() { return FindControl<QComboBox>(dialog->BasicPage(), 1085); }
     QComboBox* LiftOff() { return FindControl<QComboBox>(dialog->BasicPage(), 1024); }
@@ -98,12 +82,6 @@ protected:
         mouse.QueueInputReport(Report(3, kEventStageChanged, syncStage));
         ASSERT_TRUE(PumpUntil([&] { return g_deviceSettings.activeCpiStage == syncStage; }));
     }
-
-    VirtualClock clock;
-    SimulatedMouse mouse{g_vendorId};
-    DeviceTestSession session{clock, mouse};
-    SimulatedHotplugSource hotplug{mouse};
-    std::unique_ptr<CUpdaterDlg> dialog;
 };
 
 struct EventCase {
