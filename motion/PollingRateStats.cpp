@@ -191,7 +191,7 @@ private:
         OnRateStretches stretches(start, m_windowNs, m_configuredHz, m_onRateNs);
         for (size_t g = begin + 1; g < end; ++g) {
             const ReadGroup& group = m_groups[g];
-            const uint64_t received = CountWake(g, Missing(g, stop));
+            const uint64_t received = CountWake(g, Deficit(g, stop));
             stretches.Add(received, m_stamps[group.Last()]);
         }
         stretches.Finish(stop);
@@ -199,8 +199,8 @@ private:
 
     // A silence of k intervals brings k reports. Fewer, and not made up for by the reports that follow (a
     // backlog drained after a stall was only late), were lost. The look-ahead grows with the silence: a
-    // longer backlog takes longer to drain. Returns how many are missing; 0 when none.
-    double Missing(size_t g, uint64_t stop) const {
+    // longer backlog takes longer to drain. Returns how many the wake is short of (below 1: none).
+    double Deficit(size_t g, uint64_t stop) const {
         const ReadGroup& group = m_groups[g];
         const double intervals = std::round(group.silenceNs / m_referenceNs);
         const double missing = intervals - static_cast<double>(group.count);
