@@ -32,8 +32,9 @@ public:
     bool Empty() const { return m_reports.empty(); }
     std::vector<uint8_t> Pop();
 
+    // Also when the mouse goes: the reader wakes to find its node dead.
     void Wake() const;
-    // Called before the reader looks at its queue once more and sleeps.
+    // Empties the eventfd; called before the reader looks at its queue once more and sleeps.
     void Settle() const;
 
 private:

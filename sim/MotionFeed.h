@@ -18,8 +18,8 @@ public:
 
     void Queue(const std::vector<uint8_t>& report);
     const SimulatedMouse::MotionCounts& Counts() const { return m_counts; }
-    // The stored code as it is: the generator asks from its own thread, which must not settle a command on
-    // the tool's clock.
+    // The rate the stored settings ask for, from the memory as stored: the generator asks from its own thread,
+    // which must not settle a command on the tool's clock.
     static uint32_t RateHz(const ConfigImage& memory);
 
 private:
