@@ -106,16 +106,13 @@ HidTransfer FirmwareModel::Receive(const uint8_t* data, size_t length) {
     const uint64_t nowMs = CurrentClock().NowMs();
     Settle(nowMs);
     // A code the firmware does not know is taken and forgotten: its reply reads as status 0.
-    m_command = PendingCommand{};
+    m_command.reset();
     if (!known)
         return HidTransfer::Done(static_cast<int>(length));
-    m_command.present = true;
-    m_command.code = code;
-    m_command.startMs = nowMs;
-    m_command.processingMs = ProcessingMs(code);
+    m_command = PendingCommand{.code = code, .startMs = nowMs, .processingMs = ProcessingMs(code)};
     if (code == kCmdWriteConfiguration) {
-        std::copy(data + kReportPayloadOffset, data + kReportPayloadOffset + kConfigSize, m_command.block.begin());
-        m_lastWrittenBlock = m_command.block;
+        std::copy(data + kReportPayloadOffset, data + kReportPayloadOffset + kConfigSize, m_command->block.begin());
+        m_lastWrittenBlock = m_command->block;
         ++m_writesReceived;
     } else if (code == kCmdFactoryReset) {
         ++m_resetsReceived;
@@ -127,50 +124,50 @@ uint8_t FirmwareModel::Answer(uint8_t* reply, size_t length) {
     const uint64_t nowMs = CurrentClock().NowMs();
     if (m_faults.TakeBusyPoll())
         return kStatusBusy;
-    if (!m_command.present)
+    if (!m_command)
         return 0;
-    if (nowMs < m_command.startMs + m_command.processingMs)
+    if (!m_command->Finished(nowMs))
         return kStatusBusy;
     const bool dataReply = length == kDataReportLength;
-    if (dataReply != (m_command.code == kCmdReadConfiguration))
+    if (dataReply != (m_command->code == kCmdReadConfiguration))
         return 0;
     Settle(nowMs);
     // A forced busy is a slow firmware, not a verdict: the command has taken effect and a later read of the
     // reply turns to done.
-    if (m_command.status == kStatusDone && m_faults.TakeSlowReply())
+    if (m_command->status == kStatusDone && m_faults.TakeSlowReply())
         return kStatusBusy;
-    if (m_command.status == kStatusDone) {
-        if (m_command.code == kCmdGetDeviceInfo) {
+    if (m_command->status == kStatusDone) {
+        if (m_command->code == kCmdGetDeviceInfo) {
             reply[kReportPayloadOffset + 1] = static_cast<uint8_t>(m_version & 0xFF);
             reply[kReportPayloadOffset + 2] = static_cast<uint8_t>(m_version >> 8);
-        } else if (m_command.code == kCmdReadConfiguration) {
+        } else if (m_command->code == kCmdReadConfiguration) {
             std::copy(m_memory.begin(), m_memory.end(), reply + kReportPayloadOffset);
         }
     }
-    return m_command.status;
+    return m_command->status;
 }
 
 void FirmwareModel::PowerOff() {
     Settle(CurrentClock().NowMs());
-    m_command = PendingCommand{};
+    m_command.reset();
 }
 
 // Decides the outcome of a command whose processing time has passed and applies its effect. A write or reset
 // that cannot be kept in the memory file fails like a firmware that could not store it.
 void FirmwareModel::Settle(uint64_t nowMs) {
-    if (!m_command.present || m_command.decided || nowMs < m_command.startMs + m_command.processingMs)
+    if (!m_command || m_command->decided || !m_command->Finished(nowMs))
         return;
-    m_command.decided = true;
+    m_command->decided = true;
     // A forced busy only slows the reply down (see Answer); every other forced status is the verdict.
-    m_command.status = m_faults.TakeForcedVerdict().value_or(kStatusDone);
-    if (m_command.status != kStatusDone)
+    m_command->status = m_faults.TakeForcedVerdict().value_or(kStatusDone);
+    if (m_command->status != kStatusDone)
         return;
-    if (m_command.code != kCmdWriteConfiguration && m_command.code != kCmdFactoryReset)
+    if (m_command->code != kCmdWriteConfiguration && m_command->code != kCmdFactoryReset)
         return;
 
-    const ConfigImage image = m_command.code == kCmdWriteConfiguration ? AfterWrite(m_command.block) : AfterReset();
+    const ConfigImage image = m_command->code == kCmdWriteConfiguration ? AfterWrite(m_command->block) : AfterReset();
     if (!m_memoryFile.empty() && !WriteMemoryFile(m_memoryFile, image, nullptr)) {
-        m_command.status = kStatusNotStored;
+        m_command->status = kStatusNotStored;
         return;
     }
     m_memory = image;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,13 +58,14 @@ private:
     // The command the firmware is working on or has finished. Its outcome is decided once, the first time
     // anything looks at it after its processing time, so every later read of the reply repeats it.
     struct PendingCommand {
-        bool present = false;
         uint8_t code = 0;
         uint64_t startMs = 0;
         uint32_t processingMs = 0;
+        ConfigBlock block{}; // what a write brought
         bool decided = false;
         uint8_t status = 0;
-        ConfigBlock block{};
+
+        bool Finished(uint64_t nowMs) const { return nowMs >= startMs + processingMs; }
     };
 
     void Settle(uint64_t nowMs);
@@ -78,7 +80,7 @@ private:
     ConfigImage m_memory{};
     std::string m_memoryFile;
     uint16_t m_version;
-    PendingCommand m_command;
+    std::optional<PendingCommand> m_command; // none: nothing asked, or forgotten
     ConfigBlock m_lastWrittenBlock{};
     int m_writesReceived = 0;
     int m_resetsReceived = 0;
