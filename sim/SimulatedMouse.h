@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+struct SimulatedMouseState;
+
 // A HID backend that behaves like the mouse's firmware: three collections (configuration 0xFF01/2, events
 // 0xFF02/1 and the plain pointer's motion 0x01/2, in that order), a 1024-byte configuration memory, the four commands
 // with their processing times, and fault injection for tests. Its time comes from CurrentClock(), so under a
@@ -148,8 +150,6 @@ public:
     int OpenDevices() const;
 
 private:
-    struct State;
-    class Device;
-    class InputReader;
-    std::shared_ptr<State> m_state;
+    // The firmware, the HID side, motion and faults, under one lock (see SimulatedMouseState).
+    std::shared_ptr<SimulatedMouseState> m_state;
 };

@@ -1063,3 +1063,39 @@ TEST_F(SimulatedMouseTest, MotionRateFollowsTheStoredSettings) {
         EXPECT_EQ(mouse.MotionRateHz(), c.hz);
     }
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// What an unplug takes with it
+
+// The power goes with the cable: input that waited for a reader is gone, and a sensor without power sends
+// nothing, so that after the next plug-in a reader finds only what the mouse sent since.
+TEST_F(SimulatedMouseTest, NothingFromBeforeThePlugInReachesAReaderAfterIt) {
+    const struct {
+        const char* name;
+        std::function<void(SimulatedMouse&)> beforeUnplug;
+        std::function<void(SimulatedMouse&)> whileUnplugged;
+        std::string (SimulatedMouse::*path)() const;
+    } cases[] = {
+        {"a report nobody read",
+         [](SimulatedMouse& m) {
+             m.QueueInputReport({3, 6, 8, 0, 0, 0, 0, 0});
+         },
+         [](SimulatedMouse&) {}, &SimulatedMouse::EventPath},
+        {"a button nobody heard", [](SimulatedMouse& m) { m.PressCpiButton(); }, [](SimulatedMouse&) {},
+         &SimulatedMouse::EventPath},
+        {"motion while unplugged", [](SimulatedMouse&) {}, [](SimulatedMouse& m) { m.QueueMotionReport(Move(1)); },
+         &SimulatedMouse::MotionPath},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatedMouse fresh(kVendor);
+        c.beforeUnplug(fresh);
+        fresh.Unplug();
+        c.whileUnplugged(fresh);
+        fresh.PlugIn();
+        auto reader = fresh.OpenInputReader((fresh.*c.path)());
+        ASSERT_NE(reader, nullptr);
+        EXPECT_TRUE(Drain(*reader).empty());
+        EXPECT_EQ(fresh.GetMotionCounts().sent, 0u);
+    }
+}
