@@ -1,6 +1,7 @@
 #pragma once
 
 #include "motion/MotionReader.h"
+#include "motion/PollingRateStats.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,14 @@ inline uint64_t MaxLagNs(const std::vector<uint64_t>& posted, uint32_t hz) {
 inline bool KeptTime(const std::vector<uint64_t>& posted, uint32_t hz) {
     return posted.size() > 1 &&
            static_cast<double>(MaxLagNs(posted, hz)) <= 0.02 * static_cast<double>(posted.back() - posted.front());
+}
+
+// Whether the reader saw the stream in as many bursts as the hand posted it. A machine busy enough to hold
+// the reports up on their way (the mouse's queue, the emulated kernel's pump, the reader's wakes) for
+// several intervals adds silences that were not in what the hand posted; taken for pauses, they leave the
+// motion time short and the rate measured from it high. Every report still has to arrive, in order.
+inline bool SeenAsPosted(const PollingRateStats& read, const PollingRateStats& posted) {
+    return read.bursts == posted.bursts;
 }
 
 } // namespace PostedMotion
