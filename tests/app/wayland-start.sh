@@ -137,6 +137,17 @@ if [ $seat = yes ]; then
         tail -n +"$(($1 + 1))" "$work/app.err" | grep -oE "wl_pointer@[0-9]+\.motion\([0-9]+, [0-9.-]+, [0-9.-]+\)" |
             tail -n1 | sed -E 's/.*, ([0-9-]+)[0-9.]*, ([0-9-]+)[0-9.]*\)$/\1 \2/' || true
     }
+    # The pointer's position on the surface after a move: waited for as long as a busy machine takes to
+    # pass the move on (empty when none came: the pointer is not on the main surface).
+    motion_after() {
+        local at=""
+        for _ in $(seq 50); do
+            at=$(last_motion "$1")
+            [ -n "$at" ] && break
+            sleep 0.1
+        done
+        echo "$at"
+    }
     walk_start=$(wc -l <"$work/app.err")
     inside=""
     for y in $(seq 450 -120 30) $(seq 570 120 870); do
@@ -157,12 +168,10 @@ if [ $seat = yes ]; then
         my=$((iy + 2 * attempt))
         mark=$(wc -l <"$work/app.err")
         xdotool mousemove "$mx" "$my"
-        sleep 0.3
-        first=$(last_motion "$mark")
+        first=$(motion_after "$mark")
         mark=$(wc -l <"$work/app.err")
         xdotool mousemove "$((mx + 5))" "$((my + 5))"
-        sleep 0.3
-        second=$(last_motion "$mark")
+        second=$(motion_after "$mark")
         [ -n "$first" ] && [ -n "$second" ] || continue
         read -r lx1 ly1 <<<"$first"
         read -r lx2 ly2 <<<"$second"
