@@ -436,23 +436,24 @@ TEST_F(KernelDevice, TheMotionReaderReadsTheBootMouseNode) {
     if (overflowed() == 0) {
         EXPECT_TRUE(PostedMotion::ReadAsPosted(posted, stamps));
     }
-    // The rate read is the rate the reports were posted at, wherever they reached the reader in step: it saw
-    // the stream in as many bursts as the hand posted it (a machine busy enough to hold umockdev's pump or the
-    // reader up for several intervals changes the stream the reader sees). Where the hand kept time as well,
-    // that is the firmware's own rate.
+    // The rate read is the rate the reports were posted at, wherever they reached the reader much as they
+    // were posted (a machine busy enough to hold umockdev's pump or the reader up for several intervals
+    // changes the stream the reader sees). Where the hand kept time as well, that is the firmware's own rate.
     const PollingRateStats stats = MeasurePollingRate(stamps, 1000);
     const PollingRateStats postedStats = MeasurePollingRate(posted, 1000);
     if (PostedMotion::SeenAsPosted(stats, postedStats)) {
         EXPECT_NEAR(stats.measuredHz, postedStats.measuredHz, postedStats.measuredHz * 0.10);
-        EXPECT_GT(static_cast<double>(stats.motionNs), 0.9 * static_cast<double>(postedStats.motionNs));
         if (PostedMotion::KeptTime(posted, 1000)) {
             EXPECT_NEAR(stats.measuredHz, 1000, 100);
             EXPECT_GT(stats.motionNs, 700'000'000u);
         }
     } else {
+        // Also in the XML report, where a passing test's output is not kept.
+        ::testing::Test::RecordProperty("rateNotJudged", "yes");
         std::cout << "The machine held the reports up on their way: the rate is not judged (" << stats.bursts
-                  << " bursts read of " << postedStats.bursts << " posted; " << stats.measuredHz << " Hz read of "
-                  << postedStats.measuredHz << " Hz posted).\n";
+                  << " bursts read of " << postedStats.bursts << " posted, " << stats.motionNs / 1'000'000
+                  << " ms in motion of " << postedStats.motionNs / 1'000'000 << "; " << stats.measuredHz
+                  << " Hz read of " << postedStats.measuredHz << " Hz posted).\n";
     }
 }
 

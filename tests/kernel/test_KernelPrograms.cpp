@@ -382,12 +382,12 @@ TEST_F(KernelPrograms, VexilctlRateMeasuresTheMotionNode) {
     EXPECT_EQ(json.value("reports").toInteger() + static_cast<qint64>(overflowed), static_cast<qint64>(posted.size()))
         << rate.out.toStdString();
     // The rate it measured is the rate the reports were posted at, wherever they reached the program in
-    // step: it saw the stream in as many bursts as the hand posted it. A machine busy
+    // step: it saw the stream much as the hand posted it. A machine busy
     // enough to hold umockdev's pump or the program up for several intervals changes the stream it sees;
     // every report still has to arrive. Where the hand kept time as well, that is the firmware's own rate.
     const PollingRateStats postedStats = MeasurePollingRate(posted, 1000);
     PollingRateStats seen;
-    seen.bursts = static_cast<uint64_t>(json.value("bursts").toInteger());
+    seen.motionNs = static_cast<uint64_t>(json.value("motionSeconds").toDouble() * 1e9);
     if (PostedMotion::SeenAsPosted(seen, postedStats)) {
         EXPECT_NEAR(json.value("measuredRateHz").toDouble(), postedStats.measuredHz, postedStats.measuredHz * 0.10)
             << rate.out.toStdString();
@@ -395,8 +395,10 @@ TEST_F(KernelPrograms, VexilctlRateMeasuresTheMotionNode) {
             EXPECT_NEAR(json.value("measuredRateHz").toDouble(), 1000, 100) << rate.out.toStdString();
         }
     } else {
+        // Also in the XML report, where a passing test's output is not kept.
+        ::testing::Test::RecordProperty("rateNotJudged", "yes");
         std::cout << "The machine held the reports up on their way: the rate is not judged (" << postedStats.bursts
-                  << " bursts posted)\n"
+                  << " bursts posted, " << postedStats.motionNs / 1'000'000 << " ms in motion)\n"
                   << rate.out.toStdString();
     }
     EXPECT_TRUE(rate.err.contains("Configured polling rate: 1000 Hz")) << rate.err.toStdString();

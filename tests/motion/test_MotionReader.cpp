@@ -97,9 +97,12 @@ protected:
         const uint64_t queueNs = kReaderQueueReports * 1'000'000'000ull / mouse.MotionRateHz();
         for (size_t i = 1; i < run.read.size() && run.overflowed > 0; ++i)
             run.readerHeldUp = run.readerHeldUp || run.read[i] - run.read[i - 1] >= queueNs;
-        if (run.readerHeldUp)
+        if (run.readerHeldUp) {
+            // Also in the XML report, where a passing test's output is not kept.
+            ::testing::Test::RecordProperty("readerHeldUp", "yes");
             std::cout << "The machine held the reader up for longer than its queue lasts: the " << run.overflowed
                       << " reports dropped at the reader are not held against it.\n";
+        }
         return run;
     }
 

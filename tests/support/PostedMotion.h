@@ -71,12 +71,13 @@ inline bool KeptTime(const std::vector<uint64_t>& posted, uint32_t hz) {
            static_cast<double>(MaxLagNs(posted, hz)) <= 0.02 * static_cast<double>(posted.back() - posted.front());
 }
 
-// Whether the reader saw the stream in as many bursts as the hand posted it. A machine busy enough to hold
-// the reports up on their way (the mouse's queue, the emulated kernel's pump, the reader's wakes) for
-// several intervals adds silences that were not in what the hand posted; taken for pauses, they leave the
-// motion time short and the rate measured from it high. Every report still has to arrive, in order.
+// Whether the reader saw the stream much as the hand posted it: a machine busy enough to hold the reports
+// up on their way (the mouse's queue, the emulated kernel's pump, the reader's wakes) for several intervals
+// adds silences that were not in what the hand posted; taken for pauses between bursts, they cut the time
+// in motion short and push the rate measured from it up. Where they took less than a tenth of the time the
+// hand was moving, the rate read has to be the rate posted. Every report still has to arrive, in order.
 inline bool SeenAsPosted(const PollingRateStats& read, const PollingRateStats& posted) {
-    return read.bursts == posted.bursts;
+    return static_cast<double>(read.motionNs) >= 0.9 * static_cast<double>(posted.motionNs);
 }
 
 } // namespace PostedMotion
