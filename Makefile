@@ -39,12 +39,15 @@ demo: build
 run: build
 	./build/release/vexil-config
 
+# One ctest entry per test program (a few shards for the long ones, the real-time tests apart): see
+# tests/CMakeLists.txt. GoogleTest's XML reports land in build/asan/test-reports/.
 test: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --preset asan -j $(JOBS)
 
-# TESTS=REGEX runs only the matching tests (CI: the threaded ones); EXCLUDE=REGEX leaves tests out.
+# The tsan preset has one ctest entry per test: TESTS=REGEX runs only the tests whose names match (CI: the
+# threaded ones); EXCLUDE=REGEX leaves tests out.
 test-tsan: deps
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan -j $(JOBS)

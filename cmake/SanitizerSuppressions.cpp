@@ -15,11 +15,13 @@ extern "C" const char* __lsan_default_suppressions() {
 
 // Qt is not built with ThreadSanitizer, so the synchronisation inside it (its thread pool, the font
 // database, the event dispatcher) is invisible to the checker and shows up as races between Qt's own
-// allocations. Our threads are checked; Qt's internals are not.
+// allocations. Only a race whose access is inside Qt itself (the top frame) is left out: everything the event
+// loop runs has a Qt frame further down its stack, so "race:" would drop a race between our listener thread
+// and a slot of the window as well. Our threads are checked; Qt's internals are not.
 extern "C" const char* __tsan_default_suppressions() {
-    return "race:libQt6Core.so\n"
-           "race:libQt6Gui.so\n"
-           "race:libQt6Widgets.so\n"
+    return "race_top:libQt6Core.so\n"
+           "race_top:libQt6Gui.so\n"
+           "race_top:libQt6Widgets.so\n"
            // The same holds for umockdev's worker thread (GLib's own locking) in the emulated-kernel tests.
            // Only what those libraries do themselves is left out: a race between our code on that thread
            // (the ioctl handlers, the firmware) and another of our threads is still reported.

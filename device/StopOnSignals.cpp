@@ -49,3 +49,7 @@ StopOnSignals::~StopOnSignals() {
 int StopOnSignals::Received() {
     return g_received.load();
 }
+
+bool StopOnSignals::Alive() {
+    return g_stop.load() != nullptr;
+}

@@ -22,6 +22,8 @@ public:
     bool Installed() const { return m_installed; }
     // The first of the signals that arrived, or 0.
     static int Received();
+    // Whether one is alive now (the test guard fails a test that leaves one behind).
+    static bool Alive();
 
 private:
     struct Previous {

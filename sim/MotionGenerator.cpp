@@ -96,6 +96,9 @@ void MotionGenerator::Run() {
             SleepUntil(at);
             // Circles, one turn a second, a few counts per report as a quick hand at 8000 Hz gives.
             angle += 2 * M_PI / hz;
+            // Taken before the report goes: a reader may have it the moment it is queued.
+            if (m_pattern.recordPosts)
+                m_postTimes.push_back(MonotonicNs());
             m_mouse.QueueMotionReport(MotionReport(static_cast<int16_t>(std::lround(6 * std::cos(angle))),
                                                    static_cast<int16_t>(std::lround(6 * std::sin(angle)))));
             m_posted.fetch_add(1);

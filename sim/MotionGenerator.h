@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <thread>
+#include <vector>
 
 class SimulatedMouse;
 
@@ -15,6 +16,7 @@ struct MotionPattern {
     uint32_t burstMs = 700;
     uint32_t pauseMs = 300;    // 0: no pauses, bursts of exactly burstMs back to back
     uint32_t jitterMicros = 4; // each report within this much of its time, never beyond a quarter interval
+    bool recordPosts = false;  // keep the time of every report posted (PostTimes): a test judges a reader by it
 };
 
 // Moves a SimulatedMouse: one thread posts its motion reports at the mouse's polling rate (read again at the
@@ -33,6 +35,9 @@ public:
     bool Start();
     void Stop();
     uint64_t ReportsPosted() const { return m_posted.load(); }
+    // With recordPosts, once stopped: when each report was posted (CLOCK_MONOTONIC, ns), in order. A busy
+    // machine wakes the hand late now and then; these say when the reports really left.
+    const std::vector<uint64_t>& PostTimes() const { return m_postTimes; }
 
 private:
     void Run();
@@ -42,4 +47,5 @@ private:
     StopSignal m_stop;
     std::thread m_thread;
     std::atomic<uint64_t> m_posted{0};
+    std::vector<uint64_t> m_postTimes; // written by the thread only, read after Stop
 };

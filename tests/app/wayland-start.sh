@@ -84,16 +84,26 @@ env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=c
     "$app" --simulate="$work/memory.bin" --verbose >"$work/app.out" 2>"$work/app.err" &
 app_pid=$!
 
-# The main window's surface: the toplevel with our title, its xdg_surface, and that one's wl_surface.
-main_surface() {
-    local toplevel xdg
-    toplevel=$(grep -oE "xdg_toplevel@[0-9]+\.set_title\(\"$title\"\)" "$work/app.err" | head -n1 | grep -oE '@[0-9]+' || true)
+# Whether the window's log has a line matching an extended regex after line $1. grep -c reads to the end:
+# `grep -q` would stop at the first match, and tail, still writing, would die of SIGPIPE, which pipefail
+# turns into "no match".
+logged_since() {
+    tail -n +"$(($1 + 1))" "$work/app.err" | grep -cE -- "$2" >/dev/null
+}
+
+# The main window's objects: the toplevel with our title (toplevel=@N), its xdg_surface (xdg=@N) and that
+# one's wl_surface (surface=wl_surface@N). Every check below names them, so that another surface of the
+# program (a popup, a tooltip) cannot stand in for the window. grep -m1 rather than `| head -n1`, for the
+# same reason as above.
+main_window() {
+    toplevel=$(grep -m1 -oE "xdg_toplevel@[0-9]+\.set_title\(\"$title\"\)" "$work/app.err" | grep -oE '@[0-9]+' || true)
     [ -n "$toplevel" ] || return 1
-    xdg=$(grep -oE "xdg_surface@[0-9]+\.get_toplevel\(new id xdg_toplevel$toplevel\)" "$work/app.err" | head -n1 |
+    xdg=$(grep -m1 -oE "xdg_surface@[0-9]+\.get_toplevel\(new id xdg_toplevel$toplevel\)" "$work/app.err" |
         grep -oE '^xdg_surface@[0-9]+' | grep -oE '@[0-9]+' || true)
     [ -n "$xdg" ] || return 1
-    grep -oE "get_xdg_surface\(new id xdg_surface$xdg, wl_surface@[0-9]+\)" "$work/app.err" | head -n1 |
-        grep -oE 'wl_surface@[0-9]+'
+    surface=$(grep -m1 -oE "get_xdg_surface\(new id xdg_surface$xdg, wl_surface@[0-9]+\)" "$work/app.err" |
+        grep -oE 'wl_surface@[0-9]+' || true)
+    [ -n "$surface" ]
 }
 
 loaded=no
@@ -102,22 +112,22 @@ for _ in $(seq 600); do
     kill -0 "$app_pid" 2>/dev/null || fail "vexil-config ended before its window was shown"
     # The configuration is loaded once the 1041-byte read has come back whole.
     grep -qE '\] get  len=1041 1041 bytes' "$work/app.err" && loaded=yes
-    if surface=$(main_surface); then
-        # Shown: the compositor configured the toplevel, and a drawn buffer was attached and committed.
-        grep -qE "^\[[ 0-9.]+\] +-> $surface\.attach\(wl_buffer@" "$work/app.err" &&
-            grep -qE "^\[[ 0-9.]+\] +-> $surface\.commit\(\)" "$work/app.err" &&
-            grep -qE "^\[[ 0-9.]+\] +xdg_surface@[0-9]+\.configure\(" "$work/app.err" && shown=yes
+    if main_window; then
+        # Shown: the compositor configured the main window's surface, and a drawn buffer was attached to it
+        # and committed.
+        logged_since 0 "^\[[ 0-9.]+\] +-> $surface\.attach\(wl_buffer@" &&
+            logged_since 0 "^\[[ 0-9.]+\] +-> $surface\.commit\(\)" &&
+            logged_since 0 "^\[[ 0-9.]+\] +xdg_surface$xdg\.configure\(" && shown=yes
     fi
     [ $loaded = yes ] && [ $shown = yes ] && break
     sleep 0.1
 done
 [ $loaded = yes ] || fail "the configuration was not read from the simulated mouse"
 [ $shown = yes ] || fail "the main window's surface never got a drawn buffer"
-grep -q 'set_app_id("io.github.vexil8k.VexilConfig")' "$work/app.err" ||
+logged_since 0 "xdg_toplevel$toplevel\.set_app_id\(\"io\.github\.vexil8k\.VexilConfig\"\)" ||
     fail "the window does not name its desktop entry (the compositor could not find its icon)"
 
 if [ $seat = yes ]; then
-    surface=$(main_surface)
     # Where the window is: the compositor places it, and tells the client only the pointer's position on
     # its surface. So walk the pointer over the screen until it enters the main surface, then take the
     # surface's origin from two small moves inside it: the two positions the client is told must lie exactly
@@ -125,7 +135,18 @@ if [ $seat = yes ]; then
     # spot).
     last_motion() {
         tail -n +"$(($1 + 1))" "$work/app.err" | grep -oE "wl_pointer@[0-9]+\.motion\([0-9]+, [0-9.-]+, [0-9.-]+\)" |
-            tail -n1 | sed -E 's/.*, ([0-9-]+)[0-9.]*, ([0-9-]+)[0-9.]*\)$/\1 \2/'
+            tail -n1 | sed -E 's/.*, ([0-9-]+)[0-9.]*, ([0-9-]+)[0-9.]*\)$/\1 \2/' || true
+    }
+    # The pointer's position on the surface after a move: waited for as long as a busy machine takes to
+    # pass the move on (empty when none came: the pointer is not on the main surface).
+    motion_after() {
+        local at=""
+        for _ in $(seq 50); do
+            at=$(last_motion "$1")
+            [ -n "$at" ] && break
+            sleep 0.1
+        done
+        echo "$at"
     }
     walk_start=$(wc -l <"$work/app.err")
     inside=""
@@ -133,7 +154,7 @@ if [ $seat = yes ]; then
         for x in $(seq 600 -120 40) $(seq 720 120 1160); do
             xdotool mousemove "$x" "$y"
             sleep 0.1
-            if tail -n +"$((walk_start + 1))" "$work/app.err" | grep -qE "wl_pointer@[0-9]+\.enter\([0-9]+, $surface, "; then
+            if logged_since "$walk_start" "wl_pointer@[0-9]+\.enter\([0-9]+, $surface, "; then
                 inside="$x $y"
                 break 2
             fi
@@ -147,12 +168,10 @@ if [ $seat = yes ]; then
         my=$((iy + 2 * attempt))
         mark=$(wc -l <"$work/app.err")
         xdotool mousemove "$mx" "$my"
-        sleep 0.3
-        first=$(last_motion "$mark")
+        first=$(motion_after "$mark")
         mark=$(wc -l <"$work/app.err")
         xdotool mousemove "$((mx + 5))" "$((my + 5))"
-        sleep 0.3
-        second=$(last_motion "$mark")
+        second=$(motion_after "$mark")
         [ -n "$first" ] && [ -n "$second" ] || continue
         read -r lx1 ly1 <<<"$first"
         read -r lx2 ly2 <<<"$second"
@@ -179,8 +198,7 @@ if [ $seat = yes ]; then
     xdotool mouseup 1
     moved=no
     for _ in $(seq 50); do
-        tail -n +"$((before + 1))" "$work/app.err" | grep -qE -- "-> xdg_toplevel@[0-9]+\.move\(wl_seat@[0-9]+, [0-9]+\)" &&
-            moved=yes && break
+        logged_since "$before" "-> xdg_toplevel$toplevel\.move\(wl_seat@[0-9]+, [0-9]+\)" && moved=yes && break
         sleep 0.1
     done
     [ $moved = yes ] || fail "pressing the window's surface at ($px, $py) did not ask the compositor to move it"
@@ -204,7 +222,6 @@ if grep -nE 'AddressSanitizer|LeakSanitizer|runtime error:|QWaylandDisplay|Could
     "$work/app.err" >&2; then
     fail "vexil-config reported the lines above"
 fi
-surface=$(main_surface)
-grep -qE "^\[[ 0-9.]+\] +-> $surface\.destroy\(\)" "$work/app.err" ||
+logged_since 0 "^\[[ 0-9.]+\] +-> $surface\.destroy\(\)" ||
     fail "the main window's surface was not destroyed on the way out"
 echo "ok: loaded, shown on $surface under weston$([ $seat = yes ] && echo ", dragged by its surface"), closed with 0 after SIGTERM"

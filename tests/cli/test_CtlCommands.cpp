@@ -480,11 +480,14 @@ namespace {
 // A mouse nobody moves sends nothing: after its time `rate` says so, with the doctor's hint, and fails. The
 // rate it compares with is the one the mouse runs at: 125 Hz in limited mode, whatever its code says.
 TEST_F(CtlCommandsTest, RateWithoutMotionFails) {
-    EXPECT_EQ(Run({"rate", "--seconds", "2"}), kExitDevice);
+    EXPECT_EQ(Run({"rate", "--seconds", "3"}), kExitDevice);
     EXPECT_TRUE(out.contains("Configured polling rate: 8000 Hz")) << out.toStdString();
-    // Two seconds without motion bring the reminder, once; a quiet second alone brings nothing.
+    // Two seconds without motion bring the reminder, once: the third quiet second brings no second one. A
+    // quiet second alone brings nothing.
     EXPECT_TRUE(out.endsWith("\n   2 s  no motion: move the mouse in quick circles\n")) << out.toStdString();
+    EXPECT_EQ(out.count("no motion"), 1) << out.toStdString();
     EXPECT_FALSE(out.contains("   1 s")) << out.toStdString();
+    EXPECT_FALSE(out.contains("   3 s")) << out.toStdString();
     mouse.SetLimitedMode(1);
     EXPECT_EQ(Run({"rate", "--seconds", "1"}), kExitDevice);
     EXPECT_TRUE(out.contains("Configured polling rate: 125 Hz")) << out.toStdString();

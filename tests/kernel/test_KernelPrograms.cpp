@@ -4,13 +4,16 @@
 #include "tests/kernel/KernelFixture.h"
 
 #include "device/Commands.h"
+#include "motion/PollingRateStats.h"
 #include "sim/MotionGenerator.h"
+#include "tests/support/PostedMotion.h"
 #include "tests/support/SettingsImages.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,6 +23,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <future>
+#include <iostream>
 #include <optional>
 #include <thread>
 
@@ -159,19 +164,60 @@ TEST_F(KernelPrograms, VexilctlInfoShowSetBackupResetRestore) {
 
 TEST_F(KernelPrograms, VexilctlDoctorChecksTheEmulatedNodes) {
     const ProgramRun doctor = Vexilctl({"doctor"});
+    const std::string report =
+        std::to_string(doctor.exitCode) + "\n" + doctor.out.toStdString() + doctor.err.toStdString();
     // What matters here is that it found the mouse's nodes through udev and could open them. The udev rule
     // is looked for on the real machine, where it may or may not be installed: when doctor finds something
-    // to fix, it can only be the rule.
-    EXPECT_TRUE(doctor.exitCode == 0 || (doctor.exitCode == 1 && doctor.out.contains("70-vexil8k.rules")))
-        << doctor.exitCode << "\n"
-        << doctor.out.toStdString() << doctor.err.toStdString();
-    const std::pair<KernelNode, const char*> nodes[] = {{Mouse().ConfigNode(), "configuration interface"},
-                                                        {Mouse().EventNode(), "event interface"}};
-    for (const auto& [node, role] : nodes) {
-        const QString line = QString::fromStdString(node.devNode) + "  " + role;
-        EXPECT_TRUE(doctor.out.contains(line)) << doctor.out.toStdString();
+    // to fix, it must be the rule, and nothing else. So every line has to be one of these.
+    const QRegularExpression header(QStringLiteral("^Mouse: USB id [0-9A-F]{4}:1980$"));
+    const QRegularExpression openNode(
+        QStringLiteral("^  /dev/hidraw[0-9]+  .*: this user can open it for reading( and writing)?$"));
+    const QRegularExpression ruleFine(QStringLiteral("^udev rule: .*/70-vexil8k\\.rules is installed and current\\.$"));
+    const QRegularExpression ruleShadowed(
+        QStringLiteral("^udev rule: .*/70-vexil8k\\.rules is also there, but udev uses .*\\.$"));
+    const QRegularExpression ruleFinding(QStringLiteral(
+        "^udev rule: (70-vexil8k\\.rules is not installed \\(looked in .*\\)|.*/70-vexil8k\\.rules cannot be read "
+        "\\(.*\\)|.*/70-vexil8k\\.rules is installed but is not the rule of this version .*)\\.$"));
+    const QRegularExpression ruleFix(QStringLiteral(
+        "^  printf '%s\\\\n' .* \\| sudo install -D -m 0644 /dev/stdin /etc/udev/rules\\.d/70-vexil8k\\.rules && .*$"));
+    int nodes = 0;
+    int findings = 0;
+    int fixes = 0;
+    bool fine = false;
+    bool inOrder = false;
+    for (const QString& line : doctor.out.split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || header.match(line).hasMatch() || ruleShadowed.match(line).hasMatch() ||
+            line == QStringLiteral("To fix this, run:"))
+            continue;
+        if (openNode.match(line).hasMatch())
+            ++nodes;
+        else if (ruleFine.match(line).hasMatch())
+            fine = true;
+        else if (ruleFinding.match(line).hasMatch())
+            ++findings;
+        else if (ruleFix.match(line).hasMatch())
+            ++fixes;
+        else if (line == QStringLiteral("Everything is in order."))
+            inOrder = true;
+        else
+            ADD_FAILURE() << "doctor found something else: \"" << line.toStdString() << "\"\n" << report;
     }
-    EXPECT_FALSE(doctor.out.contains("cannot open")) << doctor.out.toStdString();
+    // One line per collection hidapi lists (the boot mouse's nested Pointer among them).
+    EXPECT_EQ(nodes, static_cast<int>(CurrentHidBackend().Enumerate(kKernelVendor, kVexilProductId).size())) << report;
+    if (doctor.exitCode == 0) {
+        EXPECT_TRUE(fine && inOrder && findings == 0 && fixes == 0) << report;
+    } else {
+        EXPECT_EQ(doctor.exitCode, 1) << report;
+        EXPECT_TRUE(!fine && !inOrder && findings == 1 && fixes == 1) << report;
+    }
+    const std::pair<KernelNode, const char*> roles[] = {{Mouse().ConfigNode(), "configuration interface"},
+                                                        {Mouse().EventNode(), "event interface"},
+                                                        {Mouse().MotionNode(), "motion interface"}};
+    for (const auto& [node, role] : roles) {
+        const QString line = QString::fromStdString(node.devNode) + "  " + role;
+        EXPECT_TRUE(doctor.out.contains(line)) << report;
+    }
+    EXPECT_FALSE(doctor.out.contains("cannot open")) << report;
 }
 
 // What an owner sees in a terminal: the mouse's own buttons read from the event node, one line for the
@@ -304,23 +350,58 @@ namespace {
 // in this process, come out of /dev/hidrawN in the program, which measures them against the rate it read
 // through the configuration interface. At 1000 Hz: umockdev answers every read of another process on its
 // own thread in this one, which does not carry 8000 a second under the sanitizers (the reader in-process
-// does, see KernelDevice).
+// does, see KernelDevice). The hand moves the mouse once the program has opened the node and stops before
+// the program does, so the program has to count every report the hand posted; its rate is judged by when
+// they were really posted (tests/support/PostedMotion.h).
 TEST_F(KernelPrograms, VexilctlRateMeasuresTheMotionNode) {
     MouseSettings stored = Defaults();
     stored.pollingRateCode = 8; // 1000 Hz
     Firmware().SetMemory(ImageOf(stored));
-    MotionGenerator hand(Firmware(), MotionPattern{10'000, 0, 4});
+    const std::string node = Mouse().MotionNode().devNode;
+    std::future<ProgramRun> program = std::async(std::launch::async, [&] {
+        return Vexilctl({"rate", "--seconds", "3", "--json"});
+    });
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (Mouse().Opens(node) == 0 && std::chrono::steady_clock::now() < deadline &&
+           program.wait_for(5ms) != std::future_status::ready) {
+    }
+    const uint64_t overflowedBefore = Firmware().GetMotionCounts().overflowed;
+    MotionGenerator hand(Firmware(), MotionPattern{10'000, 0, 4, true});
     ASSERT_TRUE(hand.Start());
-    const ProgramRun rate = Vexilctl({"rate", "--seconds", "2", "--json"});
+    std::this_thread::sleep_for(1200ms);
     hand.Stop();
+    const uint64_t overflowed = Firmware().GetMotionCounts().overflowed - overflowedBefore;
+    const ProgramRun rate = program.get();
+    ASSERT_GT(Mouse().Opens(node), 0) << rate.err.toStdString();
     ASSERT_EQ(rate.exitCode, 0) << rate.err.toStdString();
     const QJsonObject json = QJsonDocument::fromJson(rate.out.toUtf8()).object();
-    EXPECT_EQ(json.value("node").toString(), QString::fromStdString(Mouse().MotionNode().devNode));
+    EXPECT_EQ(json.value("node").toString(), QString::fromStdString(node));
     EXPECT_EQ(json.value("configuredRateHz").toInt(), 1000);
     EXPECT_TRUE(json.value("measuredRateHz").isDouble()) << rate.out.toStdString();
-    EXPECT_NEAR(json.value("measuredRateHz").toDouble(), 1000, 100) << rate.out.toStdString();
+    const std::vector<uint64_t>& posted = hand.PostTimes();
+    EXPECT_EQ(json.value("reports").toInteger() + static_cast<qint64>(overflowed), static_cast<qint64>(posted.size()))
+        << rate.out.toStdString();
+    // The rate it measured is the rate the reports were posted at, wherever they reached the program in
+    // step: it saw the stream much as the hand posted it. A machine busy
+    // enough to hold umockdev's pump or the program up for several intervals changes the stream it sees;
+    // every report still has to arrive. Where the hand kept time as well, that is the firmware's own rate.
+    const PollingRateStats postedStats = MeasurePollingRate(posted, 1000);
+    PollingRateStats seen;
+    seen.motionNs = static_cast<uint64_t>(json.value("motionSeconds").toDouble() * 1e9);
+    if (PostedMotion::SeenAsPosted(seen, postedStats)) {
+        EXPECT_NEAR(json.value("measuredRateHz").toDouble(), postedStats.measuredHz, postedStats.measuredHz * 0.10)
+            << rate.out.toStdString();
+        if (PostedMotion::KeptTime(posted, 1000)) {
+            EXPECT_NEAR(json.value("measuredRateHz").toDouble(), 1000, 100) << rate.out.toStdString();
+        }
+    } else {
+        // Also in the XML report, where a passing test's output is not kept.
+        ::testing::Test::RecordProperty("rateNotJudged", "yes");
+        std::cout << "The machine held the reports up on their way: the rate is not judged (" << postedStats.bursts
+                  << " bursts posted, " << postedStats.motionNs / 1'000'000 << " ms in motion)\n"
+                  << rate.out.toStdString();
+    }
     EXPECT_TRUE(rate.err.contains("Configured polling rate: 1000 Hz")) << rate.err.toStdString();
-    EXPECT_GT(Mouse().Opens(Mouse().MotionNode().devNode), 0);
 }
 
 } // namespace

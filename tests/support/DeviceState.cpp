@@ -8,6 +8,7 @@
 #include "device/EventListener.h"
 #include "device/HidBackend.h"
 #include "device/MouseSettings.h"
+#include "device/StopOnSignals.h"
 
 #include <string>
 
@@ -34,6 +35,7 @@ public:
         SetHidBackend(nullptr);
         SetClock(nullptr);
         SetReportTrace(false);
+        m_signalsAliveBefore = StopOnSignals::Alive();
         g_vendorId = m_vendorId;
         deviceOpen = m_deviceOpen;
         g_workSettings = m_workSettings;
@@ -55,6 +57,10 @@ public:
             found.push_back(std::to_string(readers) + " event reader thread(s) still alive");
         if (g_configWriter.Busy())
             found.push_back("the configuration writer is still busy (a ConfigWriter::Hold outlived the test)");
+        // Reported by the test that left it alive only: it cannot be taken away from here, and every test
+        // after that one would otherwise be blamed for it too.
+        if (StopOnSignals::Alive() && !m_signalsAliveBefore)
+            found.push_back("a StopOnSignals is still alive (its signals still only raise its stop signal)");
         if (g_deviceLock.TryEnter())
             g_deviceLock.Leave();
         else
@@ -70,6 +76,7 @@ private:
     ConfigImage m_configImage{};
     HidBackend* m_backend = nullptr;
     Clock* m_clock = nullptr;
+    bool m_signalsAliveBefore = false;
 };
 
 DeviceState g_state;
