@@ -17,7 +17,9 @@
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
+#include <utility>
 
 // The real backend on this machine. No test machine has the mouse, so these check the ways it must fail
 // politely: nothing found, nothing opened, a cause given.
@@ -119,9 +121,15 @@ TEST_F(HidrawReaderTest, HandsOverReportsAsTheyComeAndEndsOnAStop) {
     got = ReadNow(input, raised, "a read with a report waiting and the stop raised");
     ASSERT_EQ(got.bytes, 8);
     EXPECT_EQ(input[1], 6);
-    const auto start = std::chrono::steady_clock::now();
-    got = ReadNow(input, raised, "a read with nothing left and the stop raised");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+    // Timed on the reading thread itself, so starting that thread on a busy machine does not count.
+    auto timedRead = std::async(std::launch::async, [&] {
+        const auto start = std::chrono::steady_clock::now();
+        const HidTransfer transfer = reader->Read(input.data(), input.size(), raised);
+        return std::pair{transfer, std::chrono::steady_clock::now() - start};
+    });
+    std::chrono::steady_clock::duration took{};
+    std::tie(got, took) = CollectWithin(timedRead, Ending(raised), "a read with nothing left and the stop raised");
+    EXPECT_LT(took, 50ms);
     EXPECT_TRUE(got.ok());
     EXPECT_EQ(got.bytes, 0);
 
@@ -139,9 +147,12 @@ TEST_F(HidrawReaderTest, AQuietNodeCostsNoWakeupsAndTheStopEndsTheWaitAtOnce) {
     StopSignal stop;
     std::array<uint8_t, 8> input{};
     std::atomic<pid_t> thread{0};
+    std::atomic<std::chrono::steady_clock::time_point> returned{};
     auto read = std::async(std::launch::async, [&] {
         thread = gettid();
-        return reader->Read(input.data(), input.size(), stop);
+        const HidTransfer transfer = reader->Read(input.data(), input.size(), stop);
+        returned = std::chrono::steady_clock::now();
+        return transfer;
     });
     // Until the read is collected below, nothing here may return from the test: the read would be left
     // blocked for good. Hence EXPECT, not ASSERT.
@@ -155,10 +166,12 @@ TEST_F(HidrawReaderTest, AQuietNodeCostsNoWakeupsAndTheStopEndsTheWaitAtOnce) {
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(SleepsOf(thread), before);
 
+    // Timed from the raise to the moment the read returned on its own thread: handing the result back to this
+    // one is the test's business, and a busy machine may take its time over it.
     const auto start = std::chrono::steady_clock::now();
     stop.Raise();
     const HidTransfer got = CollectWithin(read, Ending(stop), "a read after the stop");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+    EXPECT_LT(returned.load() - start, 50ms);
     EXPECT_TRUE(got.ok());
     EXPECT_EQ(got.bytes, 0);
 }

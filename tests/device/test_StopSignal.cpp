@@ -10,11 +10,14 @@
 #include <fcntl.h>
 #include <functional>
 #include <future>
+#include <mutex>
+#include <optional>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,21 +46,39 @@ TEST(StopSignal, ARaiseFromAnyThreadEndsEveryWaitAtOnceAndStays) {
     EXPECT_FALSE(stop.WaitFor(30ms));
     EXPECT_GE(std::chrono::steady_clock::now() - start, 30ms);
 
-    // Two waiters, and several threads raising at once.
-    auto first = std::async(std::launch::async, [&] { return stop.WaitFor(10s); });
-    auto second = std::async(std::launch::async, [&] { return stop.WaitFor(10s); });
+    // Two waiters, and several threads raising at once. Each waiter notes when its wait ended and the first
+    // raiser when it raised: the wake is timed between those two moments, so the time a busy machine takes to
+    // start the raisers' threads or to hand the results back does not count against it.
+    using Clock = std::chrono::steady_clock;
+    auto waiter = [&] {
+        const bool raised = stop.WaitFor(10s);
+        return std::pair{raised, Clock::now()};
+    };
+    auto first = std::async(std::launch::async, waiter);
+    auto second = std::async(std::launch::async, waiter);
     std::this_thread::sleep_for(30ms);
-    start = std::chrono::steady_clock::now();
+    std::mutex raisedMutex;
+    std::optional<Clock::time_point> firstRaise;
     std::vector<std::thread> raisers;
-    for (int i = 0; i < 4; ++i)
-        raisers.emplace_back([&] { stop.Raise(); });
+    for (int i = 0; i < 4; ++i) {
+        raisers.emplace_back([&] {
+            {
+                const std::lock_guard lock(raisedMutex);
+                if (!firstRaise)
+                    firstRaise = Clock::now();
+            }
+            stop.Raise();
+        });
+    }
     for (std::thread& raiser : raisers)
         raiser.join();
     // Only the raise ends these waits early; left alone they end after their 10 s, so a raise that does
     // nothing is a failure, never a hang.
-    const bool firstRaised = CollectWithin(first, "the first wait after the raise");
-    const bool secondRaised = CollectWithin(second, "the second wait after the raise");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+    const auto [firstRaised, firstWoke] = CollectWithin(first, "the first wait after the raise");
+    const auto [secondRaised, secondWoke] = CollectWithin(second, "the second wait after the raise");
+    ASSERT_TRUE(firstRaise.has_value());
+    EXPECT_LT(firstWoke - *firstRaise, 50ms);
+    EXPECT_LT(secondWoke - *firstRaise, 50ms);
     EXPECT_TRUE(firstRaised);
     EXPECT_TRUE(secondRaised);
 
