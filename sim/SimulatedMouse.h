@@ -5,10 +5,8 @@
 #include "device/MouseSettings.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
