@@ -80,7 +80,13 @@ done
 
 # No X server to fall back to: the window is on Wayland or nowhere. WAYLAND_DEBUG lets us follow what the
 # window asks of the compositor.
-env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+# The window draws with the CPU into shared-memory buffers. Left to itself, Qt's wayland plugin also loads
+# Mesa's EGL driver (swrast_dri.so where no GPU is) for OpenGL windows it never makes; that driver keeps an
+# allocation for the life of the process, and once it is unloaded at exit LeakSanitizer can no longer name
+# the library it came from, so no suppression can cover it. Without a client buffer integration the driver
+# is never loaded.
+env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none \
+    WAYLAND_DEBUG=client \
     "$app" --simulate="$work/memory.bin" --verbose >"$work/app.out" 2>"$work/app.err" &
 app_pid=$!
 
