@@ -1,12 +1,10 @@
-#include "cli/BackupFile.h"
 #include "cli/CtlCommandLine.h"
 #include "cli/CtlCommandTable.h"
 #include "cli/CtlSteps.h"
 #include "device/BuildInfo.h"
 #include "device/MouseSettings.h"
+#include "profiles/BackupFile.h"
 #include "rules/SensorOptions.h"
-
-#include <QFile>
 
 #include <optional>
 
@@ -23,21 +21,13 @@ QString InOrOutOf(bool limited) {
 int RunRestore(CtlContext& context) {
     const QString path = context.request.arguments.at(0);
     // The whole file is judged before the mouse is touched.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Failure(context, kExitUsage, QStringLiteral("cannot read '%1': %2").arg(path, file.errorString()));
-    // A backup is a few hundred bytes; reading no more than this keeps a device file or a huge file named by
-    // mistake (/dev/zero) from filling the memory before it is refused.
-    constexpr qint64 kLargestBackup = 64 * 1024;
-    const QByteArray text = file.read(kLargestBackup + 1);
-    QString problem;
-    const std::optional<Backup> backup =
-        text.size() > kLargestBackup ? std::optional<Backup>() : BackupFromJson(text, kVexilProductId, &problem);
-    if (text.size() > kLargestBackup)
-        problem = QStringLiteral("it is not a vexilctl backup (larger than %1 bytes)").arg(kLargestBackup);
+    const BackupRead read = ReadBackupFile(path, kVexilProductId);
+    if (read.unreadable)
+        return Failure(context, kExitUsage, QStringLiteral("cannot read '%1': %2").arg(path, read.problem));
+    const std::optional<Backup>& backup = read.backup;
     if (!backup)
         return Failure(context, kExitUsage,
-                       QStringLiteral("'%1' cannot be restored: %2. Nothing was written.").arg(path, problem));
+                       QStringLiteral("'%1' cannot be restored: %2. Nothing was written.").arg(path, read.problem));
 
     if (!Connect(context))
         return kExitDevice;

@@ -1,4 +1,4 @@
-#include "cli/BackupFile.h"
+#include "profiles/BackupFile.h"
 #include "cli/CtlCommandLine.h"
 #include "cli/CtlCommandTable.h"
 #include "cli/Vexilctl.h"

@@ -11,12 +11,15 @@
 
 // The file `backup` writes and `restore` reads: a small JSON object that names its format and version, the
 // product it came from, the firmware that held the settings, the 115 settings bytes in hex and a SHA-256
-// over those bytes. The checksum catches a file that was cut short or edited by hand.
+// over those bytes. The checksum catches a file that was cut short or edited by hand. A saved profile is the
+// same file with the profile's name in it as well, so that restore reads an exported profile and a profile
+// can be imported from a backup.
 using SettingsBytes = std::array<uint8_t, kSettingsBytes>;
 
 struct Backup {
     uint16_t productId = 0;
     QString firmware; // as the window shows it, such as V1.07
+    QString name;     // the profile's name; empty in a plain backup
     SettingsBytes settings{};
 };
 
@@ -36,6 +39,17 @@ SaveOutcome SaveBackupFile(const QString& path, const QByteArray& text, bool ove
 // Nothing when the text is not a sound backup of this format for this product; *problem then says what is
 // wrong with it, in words for the user.
 std::optional<Backup> BackupFromJson(const QByteArray& text, uint16_t expectedProductId, QString* problem);
+
+// A file read as a backup (a profile file is one as well), no more than a backup's size ever read: a device
+// file or a huge file named by mistake (/dev/zero) is refused before it fills the memory. Without a backup,
+// problem says why; unreadable tells a file that could not be read from one that is no sound backup.
+struct BackupRead {
+    std::optional<Backup> backup;
+    bool unreadable = false;
+    QString problem;
+};
+constexpr qint64 kLargestBackup = 64 * 1024;
+BackupRead ReadBackupFile(const QString& path, uint16_t expectedProductId);
 
 // What restore writes: the saved settings as the window would store them after loading them into its pages
 // (an odd level count, LED byte, CPI value or multiclick value as the pages show it), with everything the tool

@@ -1,4 +1,4 @@
-#include "cli/BackupFile.h"
+#include "profiles/BackupFile.h"
 
 #include "sim/SimulatedMouse.h"
 

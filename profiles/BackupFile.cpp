@@ -1,4 +1,4 @@
-#include "cli/BackupFile.h"
+#include "profiles/BackupFile.h"
 
 #include "rules/SensorOptions.h"
 #include "rules/StoreRules.h"
@@ -10,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -30,6 +29,7 @@ const QString kProductKey = QStringLiteral("productId");
 const QString kFirmwareKey = QStringLiteral("firmware");
 const QString kSettingsKey = QStringLiteral("settings");
 const QString kChecksumKey = QStringLiteral("sha256");
+const QString kNameKey = QStringLiteral("name");
 
 // Bits of featureFlags and sensorTuning that belong to the firmware, not to any page.
 constexpr uint8_t kOwnFeatureBits = kSlamclickFilterBit | kMotionJitterFilterBit;
@@ -79,6 +79,8 @@ QByteArray BackupToJson(const Backup& backup) {
     json[kVersionKey] = kBackupFormatVersion;
     json[kProductKey] = QStringLiteral("%1").arg(backup.productId, 4, 16, QLatin1Char('0')).toUpper();
     json[kFirmwareKey] = backup.firmware;
+    if (!backup.name.isEmpty())
+        json[kNameKey] = backup.name;
     json[kSettingsKey] = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(backup.settings.data()),
                                                         static_cast<qsizetype>(backup.settings.size()))
                                                  .toHex());
@@ -92,15 +94,10 @@ SaveOutcome SaveBackupFile(const QString& path, const QByteArray& text, bool ove
             *error = why;
         return SaveOutcome::kFailed;
     };
-    if (overwrite) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-            return failed(file.errorString());
-        return SaveOutcome::kSaved;
-    }
-
-    // Written in full beside path under a name of its own, then given path's name only if that name is still
-    // free at that moment: a check made earlier cannot see a file that turns up while the mouse is read.
+    // Written in full beside path under a name of its own, and on the disk, before it takes path's name in one
+    // step: a save cut short (a kill, a full disk) leaves what was at path, and at most a temporary file that
+    // no reader takes for a backup. QSaveFile is no help here: its commit reports success after a write the
+    // disk cut short, leaving half a file in the place of the old one.
     const QFileInfo target(path);
     QTemporaryFile temporary(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
     if (!temporary.open())
@@ -108,11 +105,23 @@ SaveOutcome SaveBackupFile(const QString& path, const QByteArray& text, bool ove
     // A temporary file is private to its owner; the backup gets what the user's umask gives new files.
     const mode_t mask = ::umask(0);
     ::umask(mask);
+    errno = 0;
     if (::fchmod(temporary.handle(), 0666 & ~mask) != 0 || temporary.write(text) != text.size() || !temporary.flush() ||
-        ::fsync(temporary.handle()) != 0)
-        return failed(temporary.errorString());
+        ::fsync(temporary.handle()) != 0) {
+        const int cause = errno;
+        return failed(cause != 0 ? QString::fromLocal8Bit(std::strerror(cause)) : temporary.errorString());
+    }
     const QByteArray from = QFile::encodeName(temporary.fileName());
     const QByteArray to = QFile::encodeName(path);
+    if (overwrite) {
+        if (::rename(from.constData(), to.constData()) != 0)
+            return failed(QString::fromLocal8Bit(std::strerror(errno)));
+        temporary.setAutoRemove(false);
+        return SaveOutcome::kSaved;
+    }
+
+    // Given path's name only if that name is still free at that moment: a check made earlier cannot see a file
+    // that turns up while the mouse is read.
     int cause = 0;
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
         temporary.setAutoRemove(false);
@@ -157,6 +166,7 @@ std::optional<Backup> BackupFromJson(const QByteArray& text, uint16_t expectedPr
                                    .arg(expectedProductId, 4, 16, QLatin1Char('0')));
     backup.productId = static_cast<uint16_t>(productId);
     backup.firmware = json.value(kFirmwareKey).toString();
+    backup.name = json.value(kNameKey).toString();
 
     const QString hex = json.value(kSettingsKey).toString();
     if (hex.size() != static_cast<qsizetype>(2 * kSettingsBytes) || !IsLowerOrUpperHex(hex))
@@ -167,6 +177,22 @@ std::optional<Backup> BackupFromJson(const QByteArray& text, uint16_t expectedPr
     if (json.value(kChecksumKey).toString().toLower().toLatin1() != Checksum(backup.settings))
         return Refuse(problem, QStringLiteral("it is damaged: the checksum does not match the settings"));
     return backup;
+}
+
+BackupRead ReadBackupFile(const QString& path, uint16_t expectedProductId) {
+    BackupRead read;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.unreadable = true;
+        read.problem = file.errorString();
+        return read;
+    }
+    const QByteArray text = file.read(kLargestBackup + 1);
+    if (text.size() > kLargestBackup)
+        read.problem = QStringLiteral("it is not a vexilctl backup (larger than %1 bytes)").arg(kLargestBackup);
+    else
+        read.backup = BackupFromJson(text, expectedProductId, &read.problem);
+    return read;
 }
 
 MouseSettings SettingsToRestore(const MouseSettings& saved, const MouseSettings& mouse) {
