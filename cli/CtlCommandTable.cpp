@@ -6,9 +6,9 @@ namespace {
 
 // Copies of the commands' own definitions, taken before main(): each of those is constant-initialised, so it
 // is complete before any copy is made.
-const std::array<CtlCommand, 9> kCommands{
+const std::array<CtlCommand, 10> kCommands{
     kInfoCommand,   kShowCommand, kResetCommand, kBackupCommand, kRestoreCommand,
-    kDoctorCommand, kSetCommand,  kWatchCommand, kRateCommand,
+    kDoctorCommand, kSetCommand,  kWatchCommand, kRateCommand,   kProfileCommand,
 };
 
 } // namespace

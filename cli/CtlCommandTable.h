@@ -22,3 +22,4 @@ extern const CtlCommand kDoctorCommand;
 extern const CtlCommand kSetCommand;
 extern const CtlCommand kWatchCommand;
 extern const CtlCommand kRateCommand;
+extern const CtlCommand kProfileCommand;
