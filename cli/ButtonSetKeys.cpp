@@ -85,7 +85,7 @@ QString ActionValues(const SetKey& key) {
     QStringList values;
     for (const AssignableAction& action : AssignableActions()) {
         if (action.HasFixedCodes())
-            values << Latin(action.menuText);
+            values << DashedName(Latin(action.menuText));
     }
     if (!IsWheel(key))
         values << QStringLiteral("fixed-cpi:X[xY]");

@@ -1,9 +1,9 @@
-#include "profiles/BackupFile.h"
 #include "cli/CtlCommandLine.h"
 #include "cli/CtlCommandTable.h"
 #include "cli/CtlSteps.h"
 #include "device/BuildInfo.h"
 #include "device/MouseSettings.h"
+#include "profiles/BackupFile.h"
 
 #include <QFileInfo>
 

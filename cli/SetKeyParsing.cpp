@@ -26,6 +26,10 @@ bool SameName(const QString& given, const QString& name) {
     return !loose.isEmpty() && loose == Loose(name);
 }
 
+QString DashedName(const QString& name) {
+    return name.trimmed().toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+}
+
 bool IsDigits(const QString& text) {
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     return digits.match(text).hasMatch();

@@ -29,11 +29,15 @@ template <typename Names> int FindName(const QString& text, const Names& names) 
     return -1;
 }
 
-// The names as the help lists them: "a|b|c".
+// A name as the help, the messages and the shell's completion offer it: lower case, a '-' for each blank
+// ("Force Off" is "force-off"), so that it pastes without quotes; SameName reads it back as the name.
+QString DashedName(const QString& name);
+
+// The names as the help lists them: "a|b|c", each dashed.
 template <typename Names> QString JoinNames(const Names& names) {
     QStringList list;
     for (const char* name : names)
-        list << Latin(name);
+        list << DashedName(Latin(name));
     return list.join(QLatin1Char('|'));
 }
 

@@ -53,9 +53,9 @@ TEST_P(SetParse, AcceptsOrNamesTheKeyAndItsValues) {
             << result.problems.first().toStdString() << "\n  lacks " << part.toStdString();
 }
 
-const QString kActions = QStringLiteral("LEFT CLICK|RIGHT CLICK|MIDDLE CLICK|FORWARD|BACK|SCROLL UP|SCROLL DOWN|"
-                                        "PLAY/PAUSE|NEXT|PREVIOUS|MUTE|VOLUME UP|VOLUME DOWN|BROWSER|EXPLORER|"
-                                        "CPI LOOP|DISABLE");
+const QString kActions = QStringLiteral("left-click|right-click|middle-click|forward|back|scroll-up|scroll-down|"
+                                        "play/pause|next|previous|mute|volume-up|volume-down|browser|explorer|"
+                                        "cpi-loop|disable");
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SetParse,
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"DownshiftName",
                   {"cpiDownshift=fast"},
                   false,
-                  {"cpiDownshift takes Force Off|Light Timer Only|Medium Timer Only|Default"}},
+                  {"cpiDownshift takes force-off|light-timer-only|medium-timer-only|default"}},
         ParseCase{"NoSwitchModeOffTheMainButtons",
                   {"multiclickFilter.middle=fenn-speed-mode"},
                   false,
@@ -428,6 +428,27 @@ TEST(SetHelp, ListsEveryKeyWithItsValues) {
     for (const SetKey& key : SetKeys())
         EXPECT_TRUE(help.contains(QStringLiteral("\n  %1=%2\n").arg(QLatin1String(key.name), key.accepted(key))))
             << key.name;
+}
+
+// Every name the help offers (and the shell's completion with it) pastes without quotes and is read back as
+// the value it names.
+TEST(SetHelp, EveryNamedValueIsOfferedWithoutBlanksAndReadBack) {
+    int names = 0;
+    for (const SetKey& key : SetKeys()) {
+        for (const QString& value : key.accepted(key).split(QLatin1Char('|'))) {
+            // Ranges, patterns and notes are not names.
+            if (value.contains(QRegularExpression(QStringLiteral("[0-9]|:|\\(|\\[|^X"))))
+                continue;
+            ++names;
+            EXPECT_FALSE(value.contains(QLatin1Char(' '))) << key.name << "=" << value.toStdString();
+            const QString argument = QStringLiteral("%1=%2").arg(QLatin1String(key.name), value);
+            const SetParseResult parsed = ParseSetArguments({argument});
+            EXPECT_TRUE(parsed.problems.isEmpty())
+                << argument.toStdString() << ": " << parsed.problems.join(QLatin1Char(' ')).toStdString();
+        }
+    }
+    // The on/off keys, the two tuning lists, the modes of two filters and the actions of seven buttons.
+    EXPECT_GT(names, 100);
 }
 
 // The manual page describes the keys in its own words; every key of the table has to be among them.
