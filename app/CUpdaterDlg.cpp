@@ -1,6 +1,7 @@
 #include "app/CUpdaterDlg.h"
 
 #include "app/MainDialogTemplate.h"
+#include "app/ProfilesMenu.h"
 #include "controls/BusyCursor.h"
 #include "controls/DialogBuilder.h"
 #include "controls/DialogKeys.h"
@@ -58,6 +59,27 @@ CUpdaterDlg::CUpdaterDlg(QWidget* parent) : QDialog(parent) {
 
     connect(m_apply, &QPushButton::clicked, this, &CUpdaterDlg::OnApply);
     connect(m_factoryReset, &QPushButton::clicked, this, &CUpdaterDlg::OnFactoryReset);
+    // The profiles' menu reads its folder only when it opens; a chosen profile goes on the pages, not out.
+    m_profilesButton = FindControl<QPushButton>(this, MainDialogIds::kProfiles);
+    m_profilesButton->setText(tr("Profiles"));
+    m_profiles = new ProfilesMenu(m_profilesButton, {.shown =
+                                                         [this] {
+                                                             MouseSettings shown = g_workSettings;
+                                                             m_advancedSensorPage->StoreToSettings(shown);
+                                                             m_basicPage->StoreToSettings(shown);
+                                                             m_buttonsPage->StoreToSettings(shown);
+                                                             return shown;
+                                                         },
+                                                     .load =
+                                                         [this](const MouseSettings& settings) {
+                                                             g_workSettings = settings;
+                                                             LoadPages();
+                                                             CheckForChanges();
+                                                         },
+                                                     .firmware =
+                                                         [this] {
+                                                             return m_firmwareVersion->text();
+                                                         }});
     RegisterMainWindow(this);
 }
 
@@ -169,8 +191,9 @@ void CUpdaterDlg::BuildPages() {
     m_tabs->addTab(m_buttonMappingPage, QStringLiteral("  Button Mapping  "));
     m_tabs->setCurrentIndex(0);
     // Tab goes through the window as it is laid out: the pages' controls were made after "APPLY", but they
-    // stand above it.
-    QWidget::setTabOrder(previousInFocusChain(), m_apply);
+    // stand above it and "Profiles", which stands left of it.
+    QWidget::setTabOrder(previousInFocusChain(), m_profilesButton);
+    QWidget::setTabOrder(m_profilesButton, m_apply);
     // The tabs are drawn as push buttons, the selected one pressed in. Greyed out, they all lie on the button
     // face, the selected one keeping its dark border, with the palette's greyed-out text, which stays readable
     // there; frame colours (mid, dark) as text, or as the face behind it, would not on every palette.
@@ -200,6 +223,7 @@ void CUpdaterDlg::EnableDeviceControls(bool enabled) {
     m_tabs->setEnabled(enabled);
     m_factoryReset->setEnabled(enabled);
     m_apply->setEnabled(enabled);
+    m_profilesButton->setEnabled(enabled);
     m_advancedSensorPage->EnableControls(enabled);
     m_buttonsPage->SlamclickBox()->setEnabled(enabled);
     m_buttonsPage->AcknowledgeBox()->setEnabled(enabled);

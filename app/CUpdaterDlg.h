@@ -13,6 +13,7 @@ class CMouseSet;
 struct MouseLoad;
 class CSensorDlg;
 class CSupportDlg;
+class ProfilesMenu;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -47,6 +48,7 @@ public:
     CSupportDlg* AdvancedSensorPage() const { return m_advancedSensorPage; }
     CDlgDeb* ButtonsPage() const { return m_buttonsPage; }
     CMouseSet* ButtonMappingPage() const { return m_buttonMappingPage; }
+    ProfilesMenu* Profiles() const { return m_profiles; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -72,6 +74,8 @@ private:
     QLabel* m_softwareVersion = nullptr;
     QPushButton* m_factoryReset = nullptr;
     QPushButton* m_apply = nullptr;
+    QPushButton* m_profilesButton = nullptr;
+    ProfilesMenu* m_profiles = nullptr;
     // Brings the listener's events over to this window's thread.
     DeviceEventRelay* m_events = nullptr;
 };

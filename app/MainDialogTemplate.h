@@ -13,9 +13,10 @@ constexpr int kSoftwareVersion = 1029;
 constexpr int kFactoryReset = 1039;
 constexpr int kTabs = 1060;
 constexpr int kApply = 1043;
+constexpr int kProfiles = 1200;
 } // namespace MainDialogIds
 
-inline constexpr std::array<DialogControl, 8> kMainDialogControls{{
+inline constexpr std::array<DialogControl, 9> kMainDialogControls{{
     Dlg::GroupBox("Info", {13, 7, 419, 69}),
     Dlg::StaticText(MainDialogIds::kFirmwareCaption, "Firmware Version :", {22, 25, 62, 12}),
     Dlg::StaticText(MainDialogIds::kFirmwareVersion, "", {87, 26, 42, 12}),
@@ -24,6 +25,8 @@ inline constexpr std::array<DialogControl, 8> kMainDialogControls{{
     Dlg::PushButton(MainDialogIds::kFactoryReset, "Factory Reset", {368, 53, 54, 14}),
     Dlg::TabControl(MainDialogIds::kTabs, {12, 88, 420, 308}),
     Dlg::PushButton(MainDialogIds::kApply, "APPLY", {372, 410, 50, 14}),
+    // Beyond the mouse's own tool: the named setups kept on this computer, in the free strip left of "APPLY".
+    Dlg::PushButton(MainDialogIds::kProfiles, "Profiles", {13, 410, 60, 14}),
 }};
 
 // The window on one line, its tables on the next (clang-format would give each field a line of its own).

@@ -96,6 +96,7 @@ const char* SurfaceName(Surface surface) {
 bool Interactive(QAccessible::Role role) {
     switch (role) {
     case QAccessible::PushButton:
+    case QAccessible::ButtonMenu:
     case QAccessible::CheckBox:
     case QAccessible::RadioButton:
     case QAccessible::ComboBox:
@@ -140,6 +141,7 @@ std::vector<ControlCase> ExpectedControls() {
     std::vector<ControlCase> cases{
         {Surface::Main, MainDialogIds::kFactoryReset, R::PushButton, "Factory Reset"},
         {Surface::Main, MainDialogIds::kApply, R::PushButton, "APPLY"},
+        {Surface::Main, MainDialogIds::kProfiles, R::ButtonMenu, "Profiles"},
 
         {Surface::Basic, BasicPageIds::kPollingRate, R::ComboBox, "Polling Rate"},
         {Surface::Basic, BasicPageIds::kAngleSnapping, R::CheckBox, "Angle Snapping"},
@@ -703,7 +705,7 @@ TEST_F(AccessibilityTest, TabFollowsEachPagesTableAndTheFocusIsAlwaysVisible) {
             EXPECT_EQ(visited, expected);
         }
 
-        // Around the window: "Factory Reset", the tabs, the shown page, then "APPLY" below it.
+        // Around the window: "Factory Reset", the tabs, the shown page, then "Profiles" and "APPLY" below it.
         g_workSettings.lodCode = g_workSettings.lodCode == 1 ? 2 : 1;
         CheckForChanges();
         ASSERT_TRUE(Apply()->isEnabled());
@@ -717,10 +719,11 @@ TEST_F(AccessibilityTest, TabFollowsEachPagesTableAndTheFocusIsAlwaysVisible) {
                 break;
             round.push_back(QApplication::focusWidget());
         }
-        ASSERT_GE(round.size(), 4u);
+        ASSERT_GE(round.size(), 5u);
         EXPECT_NE(qobject_cast<QTabBar*>(round[1]), nullptr);
         EXPECT_TRUE(Page(0)->isAncestorOf(round[2]));
-        EXPECT_TRUE(Page(0)->isAncestorOf(round[round.size() - 2]));
+        EXPECT_TRUE(Page(0)->isAncestorOf(round[round.size() - 3]));
+        EXPECT_EQ(round[round.size() - 2], FindControl<QPushButton>(dialog.get(), MainDialogIds::kProfiles));
         EXPECT_EQ(round.back(), Apply());
     }
 }
