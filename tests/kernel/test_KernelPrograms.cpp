@@ -48,6 +48,8 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_RUNTIME_DIR", m_scratch.path());
+        // Profiles go to the scratch folder, never to the user's own.
+        env.insert("XDG_CONFIG_HOME", m_scratch.path());
         // A sanitizer's finding must not pass for the programs' own exit code 1.
         for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
             const QString options = env.value(name);
@@ -160,6 +162,33 @@ TEST_F(KernelPrograms, VexilctlInfoShowSetBackupResetRestore) {
     ASSERT_EQ(restore.exitCode, 0) << restore.err.toStdString();
     EXPECT_EQ(Decoded(Firmware().Memory()).pollingRateCode, 16);
     EXPECT_EQ(Decoded(Firmware().Memory()).lodCode, 6);
+}
+
+// A profile saved from the mouse and used again goes through hidraw like set; used once more, it writes nothing.
+TEST_F(KernelPrograms, VexilctlProfileUseWritesOnceThroughHidraw) {
+    MouseSettings game = Defaults();
+    game.pollingRateCode = 8; // 1000 Hz
+    game.cpiStage[1] = {1, 400, 800};
+    Firmware().SetMemory(ImageOf(game));
+    const ProgramRun save = Vexilctl({"profile", "save", "Game"});
+    ASSERT_EQ(save.exitCode, 0) << save.err.toStdString();
+    ASSERT_EQ(Vexilctl({"set", "pollingRate=8000", "cpi2=1600"}).exitCode, 0);
+    const int writes = CommandsReceived(kCmdWriteConfiguration);
+
+    const ProgramRun use = Vexilctl({"profile", "use", "Game"});
+    ASSERT_EQ(use.exitCode, 0) << use.err.toStdString();
+    EXPECT_TRUE(use.out.contains("Polling rate: 8000Hz -> 1000Hz\n")) << use.out.toStdString();
+    EXPECT_TRUE(use.out.contains("CPI stage 2: 1600 -> 400x800\n")) << use.out.toStdString();
+    EXPECT_EQ(CommandsReceived(kCmdWriteConfiguration), writes + 1);
+    EXPECT_EQ(Decoded(Firmware().Memory()).pollingRateCode, 8);
+    EXPECT_EQ(Decoded(Firmware().Memory()).cpiStage[1], (CpiStage{1, 400, 800}));
+
+    const ProgramRun again = Vexilctl({"profile", "use", "Game"});
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_TRUE(again.out.startsWith("Nothing to write")) << again.out.toStdString();
+    EXPECT_EQ(CommandsReceived(kCmdWriteConfiguration), writes + 1);
+    const ProgramRun list = Vexilctl({"profile", "list"});
+    EXPECT_EQ(list.out, QStringLiteral("* Game\n"));
 }
 
 TEST_F(KernelPrograms, VexilctlDoctorChecksTheEmulatedNodes) {
