@@ -55,6 +55,30 @@ if(VEXIL_MAN_PAGES)
     install(FILES ${VEXIL_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
+# vexilctl's bash completion, named after the command as bash-completion loads it on first use, where
+# bash-completion looks for it: the directory its pkg-config file names, taken relative to its prefix so that
+# it follows the install prefix (share/bash-completion/completions under /usr and /usr/local alike).
+if(TARGET vexilctl)
+    if(NOT DEFINED CACHE{VEXIL_BASH_COMPLETION_DIR})
+        find_package(PkgConfig QUIET)
+        set(_completions "")
+        set(_completions_prefix "")
+        if(PKG_CONFIG_FOUND)
+            pkg_get_variable(_completions bash-completion completionsdir)
+            pkg_get_variable(_completions_prefix bash-completion prefix)
+        endif()
+        if(_completions AND _completions_prefix AND _completions MATCHES "^${_completions_prefix}/(.+)$")
+            set(_completions ${CMAKE_MATCH_1})
+        elseif(NOT _completions)
+            set(_completions "${CMAKE_INSTALL_DATADIR}/bash-completion/completions")
+        endif()
+        set(VEXIL_BASH_COMPLETION_DIR "${_completions}" CACHE STRING
+            "Directory vexilctl's bash completion is installed into (relative: under the install prefix)")
+    endif()
+    install(FILES ${CMAKE_SOURCE_DIR}/res/vexilctl.bash-completion DESTINATION ${VEXIL_BASH_COMPLETION_DIR}
+            RENAME vexilctl)
+endif()
+
 install(FILES ${CMAKE_BINARY_DIR}/70-vexil8k.rules DESTINATION ${VEXIL_UDEV_RULES_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/res/${VEXIL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/${VEXIL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -113,10 +113,19 @@ done
 for p in "${installed_programs[@]}"; do
     expected+=("/usr/bin/$p" "/usr/share/man/man1/$p.1.gz")
 done
+# vexilctl's bash completion, where bash-completion looks for the command's completion.
+completions_dir=$(pkg-config --variable=completionsdir bash-completion 2>/dev/null || true)
+completions_dir=${completions_dir:-/usr/share/bash-completion/completions}
+[[ -e "$usr/bin/vexilctl" ]] && expected+=("$completions_dir/vexilctl")
 (cd "$stage" && find . -type f -o -type l | sed 's/^\.//' | sort) >"$work/installed.txt"
 printf '%s\n' "${expected[@]}" | sort >"$work/expected.txt"
 check "installed files are exactly the expected ones" diff -u "$work/expected.txt" "$work/installed.txt"
 check "vexil-config is installed" test -x "$usr/bin/vexil-config"
+if [[ -e "$usr/bin/vexilctl" ]]; then
+    check "the installed bash completion completes vexilctl's commands" bash --norc -c \
+        'source "$1" && COMP_WORDS=(vexilctl pro) && COMP_CWORD=1 && _vexilctl && [[ "${COMPREPLY[*]}" == profile ]]' \
+        _ "$stage$completions_dir/vexilctl"
+fi
 
 check "installed vexil-config runs and reports version $version" \
     bash -c '[[ "$("$1" --version)" == "vexil-config $2" ]]' _ "$usr/bin/vexil-config" "$version"
