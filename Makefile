@@ -78,6 +78,7 @@ bench: build
 	bash bench/idle.sh
 	./build/release/bench/listener_idle 10
 	./build/release/bench/motion_reader_cpu 10
+	bash bench/profile_list.sh
 
 clean:
 	rm -rf build
