@@ -14,6 +14,7 @@
 #include "tests/app/WindowFixture.h"
 #include "tests/support/MenuSearch.h"
 #include "tests/support/ProfileFolder.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/SettingsImages.h"
 #include "tests/support/TextContrast.h"
 
@@ -261,12 +262,15 @@ TEST_F(ProfilesMenuTest, ExportImportRenameAndDelete) {
 }
 
 TEST_F(ProfilesMenuTest, GreyedOutWhileNoMouseIsThere) {
+    mouse.Unplug();
     Open();
+    EXPECT_FALSE(Button()->isEnabled());
+    mouse.PlugIn();
+    ASSERT_TRUE(PumpUntil([&] { return Tabs()->isEnabled(); }));
     EXPECT_TRUE(Button()->isEnabled());
     mouse.Unplug();
-    QTRY_VERIFY_WITH_TIMEOUT(!Button()->isEnabled(), 5000);
-    mouse.PlugIn();
-    QTRY_VERIFY_WITH_TIMEOUT(Button()->isEnabled(), 5000);
+    ASSERT_TRUE(PumpUntil([&] { return !Tabs()->isEnabled(); }));
+    EXPECT_FALSE(Button()->isEnabled());
 }
 
 // The menu's items read at 4.5:1 on the light palette and on a dark one, the greyed-out ones too.
