@@ -26,6 +26,11 @@ QString Tr(const char* text) {
 
 StoredProfile ReadProfile(const QString& name, const QString& path) {
     StoredProfile profile{.name = name, .path = path, .backup = std::nullopt, .problem = QString()};
+    // A pipe or a device under a profile's name would hold the reader up forever, or never end.
+    if (!QFileInfo(path).isFile()) {
+        profile.problem = Tr("it is not a regular file");
+        return profile;
+    }
     const BackupRead read = ReadBackupFile(path, kVexilProductId);
     profile.backup = read.backup;
     profile.problem = read.problem;
@@ -56,7 +61,7 @@ QString ProfileStore::PathOf(const QString& name) const {
 std::vector<StoredProfile> ProfileStore::List() const {
     std::vector<StoredProfile> profiles;
     const QDir folder(m_folder);
-    for (const QString& fileName : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)) {
+    for (const QString& fileName : folder.entryList(QDir::Files | QDir::Hidden, QDir::NoSort)) {
         if (const std::optional<QString> name = ProfileNames::FromFileName(fileName))
             profiles.push_back(ReadProfile(*name, folder.filePath(fileName)));
     }

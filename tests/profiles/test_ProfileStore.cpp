@@ -18,7 +18,13 @@
 #include <functional>
 #include <set>
 
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -273,6 +279,29 @@ TEST_F(ProfileStoreTest, DamagedFilesAreListedWithTheReasonAndNeverApplicable) {
         EXPECT_TRUE(listed[0].problem.contains(QLatin1String(c.problemPart))) << listed[0].problem.toStdString();
         EXPECT_TRUE(store.Find(QStringLiteral("p"))->Damaged());
     }
+}
+
+// A pipe under a profile's name is no profile to read: reading it would wait for a writer that never comes.
+TEST_F(ProfileStoreTest, APipeInTheFolderHoldsNothingUp) {
+    ASSERT_EQ(store.Save(QStringLiteral("sound"), Sample(), false, nullptr), SaveOutcome::kSaved);
+    const QByteArray pipe = QFile::encodeName(store.PathOf(QStringLiteral("pipe")));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    auto listed = std::async(std::launch::async, [this] {
+        QStringList names;
+        for (const StoredProfile& profile : store.List())
+            names << profile.name;
+        const std::optional<StoredProfile> found = store.Find(QStringLiteral("pipe"));
+        return std::make_pair(names, found && found->Damaged());
+    });
+    if (listed.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the store waits on the pipe";
+        // A writer that comes and goes lets the reader see the end of the pipe.
+        for (int i = 0; i < 2; ++i)
+            ::close(::open(pipe.constData(), O_WRONLY));
+    }
+    const auto [names, damaged] = listed.get();
+    EXPECT_EQ(names, QStringList{QStringLiteral("sound")});
+    EXPECT_TRUE(damaged);
 }
 
 // A file can grow no further than this many bytes: the write fails part way, as on a full disk.
