@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -319,6 +320,26 @@ TEST_F(ProfilesMenuTest, MenuReadsOnALightAndADarkPalette) {
             }
             EXPECT_EQ(measured, 7); // two profiles, save, import and the three submenus
             Menu()->hide();
+
+            // The name dialog of "Save as profile..." as the user meets it.
+            bool asked = false;
+            DialogAnswers answers([&](QDialog& nameDialog) {
+                asked = true;
+                nameDialog.show();
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(&nameDialog));
+                const QImage shot = nameDialog.grab().toImage();
+                if (const QString shots = qEnvironmentVariable("VEXIL_SHOTS_DIR"); !shots.isEmpty())
+                    shot.save(QDir(shots).filePath(dark ? QStringLiteral("profiles-save-as-dark.png")
+                                                        : QStringLiteral("profiles-save-as-light.png")));
+                for (QLabel* label : nameDialog.findChildren<QLabel*>()) {
+                    const QRect area(label->mapTo(&nameDialog, QPoint(0, 0)), label->size());
+                    EXPECT_GE(TextContrast::Measured(shot, area).ratio, kMinimumTextContrast)
+                        << label->text().toStdString();
+                }
+                return static_cast<int>(QDialog::Rejected);
+            });
+            Choose(ProfilesMenu::kSaveAs);
+            EXPECT_TRUE(asked);
         }
     }
     QApplication::setPalette(light);
