@@ -62,20 +62,8 @@ CUpdaterDlg::CUpdaterDlg(QWidget* parent) : QDialog(parent) {
     // The profiles' menu reads its folder only when it opens; a chosen profile goes on the pages, not out.
     m_profilesButton = FindControl<QPushButton>(this, MainDialogIds::kProfiles);
     m_profilesButton->setText(tr("Profiles"));
-    m_profiles = new ProfilesMenu(m_profilesButton, {.shown =
-                                                         [this] {
-                                                             MouseSettings shown = g_workSettings;
-                                                             m_advancedSensorPage->StoreToSettings(shown);
-                                                             m_basicPage->StoreToSettings(shown);
-                                                             m_buttonsPage->StoreToSettings(shown);
-                                                             return shown;
-                                                         },
-                                                     .load =
-                                                         [this](const MouseSettings& settings) {
-                                                             g_workSettings = settings;
-                                                             LoadPages();
-                                                             CheckForChanges();
-                                                         },
+    m_profiles = new ProfilesMenu(m_profilesButton, {.shown = [this] { return ShownSettings(); },
+                                                     .load = [this](const MouseSettings& s) { LoadUnapplied(s); },
                                                      .firmware =
                                                          [this] {
                                                              return m_firmwareVersion->text();
@@ -217,6 +205,20 @@ void CUpdaterDlg::LoadPages() {
     m_basicPage->LoadFromSettings();
     m_buttonsPage->LoadFromSettings();
     m_buttonMappingPage->LoadFromSettings();
+}
+
+MouseSettings CUpdaterDlg::ShownSettings() {
+    MouseSettings shown = g_workSettings;
+    m_advancedSensorPage->StoreToSettings(shown);
+    m_basicPage->StoreToSettings(shown);
+    m_buttonsPage->StoreToSettings(shown);
+    return shown;
+}
+
+void CUpdaterDlg::LoadUnapplied(const MouseSettings& settings) {
+    g_workSettings = settings;
+    LoadPages();
+    CheckForChanges();
 }
 
 void CUpdaterDlg::EnableDeviceControls(bool enabled) {

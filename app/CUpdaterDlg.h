@@ -13,6 +13,7 @@ class CMouseSet;
 struct MouseLoad;
 class CSensorDlg;
 class CSupportDlg;
+struct MouseSettings;
 class ProfilesMenu;
 class QLabel;
 class QPushButton;
@@ -58,6 +59,10 @@ private:
     // The firmware label and the pages from what a load brought back; what it did not bring stays shown.
     void ShowLoaded(const MouseLoad& load);
     void LoadPages();
+    // What the pages show, edits not applied yet included: what "APPLY" would store.
+    MouseSettings ShownSettings();
+    // A record on the pages as changes not applied yet ("APPLY" lights when it differs from the mouse).
+    void LoadUnapplied(const MouseSettings& settings);
     void OnDeviceArrival();
     void OnDeviceRemoval();
     // (Re)starts the listener with events posted to this window.
