@@ -119,7 +119,7 @@ bool ParseAction(const SetKey& key, const QString& text, SetValue& value, QStrin
         if (ParseKeyAssignment(trimmed.mid(keyPrefix.size()), value.action))
             return true;
         *problem = QStringLiteral("%1: '%2' names no key; key: takes [ctrl+][shift+][win+][alt+] and a key name "
-                                  "such as A, F5, Space, Page Up, Left Shift or Volume Up")
+                                  "such as A, F5, Space, Page-Up, Left-Shift or Volume-Up")
                        .arg(KeyName(key), trimmed.mid(keyPrefix.size()));
         return false;
     }

@@ -110,7 +110,15 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {"button.wheelUp: FIXED CPI is not offered for the wheel", kActions}},
         ParseCase{"FixedCpiNeedsNumbers", {"button.back=fixed-cpi:lots"}, false, {"fixed-cpi takes X or XxY"}},
-        ParseCase{"KeyNameUnknown", {"button.back=key:ctrl+nosuchkey"}, false, {"'ctrl+nosuchkey' names no key"}},
+        ParseCase{"KeyNameUnknown",
+                  {"button.back=key:ctrl+nosuchkey"},
+                  false,
+                  {"'ctrl+nosuchkey' names no key", "Page-Up, Left-Shift or Volume-Up"}},
+        // The names the message suggests, as it spells them.
+        ParseCase{"DashedKeyNames",
+                  {"button.back=key:ctrl+Page-Up", "button.forward=key:Left-Shift", "button.middle=key:Volume-Up"},
+                  true,
+                  {}},
         // No keyboard reports these to the key dialog; as keys they would store the usages of other keys.
         ParseCase{"MouseButtonIsNoKey", {"button.back=key:Middle Button"}, false, {"'Middle Button' names no key"}},
         ParseCase{"FnIsNoKey", {"button.back=key:shift+fn"}, false, {"'shift+fn' names no key"}},
