@@ -130,6 +130,8 @@ TEST_F(ProfilesMenuTest, AChosenProfileGoesOnThePagesAndOnlyApplyWritesIt) {
     Open();
     const ConfigImage held = mouse.Memory();
     const int writes = mouse.WriteCommandsReceived();
+    // Nothing is read at start-up: the menu is built as it opens.
+    EXPECT_TRUE(Menu()->actions().isEmpty());
 
     OpenMenu();
     QAction* item = FindCommand(Menu(), ProfilesMenu::kFirstProfile);
@@ -143,9 +145,14 @@ TEST_F(ProfilesMenuTest, AChosenProfileGoesOnThePagesAndOnlyApplyWritesIt) {
     EXPECT_TRUE(Apply()->isEnabled());
     EXPECT_EQ(mouse.WriteCommandsReceived(), writes);
     EXPECT_EQ(mouse.Memory(), held);
-    // What the pages show now is the profile: its item is ticked.
+    // What the pages show now is the profile: its item is ticked. The folder is read again each time: a profile
+    // saved meanwhile from the command line is there.
+    ASSERT_EQ(ProfileStore().Save(QStringLiteral("Later"), BackupOf(Factory()), false, nullptr), SaveOutcome::kSaved);
     OpenMenu();
     EXPECT_TRUE(FindCommand(Menu(), ProfilesMenu::kFirstProfile)->isChecked());
+    ASSERT_NE(FindCommand(Menu(), ProfilesMenu::kFirstProfile + 1), nullptr);
+    EXPECT_EQ(FindCommand(Menu(), ProfilesMenu::kFirstProfile + 1)->text(), QStringLiteral("Later"));
+    EXPECT_FALSE(FindCommand(Menu(), ProfilesMenu::kFirstProfile + 1)->isChecked());
 
     QTest::mouseClick(Apply(), Qt::LeftButton);
     EXPECT_EQ(mouse.WriteCommandsReceived(), writes + 1);
