@@ -1,6 +1,7 @@
 #include "app/CUpdaterApp.h"
 
 #include "app/CUpdaterDlg.h"
+#include "app/EarlyMouseLoad.h"
 #include "app/SimulatedMouseWindow.h"
 #include "app/TerminationSignals.h"
 #include "controls/ReadablePalette.h"
@@ -114,6 +115,11 @@ int CUpdaterApp::InitInstance() {
         return kUsageExitCode;
     }
 
+    // The mouse is ours now (one copy, its backend chosen): its conversation runs on while Qt starts and the
+    // window is built, and the window takes the answers over. Goes before the window's end, and so before
+    // the environment whose backend it uses.
+    EarlyMouseLoad earlyLoad;
+
     m_application = std::make_unique<QApplication>(m_argc, m_argv);
     QApplication::setApplicationName(QStringLiteral("vexil-config"));
     // Lets Wayland desktops match the window to its desktop entry and icon.
@@ -124,6 +130,7 @@ int CUpdaterApp::InitInstance() {
         // Before the first window: every window, menu and message box then draws with it.
         const ReadablePalette readablePalette;
         CUpdaterDlg dialog;
+        dialog.SetEarlyLoad(&earlyLoad);
         dialog.OnInitDialog();
         QApplication::setWindowIcon(dialog.windowIcon());
         ExitWhenShownIfAsked(dialog);

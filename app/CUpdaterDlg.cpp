@@ -1,5 +1,6 @@
 #include "app/CUpdaterDlg.h"
 
+#include "app/EarlyMouseLoad.h"
 #include "app/MainDialogTemplate.h"
 #include "app/ProfilesMenu.h"
 #include "controls/BusyCursor.h"
@@ -32,6 +33,7 @@
 #include <QWindow>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -83,9 +85,10 @@ QString SoftwareVersionText() {
     return QStringLiteral("V%1.%2%3").arg(kVexilVersionMajor).arg(kVexilVersionMinor).arg(kVexilVersionPatch);
 }
 
-bool RegisterForDeviceNotifications(CUpdaterDlg* window) {
-    return CurrentHotplugSource().Watch(
-        window, [window](unsigned event, const QString& path) { window->OnDeviceChange(event, path); });
+bool RegisterForDeviceNotifications(CUpdaterDlg* window, std::unique_ptr<HotplugHearing> hearing) {
+    return CurrentHotplugSource().WatchFrom(std::move(hearing), window, [window](unsigned event, const QString& path) {
+        window->OnDeviceChange(event, path);
+    });
 }
 
 bool CUpdaterDlg::OnInitDialog() {
@@ -93,8 +96,10 @@ bool CUpdaterDlg::OnInitDialog() {
     m_icon = QIcon(QStringLiteral(":/vexil.png"));
     setWindowIcon(m_icon);
     const QString title = QString::fromUtf8(kMainDialogTemplate.caption);
-    // Without notifications the tool still works; it just does not see the mouse come and go.
-    if (!RegisterForDeviceNotifications(this))
+    EarlyMouseLoad* const early = std::exchange(m_earlyLoad, nullptr);
+    // Without notifications the tool still works; it just does not see the mouse come and go. A load begun
+    // before the window was heard from its first report on: what came and went meanwhile follows below.
+    if (!RegisterForDeviceNotifications(this, early != nullptr ? early->TakeHearing() : nullptr))
         ShowMessageBox(this, QStringLiteral("RegisterDeviceNotification Failed!"), title, QMessageBox::Ok);
     setWindowTitle(title);
     BuildPages();
@@ -103,7 +108,10 @@ bool CUpdaterDlg::OnInitDialog() {
     ApplyDefaults(g_deviceSettings);
 
     BusyCursor busy;
-    const MouseLoad load = LoadFromMouse(1, 0);
+    // A load begun before the window has spent the mouse's waits while the pages were built; the reports,
+    // their order and their waits are the same either way.
+    const MouseLoad load = early != nullptr ? early->Take() : FetchFromMouse(1, 0);
+    TakeLoadedConfiguration(load);
     EnableDeviceControls(load.firmwareVersion.has_value());
     ShowLoaded(load);
     StartListening();

@@ -6,8 +6,11 @@
 #include <QIcon>
 
 #include <cstdint>
+#include <memory>
 
 class CDlgDeb;
+class EarlyMouseLoad;
+class HotplugHearing;
 class DeviceEventRelay;
 class CMouseSet;
 struct MouseLoad;
@@ -29,6 +32,9 @@ public:
 
     // The opening sequence: pages, defaults, then whatever the mouse says about itself.
     bool OnInitDialog();
+    // Lets OnInitDialog take the mouse's answers (and what the hotplug source heard) from a load begun
+    // before the window, instead of asking the mouse itself. Not owned; used up by OnInitDialog.
+    void SetEarlyLoad(EarlyMouseLoad* early) { m_earlyLoad = early; }
     void BuildPages();
     void EnableDeviceControls(bool enabled);
 
@@ -83,11 +89,13 @@ private:
     ProfilesMenu* m_profiles = nullptr;
     // Brings the listener's events over to this window's thread.
     DeviceEventRelay* m_events = nullptr;
+    EarlyMouseLoad* m_earlyLoad = nullptr;
 };
 
 // Has the window told about HID devices coming and going, from the hotplug source chosen at start-up,
-// for the life of the window. False when the source cannot watch.
-bool RegisterForDeviceNotifications(CUpdaterDlg* window);
+// for the life of the window, beginning with what `hearing` heard before (when given). False when the
+// source cannot watch.
+bool RegisterForDeviceNotifications(CUpdaterDlg* window, std::unique_ptr<HotplugHearing> hearing = nullptr);
 
 // The "Software Version" label's text, derived from the project version.
 QString SoftwareVersionText();

@@ -48,6 +48,9 @@ std::string FormatFirmwareVersion(uint16_t version);
 
 // 1: image stored in g_configImage and decoded into g_workSettings; 2 any failure (nothing touched).
 int ReadConfiguration();
+// The same exchange, the image only into `image`: no record and no global is touched, so it may run on a
+// thread of its own while the window is being built. 2 any failure (`image` untouched).
+int ReadConfigurationImage(ConfigImage& image);
 // 2 the request was not sent; 0 the status could not be read; otherwise the mouse's status byte
 // (1 = accepted). waitMs is the pause between sending and reading the status.
 int WriteConfiguration(const MouseSettings& settings, uint16_t waitMs);

@@ -11,7 +11,7 @@ namespace {
 constexpr uint32_t kReadConfigurationWaitMs = 80;
 } // namespace
 
-int ReadConfiguration() {
+int ReadConfigurationImage(ConfigImage& image) {
     CCriticalSectionAutoLock lock(&g_deviceLock);
     CommandReport request{};
     request[0] = kCommandReportId;
@@ -24,7 +24,16 @@ int ReadConfiguration() {
     reply[0] = kDataReportId;
     if (!GetFeatureReport(reply.data(), reply.size()) || reply[1] != kStatusDone)
         return kResultNotSent;
-    std::copy_n(reply.begin() + kReportPayloadOffset, g_configImage.size(), g_configImage.begin());
+    std::copy_n(reply.begin() + kReportPayloadOffset, image.size(), image.begin());
+    return kResultOk;
+}
+
+int ReadConfiguration() {
+    ConfigImage image{};
+    const int result = ReadConfigurationImage(image);
+    if (result != kResultOk)
+        return result;
+    g_configImage = image;
     DecodeConfigImage(g_configImage, g_workSettings);
     return kResultOk;
 }

@@ -21,17 +21,29 @@ bool Ask(int tries, uint32_t waitAfterFailedTryMs, const std::function<bool()>& 
 
 } // namespace
 
-MouseLoad LoadFromMouse(int tries, uint32_t waitAfterFailedTryMs) {
+MouseLoad FetchFromMouse(int tries, uint32_t waitAfterFailedTryMs) {
     MouseLoad load;
     OpenConfigInterface(kVexilProductId);
     DeviceInfo info;
     if (Ask(tries, waitAfterFailedTryMs, [&info] { return GetDeviceInfo(info) == kResultOk; }))
         load.firmwareVersion = info.FirmwareVersion();
-    if (Ask(tries, waitAfterFailedTryMs, [] { return ReadConfiguration() == kResultOk; })) {
-        // What we believe the mouse holds is what it just said, not what it held before it went away (or
-        // the defaults, when the tool started without it).
-        DecodeConfigImage(g_configImage, g_deviceSettings);
+    if (Ask(tries, waitAfterFailedTryMs, [&load] { return ReadConfigurationImage(load.image) == kResultOk; }))
         load.configurationRead = true;
-    }
+    return load;
+}
+
+void TakeLoadedConfiguration(const MouseLoad& load) {
+    if (!load.configurationRead)
+        return;
+    g_configImage = load.image;
+    DecodeConfigImage(g_configImage, g_workSettings);
+    // What we believe the mouse holds is what it just said, not what it held before it went away (or the
+    // defaults, when the tool started without it).
+    DecodeConfigImage(g_configImage, g_deviceSettings);
+}
+
+MouseLoad LoadFromMouse(int tries, uint32_t waitAfterFailedTryMs) {
+    const MouseLoad load = FetchFromMouse(tries, waitAfterFailedTryMs);
+    TakeLoadedConfiguration(load);
     return load;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/MouseSettings.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -7,8 +9,11 @@
 struct MouseLoad {
     // Set when the mouse answered the device information request.
     std::optional<uint16_t> firmwareVersion;
-    // The configuration was read: g_configImage and both g_workSettings and g_deviceSettings hold it.
+    // The configuration was read. After LoadFromMouse (or TakeLoadedConfiguration) g_configImage and both
+    // g_workSettings and g_deviceSettings hold it; until then only `image` does.
     bool configurationRead = false;
+    // The configuration image as read; meaningful only when configurationRead.
+    ConfigImage image{};
 };
 
 // Opens the configuration interface, asks for the device information, then reads the configuration: each
@@ -16,3 +21,12 @@ struct MouseLoad {
 // 0). The configuration is read whether or not the information came. A failed open needs no check of its
 // own: the questions fail without an interface.
 MouseLoad LoadFromMouse(int tries, uint32_t waitAfterFailedTryMs);
+
+// LoadFromMouse's exchange with the mouse alone: the same reports, waits and tries, but the image stays in
+// the load and no record is touched. Only the link (its handle, deviceOpen) changes, so the exchange may run
+// on a thread of its own while nothing else uses the link.
+MouseLoad FetchFromMouse(int tries, uint32_t waitAfterFailedTryMs);
+
+// The rest of LoadFromMouse: a configuration the load read goes into g_configImage and both records.
+// Nothing happens when it was not read.
+void TakeLoadedConfiguration(const MouseLoad& load);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class SimulatedMouse;
 
@@ -13,6 +14,12 @@ class SimulatedMouse;
 // The two notifications the tool acts on, with the values the original platform gives them.
 constexpr unsigned kDeviceArrival = 0x8000;
 constexpr unsigned kDeviceRemoveComplete = 0x8004;
+
+// What a source has heard since Listen, kept for the watch that takes it over.
+class HotplugHearing {
+public:
+    virtual ~HotplugHearing() = default;
+};
 
 class HotplugSource {
 public:
@@ -24,12 +31,29 @@ public:
     // lives (the watch is a child of context). False, with a reason in *error when given, when it cannot
     // watch; nothing is delivered then.
     virtual bool Watch(QObject* context, Handler handler, QString* error = nullptr) = 0;
+
+    // Starts hearing arrivals and removals now, before there is an event loop or anything to watch with
+    // (no Qt is needed), so that a start-up can talk to the mouse before its window exists and still learn
+    // of the mouse going or coming meanwhile. nullptr when this source cannot hear early; a watch then
+    // starts from nothing.
+    virtual std::unique_ptr<HotplugHearing> Listen() { return nullptr; }
+    // Watch, taking over what `hearing` (from this source's Listen, or nullptr) has heard: those arrivals
+    // and removals reach the handler first, in their order, then the ones after. Without a hearing, or
+    // for a source that cannot hear early, the same as Watch.
+    virtual bool WatchFrom(std::unique_ptr<HotplugHearing> /*hearing*/, QObject* context, Handler handler,
+                           QString* error = nullptr) {
+        return Watch(context, std::move(handler), error);
+    }
 };
 
 // hidraw nodes as udev announces them, after its rules have run.
 class UdevHotplugSource final : public HotplugSource {
 public:
     bool Watch(QObject* context, Handler handler, QString* error = nullptr) override;
+    // The udev monitor's socket keeps what comes until the watch reads it.
+    std::unique_ptr<HotplugHearing> Listen() override;
+    bool WatchFrom(std::unique_ptr<HotplugHearing> hearing, QObject* context, Handler handler,
+                   QString* error = nullptr) override;
 };
 
 // The simulated mouse's Unplug and PlugIn. The notifications are queued, as udev's arrive from outside,
@@ -38,6 +62,9 @@ class SimulatedHotplugSource final : public HotplugSource {
 public:
     explicit SimulatedHotplugSource(SimulatedMouse& mouse) : m_mouse(mouse) {}
     bool Watch(QObject* context, Handler handler, QString* error = nullptr) override;
+    std::unique_ptr<HotplugHearing> Listen() override;
+    bool WatchFrom(std::unique_ptr<HotplugHearing> hearing, QObject* context, Handler handler,
+                   QString* error = nullptr) override;
 
 private:
     SimulatedMouse& m_mouse;
