@@ -107,6 +107,10 @@ bool CUpdaterDlg::OnInitDialog() {
     ApplyDefaults(g_workSettings);
     ApplyDefaults(g_deviceSettings);
 
+    // While the mouse is still answering, the window's thread would only wait: let it lay the window out and
+    // draw it once off-screen, so that styles and fonts are loaded by the time it is shown.
+    if (early != nullptr)
+        (void)grab();
     BusyCursor busy;
     // A load begun before the window has spent the mouse's waits while the pages were built; the reports,
     // their order and their waits are the same either way.
