@@ -4,6 +4,7 @@
 #include "tests/kernel/KernelFixture.h"
 
 #include "app/CUpdaterDlg.h"
+#include "app/EarlyMouseLoad.h"
 #include "controls/DialogBuilder.h"
 #include "device/Commands.h"
 #include "device/EventListener.h"
@@ -190,6 +191,72 @@ TEST_F(KernelWindow, StartedWithoutTheMouseLoadsItWhenPluggedIn) {
     ASSERT_TRUE(PumpUntil([&] { return Mouse().Opens(Mouse().EventNode().devNode) > 0; }));
     Firmware().PressPollingButton(); // 500 Hz -> 1000 Hz
     ASSERT_TRUE(PumpUntil([&] { return Polling()->currentText() == QStringLiteral("1000Hz"); }));
+}
+
+// The program's start-up on the real stack: hidapi opens and asks the mouse on a thread of its own before
+// the window exists, while udev's monitor already listens; the window takes over both. A "remove" or an
+// "add" that came in between reaches the window once it watches.
+TEST_F(KernelWindow, AnEarlyLoadHandsOverWhatTheMouseSaidAndWhatUdevSaidMeanwhile) {
+    struct Case {
+        const char* name;
+        bool pluggedAtStart;
+        bool unplugDuringStart;
+        bool plugInDuringStart;
+    };
+    const Case cases[] = {
+        {"answersAndStays", true, false, false},
+        {"unplugged", true, true, false},
+        {"pluggedIn", false, false, true},
+    };
+    const MouseSettings atStart = Stored(7, 4, 2, 16);
+    const MouseSettings later = Stored(2, 4, 1, 8);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_dialog.reset();
+        DeviceTestSession::ForgetInterface();
+        ASSERT_TRUE(Mouse().PlugIn());
+        Firmware().SetMemory(ImageOf(atStart));
+        if (!c.pluggedAtStart)
+            Mouse().Unplug();
+        m_clock.ClearWaits();
+        {
+            EarlyMouseLoad early;
+            early.Wait();
+            if (c.unplugDuringStart)
+                Mouse().Unplug();
+            // Changed elsewhere while away, so that a reload shows.
+            if (c.unplugDuringStart || c.plugInDuringStart)
+                Firmware().SetMemory(ImageOf(later));
+            if (c.plugInDuringStart)
+                ASSERT_TRUE(Mouse().PlugIn());
+            m_dialog = std::make_unique<CUpdaterDlg>();
+            m_dialog->SetEarlyLoad(&early);
+            ASSERT_TRUE(m_dialog->OnInitDialog());
+        }
+        // First what the load found, with exactly the waits the window's own load has.
+        EXPECT_EQ(FirmwareLabel()->text().isEmpty(), !c.pluggedAtStart);
+        EXPECT_EQ(m_clock.Waits(), (std::vector<uint32_t>{50, 80}));
+        if (c.pluggedAtStart)
+            EXPECT_EQ(LiftOff()->currentIndex(), 7);
+        if (c.unplugDuringStart) {
+            EXPECT_TRUE(PumpUntil([&] { return !Tabs()->isEnabled(); }));
+            EXPECT_TRUE(FirmwareLabel()->text().isEmpty());
+            EXPECT_EQ(deviceOpen, 0);
+        } else if (c.plugInDuringStart) {
+            EXPECT_TRUE(PumpUntil([&] { return FirmwareLabel()->text() == QStringLiteral("V1.07"); }));
+            EXPECT_TRUE(Tabs()->isEnabled());
+            EXPECT_EQ(LiftOff()->currentIndex(), 2);
+            EXPECT_EQ(g_deviceSettings, Decoded(Firmware().Memory()));
+            EXPECT_TRUE(PumpUntil([&] { return Mouse().Opens(Mouse().EventNode().devNode) > 0; }));
+        } else {
+            // The listener reads the event node the load found.
+            EXPECT_TRUE(PumpUntil([&] { return Mouse().Opens(Mouse().EventNode().devNode) > 0; }));
+            EXPECT_EQ(g_deviceSettings, Decoded(ImageOf(atStart)));
+            Firmware().PressCpiButton();
+            EXPECT_TRUE(PumpUntil([&] { return CheckedStage() == 3; }));
+        }
+        EXPECT_FALSE(Apply()->isEnabled());
+    }
 }
 
 TEST_F(KernelWindow, AnotherProductOfTheVendorComingAndGoingIsIgnored) {
