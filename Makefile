@@ -75,6 +75,7 @@ check-install: package
 
 bench: build
 	bash bench/startup.sh
+	bash bench/vexilctl.sh
 	bash bench/idle.sh
 	./build/release/bench/listener_idle 10
 	./build/release/bench/motion_reader_cpu 10

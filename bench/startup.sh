@@ -12,9 +12,18 @@
 # Both programs print "shown <realtime microseconds>" once their window is painted and then quit. With no
 # display at hand the script runs itself again under a virtual X server. The results are information only:
 # a missed target is reported, never a failure.
+#
+# The tool's start-up cannot end before the mouse has answered: it waits 50 ms after the information
+# request and 80 ms after the read request (MOUSE_WAITS_MS), and the window shows what the mouse said. Those
+# waits run on a thread of their own while Qt starts and the window is built, so on a machine where Qt
+# starts in less time than that, the start-up is those waits plus starting the process and showing the
+# window, and its difference to the bare dialog is mostly the waits.
 set -euo pipefail
 
-readonly TARGET_DIFF_MS=150
+# Measured at 130 ms (medians of 14 runs, a 21 ms floor, a quiet machine); before the mouse was asked on a
+# thread of its own it was 150.
+readonly TARGET_DIFF_MS=135
+readonly MOUSE_WAITS_MS=130
 readonly TARGET_RSS_MIB=35
 readonly RUN_TIMEOUT_S=30
 
@@ -109,6 +118,9 @@ fi
 
 # --- measuring -----------------------------------------------------------------------------------------
 work=$(mktemp -d "${TMPDIR:-/tmp}/vexil-bench.XXXXXX")
+# A runtime directory of the benchmark's own: a copy of the tool open elsewhere holds the single-instance
+# lock in the user's, and the measured copy would end at once without a window.
+mkdir -m 700 "$work/runtime"
 
 now_us() {
     # Bash's own clock needs no fork, so the stamp is taken right before exec.
@@ -127,7 +139,7 @@ measure() {
     : >"$rss"
     (
         now_us >"$work/start"
-        exec env VEXIL_EXIT_WHEN_SHOWN=1 timeout "$RUN_TIMEOUT_S" /usr/bin/time -f %M -o "$rss" "$@"
+        exec env VEXIL_EXIT_WHEN_SHOWN=1 XDG_RUNTIME_DIR="$work/runtime" timeout "$RUN_TIMEOUT_S" /usr/bin/time -f %M -o "$rss" "$@"
     ) >"$out" 2>"$err" || true
     local start shown kib
     start=$(<"$work/start")
@@ -151,7 +163,8 @@ tool_cmd=("$tool")
 [[ "$(basename "$tool")" == vexil-config ]] && tool_cmd+=(--simulate)
 floor_cmd=("$floor")
 
-echo "Start-up benchmark: $runs runs each, the first discarded as warm-up; $display_note"
+echo "Start-up benchmark: $runs runs each, the first discarded as warm-up; $display_note;" \
+    "$(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "  tool:  ${tool_cmd[*]}"
 echo "  floor: ${floor_cmd[*]}"
 
@@ -183,12 +196,14 @@ tool_mib_med=$(printf '%s\n' "${tool_kib[@]}" | awk '{ print $1 / 1024 }' | medi
 floor_mib_med=$(printf '%s\n' "${floor_kib[@]}" | awk '{ print $1 / 1024 }' | median)
 
 awk -v tm="$tool_ms_med" -v fm="$floor_ms_med" -v tr="$tool_mib_med" -v fr="$floor_mib_med" \
-    -v nt="${#tool_ms[@]}" -v nf="${#floor_ms[@]}" -v dt="$TARGET_DIFF_MS" -v rt="$TARGET_RSS_MIB" 'BEGIN {
+    -v nt="${#tool_ms[@]}" -v nf="${#floor_ms[@]}" -v dt="$TARGET_DIFF_MS" -v rt="$TARGET_RSS_MIB" \
+    -v mw="$MOUSE_WAITS_MS" 'BEGIN {
     printf "\nMedians (tool over %d runs, floor over %d):\n", nt, nf
     printf "  %-12s %14s %16s\n", "", "to shown (ms)", "peak RSS (MiB)"
     printf "  %-12s %14.1f %16.1f\n", "tool", tm, tr
     printf "  %-12s %14.1f %16.1f\n", "floor", fm, fr
     printf "  %-12s %14.1f %16.1f\n", "difference", tm - fm, tr - fr
+    printf "  tool beyond the mouse'"'"'s own %d ms of waits: %.1f ms\n", mw, tm - mw
     printf "\nTargets (information only):\n"
     printf "  start-up difference <= %d ms: %.1f ms, %s\n", dt, tm - fm, (tm - fm <= dt) ? "met" : "MISSED"
     printf "  tool peak RSS <= %d MiB: %.1f MiB, %s\n", rt, tr, (tr <= rt) ? "met" : "MISSED"

@@ -27,6 +27,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -133,6 +134,8 @@ struct StartOutcome {
     bool listening = false;
 };
 
+// The trace lines of what stderr caught; everything else (a sanitizer's report, Qt's warnings) goes on to
+// stderr, where it would have gone.
 std::vector<std::string> TraceLines(const std::string& captured) {
     std::vector<std::string> lines;
     std::istringstream in(captured);
@@ -141,6 +144,8 @@ std::vector<std::string> TraceLines(const std::string& captured) {
         const auto stampEnd = line.find("] ");
         if (line.starts_with("[") && stampEnd != std::string::npos)
             lines.push_back(line.substr(stampEnd + 2));
+        else
+            std::cerr << line << '\n';
     }
     return lines;
 }
