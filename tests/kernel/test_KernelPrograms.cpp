@@ -371,6 +371,40 @@ TEST_F(KernelPrograms, VexilConfigLoadsTheMouseAndFollowsItsUnpluggingThroughUde
     ExpectClean(QString::fromUtf8(window.readAllStandardError()));
 }
 
+// The mouse is asked on a thread of its own from early in the start-up, but only once the single-instance lock
+// is held: a second copy ends without a word and without a report to the mouse, or even opening its node.
+TEST_F(KernelPrograms, ASecondVexilConfigEndsWithoutTouchingTheMouse) {
+    QProcess first;
+    first.setProcessEnvironment(Environment());
+    first.start(VEXIL_CONFIG_BINARY, {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (Mouse().Opens(Mouse().EventNode().devNode) == 0 && first.state() == QProcess::Running &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_GT(Mouse().Opens(Mouse().EventNode().devNode), 0) << first.readAllStandardError().toStdString();
+    const int configOpens = Mouse().Opens(Mouse().ConfigNode().devNode);
+    const size_t exchanges = Firmware().Log().size();
+
+    QProcess second;
+    second.setProcessEnvironment(Environment());
+    second.start(VEXIL_CONFIG_BINARY, {"--verbose"});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    const QByteArray secondErr = second.readAllStandardError();
+    EXPECT_TRUE(secondErr.isEmpty()) << "the second copy said (--verbose traces every report): "
+                                     << secondErr.toStdString();
+    EXPECT_EQ(Mouse().Opens(Mouse().ConfigNode().devNode), configOpens);
+    EXPECT_EQ(Firmware().Log().size(), exchanges);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.terminate();
+    if (!first.waitForFinished(10000))
+        first.kill();
+    ExpectClean(QString::fromUtf8(first.readAllStandardError()));
+}
+
 } // namespace
 
 namespace {
