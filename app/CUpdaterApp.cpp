@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include <clocale>
 #include <cstdio>
 #include <ctime>
 
@@ -115,6 +116,9 @@ int CUpdaterApp::InitInstance() {
         return kUsageExitCode;
     }
 
+    // The application object sets the user's locale, and hidapi converts the mouse's strings by it: set it now,
+    // while this is the only thread, so that Qt's own call later changes nothing under the load's feet.
+    std::setlocale(LC_ALL, "");
     // The mouse is ours now (one copy, its backend chosen): its conversation runs on while Qt starts and the
     // window is built, and the window takes the answers over. Goes before the window's end, and so before
     // the environment whose backend it uses.
