@@ -66,4 +66,40 @@ TEST_F(MouseLoadTest, TriesAndPausesOfALoad) {
     }
 }
 
+// The start-up runs the exchange on a thread of its own while the window's thread fills the records with
+// the defaults: the exchange must leave every record and the image alone, and hand its image over whole.
+TEST_F(MouseLoadTest, FetchingTouchesNoRecordUntilTheLoadIsTaken) {
+    MouseSettings stored;
+    ApplyDefaults(stored);
+    stored.pollingRateCode = 8;
+    mouse.SetMemory(ImageOf(stored));
+    MouseSettings untouched;
+    ApplyDefaults(untouched);
+    untouched.lodCode = 3;
+    g_workSettings = untouched;
+    g_deviceSettings = untouched;
+    g_configImage = {};
+
+    const MouseLoad load = FetchFromMouse(1, 0);
+
+    EXPECT_EQ(Waits(), (WaitList{50, 80}));
+    ASSERT_TRUE(load.configurationRead);
+    EXPECT_EQ(load.image, mouse.Memory());
+    EXPECT_EQ(g_workSettings, untouched);
+    EXPECT_EQ(g_deviceSettings, untouched);
+    EXPECT_EQ(g_configImage, ConfigImage{});
+
+    TakeLoadedConfiguration(load);
+    EXPECT_EQ(g_configImage, mouse.Memory());
+    EXPECT_EQ(g_workSettings, stored);
+    EXPECT_EQ(g_deviceSettings, stored);
+
+    // A load that read nothing changes nothing.
+    g_workSettings = untouched;
+    g_deviceSettings = untouched;
+    TakeLoadedConfiguration(MouseLoad{.firmwareVersion = 0x0107, .configurationRead = false, .image = load.image});
+    EXPECT_EQ(g_workSettings, untouched);
+    EXPECT_EQ(g_deviceSettings, untouched);
+}
+
 } // namespace
