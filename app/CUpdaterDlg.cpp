@@ -107,11 +107,6 @@ bool CUpdaterDlg::OnInitDialog() {
     ApplyDefaults(g_workSettings);
     ApplyDefaults(g_deviceSettings);
 
-    // While the mouse is still answering, the window's thread would only wait: let the style polish every
-    // control now rather than when the window is first shown. (Drawing it once off-screen would save a few
-    // milliseconds more, but Qt draws with a thread pool of its own that ThreadSanitizer cannot follow.)
-    if (early != nullptr)
-        ensurePolished();
     BusyCursor busy;
     // A load begun before the window has spent the mouse's waits while the pages were built; the reports,
     // their order and their waits are the same either way.
