@@ -1,0 +1,323 @@
+#include "motion/UsbLink.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+constexpr double kHighSpeedMbps = 480.0;
+constexpr uint32_t kMicroframeUs = 125;
+constexpr uint32_t kFrameUs = 1000;
+constexpr char kSimulatedMarker[] = "(simulated)";
+
+// The whole of a small sysfs attribute, without its trailing newline; nothing when it cannot be read.
+// Plain open and read: umockdev's library redirects them to its tree.
+std::optional<std::string> ReadAttribute(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::string text;
+    char buffer[256];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        text.append(buffer, static_cast<size_t>(got));
+        if (text.size() > 4096)
+            break;
+    }
+    ::close(fd);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.pop_back();
+    return text;
+}
+
+// A number the way sysfs writes it: the whole text, decimal (speed: "480", "1.5") or hex (the endpoint's
+// attributes: "81", "03").
+std::optional<double> ParseDecimal(const std::string& text) {
+    if (text.empty())
+        return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (errno != 0 || end != text.c_str() + text.size() || !(value > 0))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<unsigned> ParseHex(const std::string& text) {
+    if (text.empty() || text.size() > 4)
+        return std::nullopt;
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text.c_str(), &end, 16);
+    if (end != text.c_str() + text.size())
+        return std::nullopt;
+    return static_cast<unsigned>(value);
+}
+
+bool AllDigits(const std::string& text, size_t from, size_t to) {
+    if (from >= to)
+        return false;
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from), text.begin() + static_cast<std::ptrdiff_t>(to),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// The kernel's names: "usb1" for a root hub, "1-4" or "1-4.2.1" for a device on a port (a hub's ports
+// follow its name after a dot), "1-4:1.0" for an interface of a device.
+bool IsRootHubName(const std::string& name) {
+    return name.size() > 3 && name.compare(0, 3, "usb") == 0 && AllDigits(name, 3, name.size());
+}
+
+bool IsPortDeviceName(const std::string& name) {
+    const size_t dash = name.find('-');
+    if (dash == std::string::npos || !AllDigits(name, 0, dash) || dash + 1 >= name.size())
+        return false;
+    size_t from = dash + 1;
+    for (;;) {
+        const size_t dot = name.find('.', from);
+        const size_t to = dot == std::string::npos ? name.size() : dot;
+        if (!AllDigits(name, from, to))
+            return false;
+        if (dot == std::string::npos)
+            return true;
+        from = dot + 1;
+    }
+}
+
+bool IsInterfaceName(const std::string& name) {
+    const size_t colon = name.find(':');
+    return colon != std::string::npos && IsPortDeviceName(name.substr(0, colon));
+}
+
+UsbHop ReadHop(const std::filesystem::path& device) {
+    UsbHop hop;
+    hop.name = device.filename().string();
+    if (const auto speed = ReadAttribute((device / "speed").string()))
+        hop.speedMbps = ParseDecimal(*speed);
+    return hop;
+}
+
+// The interval of the interface's interrupt IN endpoint (the one its reports come in on).
+std::optional<unsigned> MotionEndpointInterval(const std::filesystem::path& interface) {
+    DIR* dir = ::opendir(interface.c_str());
+    if (dir == nullptr)
+        return std::nullopt;
+    std::vector<std::string> endpoints;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() == 5 && name.compare(0, 3, "ep_") == 0)
+            endpoints.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(endpoints.begin(), endpoints.end());
+    for (const std::string& name : endpoints) {
+        const std::filesystem::path endpoint = interface / name;
+        const auto address = ReadAttribute((endpoint / "bEndpointAddress").string());
+        const auto attributes = ReadAttribute((endpoint / "bmAttributes").string());
+        const std::optional<unsigned> addressValue = address ? ParseHex(*address) : std::nullopt;
+        const std::optional<unsigned> attributesValue = attributes ? ParseHex(*attributes) : std::nullopt;
+        if (!addressValue || !attributesValue || (*addressValue & 0x80) == 0 || (*attributesValue & 0x03) != 0x03)
+            continue;
+        const auto interval = ReadAttribute((endpoint / "bInterval").string());
+        const std::optional<unsigned> value = interval ? ParseHex(*interval) : std::nullopt;
+        if (value && *value > 0)
+            return value;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The node's directory in sysfs ("<root>/devices/.../hidraw/hidrawN"); empty when it cannot be found.
+std::filesystem::path NodeDirectory(const std::string& node, const std::filesystem::path& root) {
+    namespace fs = std::filesystem;
+    if (node.compare(0, 5, "/sys/") == 0)
+        return (root / node.substr(5)).lexically_normal();
+    if (node.compare(0, 5, "/dev/") != 0)
+        return {};
+    const fs::path classLink = root / "class" / "hidraw" / fs::path(node).filename();
+    char target[4096];
+    const ssize_t length = ::readlink(classLink.c_str(), target, sizeof target - 1);
+    if (length <= 0)
+        return {};
+    const fs::path resolved(std::string(target, static_cast<size_t>(length)));
+    // sysfs's class links are relative ("../../devices/..."); the device tree under them has no links.
+    return (resolved.is_absolute() ? root / resolved.relative_path() : classLink.parent_path() / resolved)
+        .lexically_normal();
+}
+
+std::string HzText(uint32_t hz) {
+    return std::to_string(hz) + "Hz";
+}
+
+} // namespace
+
+uint32_t MaxRateAtSpeed(double speedMbps) {
+    return speedMbps >= kHighSpeedMbps ? 1'000'000 / kMicroframeUs : 1'000'000 / kFrameUs;
+}
+
+std::optional<uint32_t> EndpointIntervalUs(unsigned bInterval, double speedMbps) {
+    if (speedMbps >= kHighSpeedMbps) {
+        if (bInterval < 1 || bInterval > 16)
+            return std::nullopt;
+        return kMicroframeUs << (bInterval - 1);
+    }
+    if (bInterval < 1 || bInterval > 255)
+        return std::nullopt;
+    return bInterval * kFrameUs;
+}
+
+UsbLink ReadUsbLink(const std::string& node, const std::string& sysfsRoot) {
+    namespace fs = std::filesystem;
+    UsbLink link;
+    const fs::path root = fs::path(sysfsRoot).lexically_normal();
+    const fs::path nodeDir = NodeDirectory(node, root);
+    // Up from the node: the HID device, then its interface, then the USB device they belong to.
+    fs::path interface;
+    fs::path at = nodeDir;
+    while (!at.empty() && at != root && at.has_relative_path()) {
+        const std::string name = at.filename().string();
+        if (IsInterfaceName(name)) {
+            interface = at;
+            break;
+        }
+        at = at.parent_path();
+    }
+    if (interface.empty()) {
+        link.unknown.push_back("the mouse's USB device");
+        return link;
+    }
+    const fs::path device = interface.parent_path();
+    if (!IsPortDeviceName(device.filename().string())) {
+        link.unknown.push_back("the mouse's USB device");
+        return link;
+    }
+    link.found = true;
+    link.devicePath = "/sys/" + device.lexically_relative(root).string();
+    link.mouse = ReadHop(device);
+    // The hubs: every USB device above the mouse, up to the root hub.
+    for (fs::path up = device.parent_path(); !up.empty() && up != root; up = up.parent_path()) {
+        const std::string name = up.filename().string();
+        if (IsPortDeviceName(name)) {
+            link.hubs.push_back(ReadHop(up));
+            continue;
+        }
+        if (IsRootHubName(name))
+            link.rootHub = ReadHop(up);
+        break;
+    }
+    link.bInterval = MotionEndpointInterval(interface);
+
+    // What each part allows; what could not be read is noted, never guessed.
+    std::optional<uint32_t> bound;
+    const auto limit = [&bound](uint32_t hz) {
+        bound = bound ? std::min(*bound, hz) : hz;
+    };
+    if (link.mouse.speedMbps)
+        limit(MaxRateAtSpeed(*link.mouse.speedMbps));
+    else
+        link.unknown.push_back("the mouse's speed");
+    std::vector<UsbHop> above = link.hubs;
+    if (link.rootHub)
+        above.push_back(*link.rootHub);
+    else
+        link.unknown.push_back("the computer's root hub");
+    for (const UsbHop& hop : above) {
+        if (!hop.speedMbps) {
+            link.unknown.push_back("the speed of " + hop.name);
+            continue;
+        }
+        limit(MaxRateAtSpeed(*hop.speedMbps));
+        const double slowest = link.slowHub && link.slowHub->speedMbps ? *link.slowHub->speedMbps : kHighSpeedMbps;
+        if (*hop.speedMbps < kHighSpeedMbps && *hop.speedMbps < slowest)
+            link.slowHub = hop;
+    }
+    if (!link.bInterval) {
+        link.unknown.push_back("the motion endpoint's bInterval");
+    } else if (link.mouse.speedMbps) {
+        link.intervalUs = EndpointIntervalUs(*link.bInterval, *link.mouse.speedMbps);
+        if (link.intervalUs)
+            limit(1'000'000 / *link.intervalUs);
+        else
+            link.unknown.push_back("the motion endpoint's bInterval");
+    }
+    link.maxRateHz = bound;
+    link.complete = link.unknown.empty();
+    return link;
+}
+
+UsbLink SimulatedUsbLink() {
+    UsbLink link;
+    link.unknown.push_back(kSimulatedMarker);
+    return link;
+}
+
+bool IsSimulatedUsbLink(const UsbLink& link) {
+    return !link.found && link.unknown.size() == 1 && link.unknown.front() == kSimulatedMarker;
+}
+
+std::string SpeedText(const std::optional<double>& speedMbps) {
+    if (!speedMbps)
+        return "speed unknown";
+    char text[32];
+    std::snprintf(text, sizeof text, "%g Mb/s", *speedMbps);
+    return text;
+}
+
+std::string UsbLinkVerdict(const UsbLink& link) {
+    if (IsSimulatedUsbLink(link))
+        return "none to read: the simulated mouse has no USB link";
+    if (!link.found)
+        return "not found in sysfs: the rate it allows is unknown";
+
+    std::string text = SpeedText(link.mouse.speedMbps);
+    const size_t hubs = link.hubs.size();
+    if (hubs == 0)
+        text += link.rootHub ? ", straight to the computer" : "";
+    else
+        text += hubs == 1 ? " through a hub" : " through " + std::to_string(hubs) + " hubs";
+    const bool slowRoot = link.slowHub && link.slowHub == link.rootHub;
+    if (link.slowHub && (!link.mouse.speedMbps || *link.slowHub->speedMbps < *link.mouse.speedMbps))
+        text += std::string(" (") + (slowRoot ? "the computer's port" : "a hub") + " runs at " +
+                SpeedText(link.slowHub->speedMbps) + ")";
+
+    const bool belowHigh = link.maxRateHz && *link.maxRateHz < MaxRateAtSpeed(kHighSpeedMbps);
+    if (link.maxRateHz && (link.complete || belowHigh))
+        text += (link.complete && !belowHigh ? ": allows " : ": allows at most ") + HzText(*link.maxRateHz);
+    else
+        text += ": the rate it allows is unknown";
+
+    // What to do about a limit, for the part that sets it.
+    const bool endpointLimits = link.intervalUs && link.maxRateHz && 1'000'000 / *link.intervalUs == *link.maxRateHz;
+    const bool slowMouse = link.mouse.speedMbps && *link.mouse.speedMbps < kHighSpeedMbps;
+    if (belowHigh && (slowMouse || link.slowHub)) {
+        if (slowRoot)
+            text += "; plug the mouse into a high-speed (USB 2.0 or later) port of the computer";
+        else if (hubs > 0)
+            text += "; plug the mouse into a port of the computer itself";
+        else
+            text += "; the mouse got no high-speed link: try another port of the computer, or another cable";
+    } else if (belowHigh && endpointLimits) {
+        text += "; the mouse's motion endpoint asks to be polled every " + std::to_string(*link.intervalUs) + " us";
+    }
+    if (!link.complete) {
+        text += " (could not read ";
+        for (size_t i = 0; i < link.unknown.size(); ++i)
+            text += (i == 0 ? "" : i + 1 == link.unknown.size() ? " and " : ", ") + link.unknown[i];
+        text += ")";
+    }
+    return text;
+}
