@@ -7,7 +7,9 @@
 namespace {
 
 int RunDoctorCommand(CtlContext& context) {
-    return RunDoctor(DefaultDoctorSetup(g_vendorId), context.out);
+    DoctorSetup setup = DefaultDoctorSetup(g_vendorId);
+    setup.simulated = context.simulator != nullptr;
+    return RunDoctor(setup, context.out);
 }
 
 } // namespace

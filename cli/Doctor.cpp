@@ -6,11 +6,13 @@
 #include "device/HidBackend.h"
 #include "device/MotionCollection.h"
 #include "device/VendorIdText.h"
+#include "motion/UsbLink.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -126,6 +128,15 @@ int RunDoctor(const DoctorSetup& setup, QTextStream& out) {
                 problem = true;
                 deniedNode = deniedNode || error == EACCES || error == EPERM;
             }
+        }
+        // What the link lets through: for the motion node, whose reports the polling rate is about. Told, not
+        // judged: a mouse set to 1000 Hz has nothing to fix on a full-speed link.
+        const auto motion = std::find_if(collections.begin(), collections.end(), [](const HidCollection& c) {
+            return c.usagePage == kMotionUsagePage && c.usage == kMotionUsage;
+        });
+        if (motion != collections.end()) {
+            const UsbLink link = setup.simulated ? SimulatedUsbLink() : ReadUsbLink(motion->path);
+            out << QStringLiteral("  USB link: %1\n").arg(QString::fromStdString(UsbLinkVerdict(link)));
         }
         if (!configFound) {
             problem = true;

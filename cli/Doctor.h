@@ -19,6 +19,8 @@ struct DoctorSetup {
     QString localRuleDirectory;
     // The rule this build installs.
     QString expectedRule;
+    // The mouse is the simulated one: its node paths are made up, and it has no USB link to read.
+    bool simulated = false;
 };
 
 // The directories and rule of this build.

@@ -7,8 +7,10 @@
 #include "device/StopSignal.h"
 #include "device/VendorIdText.h"
 #include "motion/MotionReader.h"
+#include "motion/UsbLink.h"
 #include "sim/MotionGenerator.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <algorithm>
@@ -171,6 +173,61 @@ QJsonObject RateSummaryJson(const PollingRateStats& s, const QString& node) {
     return json;
 }
 
+std::optional<bool> LinkAllowsRate(const UsbLink& link, uint32_t configuredHz) {
+    if (!link.maxRateHz)
+        return std::nullopt;
+    if (*link.maxRateHz < configuredHz)
+        return false;
+    // Without every part read, the known parts are only an upper bound.
+    if (!link.complete)
+        return std::nullopt;
+    return true;
+}
+
+QString RateLinkText(const UsbLink& link, uint32_t configuredHz) {
+    QString text = QStringLiteral("USB link:                 %1\n").arg(QString::fromStdString(UsbLinkVerdict(link)));
+    if (LinkAllowsRate(link, configuredHz) == false)
+        text += QStringLiteral("The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it "
+                               "here.\n")
+                    .arg(*link.maxRateHz)
+                    .arg(configuredHz);
+    return text;
+}
+
+QJsonObject UsbLinkJson(const UsbLink& link, uint32_t configuredHz) {
+    const auto number = [](const auto& value) {
+        return value ? QJsonValue(static_cast<double>(*value)) : QJsonValue(QJsonValue::Null);
+    };
+    const auto hop = [&](const UsbHop& h) {
+        QJsonObject object;
+        object[QStringLiteral("name")] = QString::fromStdString(h.name);
+        object[QStringLiteral("speedMbps")] = number(h.speedMbps);
+        return object;
+    };
+    QJsonObject json;
+    json[QStringLiteral("simulated")] = IsSimulatedUsbLink(link);
+    json[QStringLiteral("found")] = link.found;
+    json[QStringLiteral("device")] =
+        link.found ? QJsonValue(QString::fromStdString(link.devicePath)) : QJsonValue(QJsonValue::Null);
+    json[QStringLiteral("speedMbps")] = number(link.mouse.speedMbps);
+    QJsonArray hubs;
+    for (const UsbHop& h : link.hubs)
+        hubs.append(hop(h));
+    json[QStringLiteral("hubs")] = hubs;
+    json[QStringLiteral("throughHub")] = link.ThroughHub();
+    json[QStringLiteral("rootHub")] = link.rootHub ? QJsonValue(hop(*link.rootHub)) : QJsonValue(QJsonValue::Null);
+    json[QStringLiteral("bInterval")] = number(link.bInterval);
+    json[QStringLiteral("intervalUs")] = number(link.intervalUs);
+    // What the verdict claims, no more: the rate when every part was read, else only a bound below 8000.
+    const bool claimed = link.maxRateHz && (link.complete || *link.maxRateHz < MaxRateAtSpeed(480));
+    json[QStringLiteral("maxRateHz")] = claimed ? number(link.maxRateHz) : QJsonValue(QJsonValue::Null);
+    json[QStringLiteral("complete")] = link.complete;
+    const std::optional<bool> allows = LinkAllowsRate(link, configuredHz);
+    json[QStringLiteral("allowsConfiguredRate")] = allows ? QJsonValue(*allows) : QJsonValue(QJsonValue::Null);
+    json[QStringLiteral("verdict")] = QString::fromStdString(UsbLinkVerdict(link));
+    return json;
+}
+
 int RunPollingRateMeter(const RateMeterSetup& setup, QTextStream& out, QTextStream& err) {
     QTextStream& liveStream = setup.json ? err : out;
     LiveDisplay live(liveStream, setup.terminal);
@@ -186,6 +243,9 @@ int RunPollingRateMeter(const RateMeterSetup& setup, QTextStream& out, QTextStre
     const MotionReader::Status status = reader.Start(g_vendorId, kVexilProductId, &error);
     if (status != MotionReader::Status::Reading)
         return fail(OpenProblem(status, error, QString::fromStdString(reader.Path())));
+    // Read while the mouse is surely there; the simulated mouse has no USB link to read (and its node paths
+    // are made up: the machine's own sysfs must not be asked about them).
+    const UsbLink link = setup.simulator ? SimulatedUsbLink() : ReadUsbLink(reader.Path());
 
     // The simulated hand starts once the reader is open: nothing it moves is lost to a reader not yet there.
     std::unique_ptr<MotionGenerator> hand;
@@ -264,11 +324,13 @@ int RunPollingRateMeter(const RateMeterSetup& setup, QTextStream& out, QTextStre
                         .arg(QString::fromStdString(reader.Path()),
                              interrupted ? QString() : QStringLiteral(" in %1 s").arg(setup.seconds)));
 
-    if (setup.json)
-        out << QString::fromUtf8(QJsonDocument(RateSummaryJson(stats, QString::fromStdString(reader.Path())))
-                                     .toJson(QJsonDocument::Indented));
-    else
-        out << RateSummaryText(stats);
+    if (setup.json) {
+        QJsonObject json = RateSummaryJson(stats, QString::fromStdString(reader.Path()));
+        json[QStringLiteral("link")] = UsbLinkJson(link, setup.configuredHz);
+        out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
+    } else {
+        out << RateSummaryText(stats) << RateLinkText(link, setup.configuredHz);
+    }
     out.flush();
     return kExitOk;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 class SimulatedMouse;
+struct UsbLink;
 
 // `vexilctl rate`: measures the polling rate this machine really receives from the mouse, by stamping every
 // report of its motion collection as hidraw hands it over (the pointer keeps working meanwhile).
@@ -43,3 +44,12 @@ QString RateLiveLine(int second, uint64_t reports, uint32_t configuredHz, int co
 // limits it.
 QString RateSummaryText(const PollingRateStats& stats);
 QJsonObject RateSummaryJson(const PollingRateStats& stats, const QString& node);
+
+// What the mouse's USB link allows, after the summary: its verdict, and when the link itself keeps the rate
+// below the configured one, that this is what limits it.
+QString RateLinkText(const UsbLink& link, uint32_t configuredHz);
+// The link as `rate --json` gives it (its "link" object): the figures as numbers (null where unknown), yes or
+// no as booleans, and the verdict.
+QJsonObject UsbLinkJson(const UsbLink& link, uint32_t configuredHz);
+// Whether the link lets the configured rate through: nothing when that cannot be told from what was read.
+std::optional<bool> LinkAllowsRate(const UsbLink& link, uint32_t configuredHz);

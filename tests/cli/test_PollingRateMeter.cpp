@@ -1,7 +1,9 @@
 #include "cli/PollingRateMeter.h"
 
 #include "motion/PollingRateStats.h"
+#include "motion/UsbLink.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -80,6 +82,67 @@ TEST(RateSummary, SaysWhetherTheConfiguredRateArrived) {
     EXPECT_FALSE(json.value("reachedConfiguredRate").toBool());
     EXPECT_EQ(json.value("node").toString(), "/dev/hidraw7");
     EXPECT_NEAR(json.value("intervalsUs").toObject().value("p50").toDouble(), 1000, 1);
+}
+
+// The link in rate's JSON claims what the verdict claims: a figure where every part was read, a bound only
+// below what the fastest link allows, null for the rest; and whether the configured rate gets through only
+// when that can be told.
+TEST(RateLink, JsonFiguresAndTheLineAfterTheSummary) {
+    UsbLink full;
+    full.found = true;
+    full.devicePath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2.3";
+    full.mouse = {"1-2.3", 12.0};
+    full.hubs = {{"1-2", 12.0}};
+    full.rootHub = UsbHop{"usb1", 480.0};
+    full.bInterval = 1;
+    full.intervalUs = 1000;
+    full.maxRateHz = 1000;
+    full.complete = true;
+    UsbLink partial = full;
+    partial.mouse.speedMbps.reset();
+    partial.hubs = {};
+    partial.intervalUs.reset();
+    partial.maxRateHz = 8000;
+    partial.complete = false;
+    partial.unknown = {"the mouse's speed"};
+
+    struct LinkJsonCase {
+        const char* what;
+        UsbLink link;
+        uint32_t configuredHz;
+        QJsonValue maxRateHz;
+        QJsonValue allows;
+        QJsonValue speed;
+        bool throughHub;
+    };
+    const LinkJsonCase cases[] = {
+        {"full speed through a hub, set to 8000", full, 8000, 1000, false, 12, true},
+        {"full speed through a hub, set to 1000", full, 1000, 1000, true, 12, true},
+        {"speed unknown", partial, 1000, QJsonValue::Null, QJsonValue::Null, QJsonValue::Null, false},
+        {"simulated", SimulatedUsbLink(), 8000, QJsonValue::Null, QJsonValue::Null, QJsonValue::Null, false},
+    };
+    for (const LinkJsonCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QJsonObject json = UsbLinkJson(c.link, c.configuredHz);
+        EXPECT_EQ(json.value("maxRateHz"), c.maxRateHz);
+        EXPECT_EQ(json.value("allowsConfiguredRate"), c.allows);
+        EXPECT_EQ(json.value("speedMbps"), c.speed);
+        EXPECT_EQ(json.value("throughHub"), QJsonValue(c.throughHub));
+        EXPECT_EQ(json.value("hubs").toArray().size(), static_cast<qsizetype>(c.link.hubs.size()));
+        EXPECT_EQ(json.value("simulated"), QJsonValue(IsSimulatedUsbLink(c.link)));
+        EXPECT_EQ(json.value("verdict").toString().toStdString(), UsbLinkVerdict(c.link));
+    }
+    EXPECT_EQ(UsbLinkJson(full, 8000).value("rootHub").toObject().value("speedMbps"), QJsonValue(480));
+
+    // Only a link that keeps the rate below the configured one is said to limit it.
+    EXPECT_TRUE(RateLinkText(full, 8000)
+                    .contains("The USB link allows at most 1000 Hz, less than the configured "
+                              "8000 Hz: that limits it here."));
+    EXPECT_FALSE(RateLinkText(full, 1000).contains("limits it"));
+    EXPECT_FALSE(RateLinkText(partial, 8000).contains("limits it"));
+    EXPECT_TRUE(
+        RateLinkText(full, 1000)
+            .startsWith(QStringLiteral("USB link:                 12 Mb/s through a hub: allows at most 1000Hz")));
 }
 
 } // namespace
