@@ -310,7 +310,14 @@ void KernelMouse::StopPump() {
 
 KernelMouse::KernelMouse(SimulatedMouse* firmware, Options options)
     : m_firmware(firmware), m_options(std::move(options)) {
-    m_usbPath = std::string(kUsbRoot) + "/" + m_options.usbPort;
+    m_usbPath = kUsbRoot;
+    m_deviceName = m_options.usbPort;
+    const size_t hubs = m_options.link ? m_options.link->hubSpeeds.size() : 0;
+    for (size_t i = 0; i < hubs; ++i) {
+        m_usbPath += "/" + m_deviceName;
+        m_deviceName += i + 1 == hubs ? ".2" : ".1";
+    }
+    m_usbPath += "/" + m_deviceName;
 }
 
 KernelMouse::~KernelMouse() {
@@ -436,6 +443,31 @@ bool KernelMouse::PlugIn(std::string* problem) {
     const std::string productLower = Hex4(m_options.productId, false);
     const std::string hidName = "Morvane " + m_options.product;
     std::ostringstream record;
+    m_devices.clear();
+    // The root hub and the hubs, parents first, each with the speed it negotiated.
+    const auto attribute = [&record](const std::string& name, const std::string& value) {
+        if (value == KernelUsbLink::kUnreadableAttribute)
+            record << "A: " << name << "/unreadable=\n";
+        else if (value != KernelUsbLink::kNoAttribute)
+            record << "A: " << name << "=" << value << "\n";
+    };
+    if (m_options.link) {
+        std::string path = kUsbRoot;
+        std::string name = m_options.usbPort;
+        const auto hub = [&](const std::string& at, const std::string& speed) {
+            record << "P: " << at.substr(4) << "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\nE: DRIVER=usb\n"
+                   << "A: bDeviceClass=09\n";
+            attribute("speed", speed);
+            record << "\n";
+            m_devices.push_back(at);
+        };
+        hub(path, m_options.link->rootHubSpeed);
+        for (size_t i = 0; i < m_options.link->hubSpeeds.size(); ++i) {
+            path += "/" + name;
+            hub(path, m_options.link->hubSpeeds[i]);
+            name += i + 1 == m_options.link->hubSpeeds.size() ? ".2" : ".1";
+        }
+    }
     record << "P: " << m_usbPath.substr(4) << "\n"
            << "E: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\nE: DRIVER=usb\n"
            << "E: PRODUCT=" << std::hex << m_options.vendorId << "/" << m_options.productId << "/" << kBcdDevice
@@ -443,25 +475,35 @@ bool KernelMouse::PlugIn(std::string* problem) {
            << "A: idVendor=" << vendorLower << "\nA: idProduct=" << productLower
            << "\nA: bcdDevice=" << Hex4(kBcdDevice, false)
            << "\nA: manufacturer=Morvane\nA: product=" << m_options.product
-           << "\nA: busnum=1\nA: devnum=4\nA: bNumInterfaces=" << interfaces.size() << "\n\n";
-    m_devices = {m_usbPath};
+           << "\nA: busnum=1\nA: devnum=4\nA: bNumInterfaces=" << interfaces.size() << "\n";
+    if (m_options.link)
+        attribute("speed", m_options.link->mouseSpeed);
+    record << "\n";
+    m_devices.push_back(m_usbPath);
 
     for (size_t i = 0; i < interfaces.size(); ++i) {
         const Interface& interface = interfaces[i];
-        const std::string interfacePath = m_usbPath + "/" + m_options.usbPort + ":1." + std::to_string(i);
+        const std::string interfacePath = m_usbPath + "/" + m_deviceName + ":1." + std::to_string(i);
         const std::string hidId = "0003:" + Hex4(m_options.vendorId, true) + ":" + Hex4(m_options.productId, true) +
                                   "." + Hex4(kernel.NextHidNumber(), true);
         const std::string hidPath = interfacePath + "/" + hidId;
         const unsigned minor = kernel.NextHidrawMinor();
         const std::string hidraw = "hidraw" + std::to_string(minor);
-        const std::string phys = "usb-0000:00:14.0-" + m_options.usbPort.substr(2) + "/input" + std::to_string(i);
+        const std::string phys = "usb-0000:00:14.0-" + m_deviceName.substr(2) + "/input" + std::to_string(i);
 
         record << "P: " << interfacePath.substr(4) << "\n"
                << "E: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\nE: DRIVER=usbhid\n"
                << "E: INTERFACE=3/" << (interface.motion ? "1/2" : "0/0") << "\n"
                << "A: bInterfaceNumber=0" << i
                << "\nA: bInterfaceClass=03\nA: bInterfaceSubClass=" << (interface.motion ? "01" : "00")
-               << "\nA: bInterfaceProtocol=" << (interface.motion ? "02" : "00") << "\n\n";
+               << "\nA: bInterfaceProtocol=" << (interface.motion ? "02" : "00") << "\n";
+        // Each interface's interrupt IN endpoint; the motion interface's interval is the link's to give.
+        if (m_options.link) {
+            const std::string ep = "ep_8" + std::to_string(i + 1);
+            record << "A: " << ep << "/bEndpointAddress=8" << i + 1 << "\nA: " << ep << "/bmAttributes=03\n";
+            attribute(ep + "/bInterval", interface.motion ? m_options.link->bInterval : "01");
+        }
+        record << "\n";
         record << "P: " << hidPath.substr(4) << "\n"
                << "E: SUBSYSTEM=hid\nE: DRIVER=hid-generic\n"
                << "E: HID_ID=0003:0000" << Hex4(m_options.vendorId, true) << ":0000" << Hex4(m_options.productId, true)

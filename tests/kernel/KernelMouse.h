@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,20 @@ enum class KernelLayout {
     OneInterfaceEventsFirst, // interface 1 declares both, events first
 };
 
+// The USB link as sysfs shows it above and around the mouse: the root hub, the hubs on the way, the speed each
+// negotiated, and the motion endpoint's interval. Attribute values are written as the kernel writes them;
+// kNoAttribute leaves one out, kUnreadableAttribute puts a directory in its place (a read of it fails).
+struct KernelUsbLink {
+    static constexpr const char* kNoAttribute = "";
+    static constexpr const char* kUnreadableAttribute = "(unreadable)";
+    std::string rootHubSpeed = "480";
+    // From the root down: the first hub sits on the mouse's usbPort, each next one on port 1 of the one before,
+    // and the mouse on port 2 of the last ("1-4", "1-4.1", mouse "1-4.1.2").
+    std::vector<std::string> hubSpeeds;
+    std::string mouseSpeed = "480";
+    std::string bInterval = "01"; // of the motion interface's interrupt IN endpoint, ep_81
+};
+
 struct KernelNode {
     int interfaceNumber = 0;
     std::string sysfsPath; // "/sys/devices/.../hidraw/hidrawN", as udev reports it
@@ -78,6 +93,8 @@ public:
         KernelLayout layout = KernelLayout::TwoInterfaces;
         std::string usbPort = "1-4"; // the device's name under usb1
         std::string product = "Vexil 8k v2";
+        // Without it the tree has the mouse's device alone: no root hub, no speeds, no endpoints.
+        std::optional<KernelUsbLink> link;
     };
 
     // firmware answers the configuration collection and produces the input reports of the event
@@ -126,6 +143,7 @@ private:
     Options m_options;
     bool m_plugged = false;
     std::string m_usbPath;
+    std::string m_deviceName; // the kernel's name of the mouse's USB device: usbPort, or under the hubs
     std::vector<std::shared_ptr<Node>> m_nodes;   // the current plug-in
     std::vector<std::shared_ptr<Node>> m_retired; // earlier plug-ins: open descriptors may still ask
     std::vector<std::string> m_devices;           // sysfs paths added, parents first

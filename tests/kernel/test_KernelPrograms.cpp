@@ -9,6 +9,7 @@
 #include "tests/support/PostedMotion.h"
 #include "tests/support/SettingsImages.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -199,6 +200,8 @@ TEST_F(KernelPrograms, VexilctlDoctorChecksTheEmulatedNodes) {
     // is looked for on the real machine, where it may or may not be installed: when doctor finds something
     // to fix, it must be the rule, and nothing else. So every line has to be one of these.
     const QRegularExpression header(QStringLiteral("^Mouse: USB id [0-9A-F]{4}:1980$"));
+    // What the link allows is told, not judged (KernelLinkPrograms checks what it says).
+    const QRegularExpression linkLine(QStringLiteral("^  USB link: .+$"));
     const QRegularExpression openNode(
         QStringLiteral("^  /dev/hidraw[0-9]+  .*: this user can open it for reading( and writing)?$"));
     const QRegularExpression ruleFine(QStringLiteral("^udev rule: .*/70-vexil8k\\.rules is installed and current\\.$"));
@@ -215,8 +218,8 @@ TEST_F(KernelPrograms, VexilctlDoctorChecksTheEmulatedNodes) {
     bool fine = false;
     bool inOrder = false;
     for (const QString& line : doctor.out.split(QLatin1Char('\n'))) {
-        if (line.isEmpty() || header.match(line).hasMatch() || ruleShadowed.match(line).hasMatch() ||
-            line == QStringLiteral("To fix this, run:"))
+        if (line.isEmpty() || header.match(line).hasMatch() || linkLine.match(line).hasMatch() ||
+            ruleShadowed.match(line).hasMatch() || line == QStringLiteral("To fix this, run:"))
             continue;
         if (openNode.match(line).hasMatch())
             ++nodes;
@@ -500,5 +503,102 @@ TEST_F(KernelPrograms, RateWithoutAccessToTheMotionNode) {
                                         .arg(node)))
         << doctor.out.toStdString();
 }
+
+} // namespace
+
+namespace {
+
+// The mouse's USB link as the kernel shows it, one tree of each kind, and what doctor and rate --json make of
+// it. The programs read the emulated sysfs as they would read the machine's.
+struct LinkCase {
+    const char* what;
+    std::optional<KernelUsbLink> link;
+    const char* verdict;
+    QJsonValue maxRateHz;
+    bool throughHub;
+    QJsonValue allows2000; // the mouse is set to 2000 Hz
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+KernelUsbLink Link(std::vector<std::string> hubs, std::string mouse, std::string bInterval = "01") {
+    KernelUsbLink link;
+    link.hubSpeeds = std::move(hubs);
+    link.mouseSpeed = std::move(mouse);
+    link.bInterval = std::move(bInterval);
+    return link;
+}
+
+const LinkCase kLinkCases[] = {
+    {"HighSpeedStraightToTheRootPort", Link({}, "480"), "480 Mb/s, straight to the computer: allows 8000Hz", 8000,
+     false, true},
+    {"FullSpeed", Link({}, "12"),
+     "12 Mb/s, straight to the computer: allows at most 1000Hz; the mouse got no high-speed link: try another port "
+     "of the computer, or another cable",
+     1000, false, false},
+    {"ThroughOneHub", Link({"480"}, "480"), "480 Mb/s through a hub: allows 8000Hz", 8000, true, true},
+    {"ThroughTwoHubs", Link({"480", "480"}, "480"), "480 Mb/s through 2 hubs: allows 8000Hz", 8000, true, true},
+    // A mouse that can run at high speed gets a full-speed link from a full-speed hub.
+    {"HighSpeedMouseBehindAFullSpeedHub", Link({"12"}, "12"),
+     "12 Mb/s through a hub: allows at most 1000Hz; plug the mouse into a port of the computer itself", 1000, true,
+     false},
+    {"UnreadableSpeed", Link({}, KernelUsbLink::kUnreadableAttribute),
+     "speed unknown, straight to the computer: the rate it allows is unknown (could not read the mouse's speed)",
+     QJsonValue::Null, false, QJsonValue::Null},
+    {"MissingEndpointInterval", Link({}, "480", KernelUsbLink::kNoAttribute),
+     "480 Mb/s, straight to the computer: the rate it allows is unknown (could not read the motion endpoint's "
+     "bInterval)",
+     QJsonValue::Null, false, QJsonValue::Null},
+    // The tree the other tests run on: the mouse's device alone, nothing of its link in it.
+    {"NothingOfTheLinkInTheTree", std::nullopt,
+     "speed unknown, straight to the computer: the rate it allows is unknown (could not read the mouse's speed, "
+     "the speed of usb1 and the motion endpoint's bInterval)",
+     QJsonValue::Null, false, QJsonValue::Null},
+};
+
+class KernelLinkPrograms : public KernelPrograms, public ::testing::WithParamInterface<LinkCase> {
+protected:
+    KernelMouse::Options MouseOptions() const override {
+        KernelMouse::Options options = KernelPrograms::MouseOptions();
+        options.link = GetParam().link;
+        return options;
+    }
+};
+
+TEST_P(KernelLinkPrograms, DoctorAndRateJudgeTheLink) {
+    const LinkCase& c = GetParam();
+    const ProgramRun doctor = Vexilctl({"doctor"});
+    EXPECT_TRUE(doctor.out.contains(QStringLiteral("\n  USB link: %1\n").arg(c.verdict))) << doctor.out.toStdString();
+
+    MouseSettings stored = Defaults();
+    stored.pollingRateCode = 4; // 2000 Hz
+    Firmware().SetMemory(ImageOf(stored));
+    const std::string node = Mouse().MotionNode().devNode;
+    std::future<ProgramRun> program = std::async(std::launch::async, [&] {
+        return Vexilctl({"rate", "--seconds", "1", "--json"});
+    });
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (Mouse().Opens(node) == 0 && std::chrono::steady_clock::now() < deadline &&
+           program.wait_for(5ms) != std::future_status::ready) {
+    }
+    MotionGenerator hand(Firmware(), MotionPattern{10'000, 0, 4, false});
+    ASSERT_TRUE(hand.Start());
+    const ProgramRun rate = program.get();
+    hand.Stop();
+    ASSERT_EQ(rate.exitCode, 0) << rate.err.toStdString();
+    const QJsonObject link = QJsonDocument::fromJson(rate.out.toUtf8()).object().value("link").toObject();
+    EXPECT_EQ(link.value("verdict").toString(), QString::fromUtf8(c.verdict)) << rate.out.toStdString();
+    EXPECT_EQ(link.value("maxRateHz"), c.maxRateHz);
+    EXPECT_EQ(link.value("throughHub"), QJsonValue(c.throughHub));
+    EXPECT_EQ(link.value("hubs").toArray().size(), c.link ? static_cast<qsizetype>(c.link->hubSpeeds.size()) : 0);
+    EXPECT_EQ(link.value("allowsConfiguredRate"), c.allows2000);
+    EXPECT_EQ(link.value("found"), QJsonValue(true));
+    EXPECT_EQ(link.value("simulated"), QJsonValue(false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, KernelLinkPrograms, ::testing::ValuesIn(kLinkCases),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
