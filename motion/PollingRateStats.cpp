@@ -160,6 +160,17 @@ public:
         m_stats.maxUs = m_spacings.back().first / 1000.0;
     }
 
+    // The spacings the percentiles came from, binned.
+    void Bin(IntervalHistogram& histogram) const {
+        for (const auto& [spacingNs, count] : m_spacings) {
+            const double bin = histogram.binUs > 0 ? spacingNs / 1000.0 / histogram.binUs : -1;
+            if (bin >= 0 && bin < static_cast<double>(histogram.counts.size()))
+                histogram.counts[static_cast<size_t>(bin)] += count;
+            else
+                histogram.beyond += count;
+        }
+    }
+
 private:
     // A silence ends a burst when the reports after it do not catch up: after a pause the mouse goes on at
     // its rate, while after a stall (the sender or the reader held up) the backlog follows as fast as it can
@@ -252,10 +263,16 @@ private:
 
 } // namespace
 
-PollingRateStats MeasurePollingRate(std::span<const uint64_t> given, uint32_t configuredHz) {
+namespace {
+
+PollingRateStats Measure(std::span<const uint64_t> given, uint32_t configuredHz, IntervalHistogram* histogram) {
     PollingRateStats stats;
     stats.configuredHz = configuredHz;
     stats.reports = given.size();
+    if (histogram) {
+        std::fill(histogram->counts.begin(), histogram->counts.end(), 0);
+        histogram->beyond = 0;
+    }
     if (configuredHz == 0 || given.size() < 2)
         return stats;
     std::vector<uint64_t> storage;
@@ -265,5 +282,18 @@ PollingRateStats MeasurePollingRate(std::span<const uint64_t> given, uint32_t co
     if (!stats.Measured())
         return PollingRateStats{configuredHz, stats.reports};
     measurement.Summarise();
+    if (histogram)
+        measurement.Bin(*histogram);
     return stats;
+}
+
+} // namespace
+
+PollingRateStats MeasurePollingRate(std::span<const uint64_t> given, uint32_t configuredHz) {
+    return Measure(given, configuredHz, nullptr);
+}
+
+PollingRateStats MeasurePollingRate(std::span<const uint64_t> given, uint32_t configuredHz,
+                                    IntervalHistogram& histogram) {
+    return Measure(given, configuredHz, &histogram);
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 // What the time stamps of the mouse's motion reports say about the polling rate this machine really
 // receives. A pure function of the stamps (CLOCK_MONOTONIC, nanoseconds, in the order they were read) and
@@ -61,3 +62,16 @@ struct PollingRateStats {
 
 // Stamps that go backwards count as read at once. A configured rate of 0 measures nothing.
 PollingRateStats MeasurePollingRate(std::span<const uint64_t> stampsNs, uint32_t configuredHz);
+
+// The report intervals inside bursts, the ones p50, p99 and max are taken from, counted into bins of binUs:
+// bin i holds the intervals from i * binUs up to (i + 1) * binUs, beyond those past the last bin.
+struct IntervalHistogram {
+    double binUs = 0;
+    std::vector<uint64_t> counts;
+    uint64_t beyond = 0;
+};
+
+// The same measurement, with the histogram filled in as well (its binUs and number of bins as given; both
+// counts start again from 0).
+PollingRateStats MeasurePollingRate(std::span<const uint64_t> stampsNs, uint32_t configuredHz,
+                                    IntervalHistogram& histogram);

@@ -214,4 +214,56 @@ TEST(PollingRateStats, NothingToMeasure) {
     EXPECT_FALSE(MeasurePollingRate(Stamps().Steady(k8000, 100).Get(), 0).Measured());
 }
 
+// The histogram the check window draws holds the intervals p50, p99 and max come from: the same measurement,
+// the same figures, and the marked percentiles fall in the bins where its counts cross 50% and 99%.
+TEST(IntervalHistogram, HoldsTheIntervalsThePercentilesComeFrom) {
+    const struct {
+        const char* what;
+        std::vector<uint64_t> stamps;
+        uint32_t configuredHz;
+    } cases[] = {
+        {"jittered 8000", Stamps().Jittered(k8000, 4000, 20'000).Get(), 8000},
+        {"a late reader's bunches", Stamps().Steady(k8000, 800).Bunched(k8000, 800, 8).Steady(k8000, 800).Get(), 8000},
+        {"lost reports at 1000", Stamps().Losing(k1000, 2000, 50).Get(), 1000},
+        {"a pause between bursts", Stamps().Steady(k8000, 1000).Pause(300 * kMs).Steady(k8000, 1000).Get(), 8000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Bins of a twentieth of the configured interval, up to five intervals; counts left over from before.
+        IntervalHistogram histogram{
+            .binUs = 1e6 / c.configuredHz / 20, .counts = std::vector<uint64_t>(100, 7), .beyond = 3};
+        const PollingRateStats stats = MeasurePollingRate(c.stamps, c.configuredHz, histogram);
+        const PollingRateStats plain = MeasurePollingRate(c.stamps, c.configuredHz);
+        ASSERT_TRUE(stats.Measured());
+        EXPECT_EQ(stats.measuredHz, plain.measuredHz);
+        EXPECT_EQ(stats.p50Us, plain.p50Us);
+        EXPECT_EQ(stats.p99Us, plain.p99Us);
+        EXPECT_EQ(stats.reportsInMotion, plain.reportsInMotion);
+
+        uint64_t total = histogram.beyond;
+        for (uint64_t count : histogram.counts)
+            total += count;
+        EXPECT_EQ(total, stats.reportsInMotion);
+        const auto binOf = [&](double us) {
+            return static_cast<size_t>(us / histogram.binUs);
+        };
+        const auto crossing = [&](double share) {
+            uint64_t sum = 0;
+            for (size_t i = 0; i < histogram.counts.size(); ++i) {
+                sum += histogram.counts[i];
+                if (static_cast<double>(sum) >= share * static_cast<double>(total))
+                    return i;
+            }
+            return histogram.counts.size();
+        };
+        EXPECT_EQ(crossing(0.50), binOf(stats.p50Us));
+        if (stats.p99Us < histogram.binUs * static_cast<double>(histogram.counts.size())) {
+            EXPECT_EQ(crossing(0.99), binOf(stats.p99Us));
+        }
+        if (stats.maxUs >= histogram.binUs * static_cast<double>(histogram.counts.size())) {
+            EXPECT_GT(histogram.beyond, 0u);
+        }
+    }
+}
+
 } // namespace
