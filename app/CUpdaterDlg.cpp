@@ -22,6 +22,8 @@
 #include "pages/CMouseSet.h"
 #include "pages/CSensorDlg.h"
 #include "pages/CSupportDlg.h"
+#include "ratecheck/PollingRateCheckWindow.h"
+#include "sim/SimulatedMouse.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -167,6 +169,8 @@ void CUpdaterDlg::OnDeviceRemoval() {
         return;
     m_firmwareVersion->setText(QString());
     EnableDeviceControls(false);
+    if (m_rateCheck)
+        m_rateCheck->OnMouseGone();
     // Kept as the mouse's own tool does: the handle and the listener stay as they are; the next open and the
     // next start replace them.
     deviceOpen = 0;
@@ -240,6 +244,31 @@ void CUpdaterDlg::EnableDeviceControls(bool enabled) {
     m_buttonsPage->EnableControls(enabled && m_buttonsPage->AcknowledgeBox()->isChecked());
     m_basicPage->EnableControls(enabled);
     m_buttonMappingPage->EnableControls(enabled);
+}
+
+PollingRateCheckWindow* CUpdaterDlg::PollingRateCheck() const {
+    return m_rateCheck.data();
+}
+
+void CUpdaterDlg::OpenPollingRateCheck() {
+    if (m_rateCheck) {
+        m_rateCheck->raise();
+        m_rateCheck->activateWindow();
+        return;
+    }
+    PollingRateCheckWindow::Setup setup;
+    setup.configuredHz = PollingRateHz(g_deviceSettings);
+    setup.vendorId = g_vendorId;
+    setup.productId = kVexilProductId;
+    // Under --simulate the simulated mouse is the HID backend, and its hand moves it for the check.
+    setup.simulator = dynamic_cast<SimulatedMouse*>(&CurrentHidBackend());
+    auto* window = new PollingRateCheckWindow(setup, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    m_rateCheck = window;
+    // Closing the main window ends the check with it, reader and all.
+    connect(this, &QDialog::finished, window, &QWidget::close);
+    window->show();
+    window->Start();
 }
 
 void CUpdaterDlg::OnApply() {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QPointer>
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,7 @@ class CSensorDlg;
 class CSupportDlg;
 struct MouseSettings;
 class ProfilesMenu;
+class PollingRateCheckWindow;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -50,6 +52,9 @@ public:
     // MainWindowLink
     void SetApplyEnabled(bool enabled) override;
     void HideAcknowledgeBox() override;
+    void OpenPollingRateCheck() override;
+    // The "Polling rate check" window while it is open; nullptr otherwise.
+    PollingRateCheckWindow* PollingRateCheck() const;
 
     CSensorDlg* BasicPage() const { return m_basicPage; }
     CSupportDlg* AdvancedSensorPage() const { return m_advancedSensorPage; }
@@ -90,6 +95,7 @@ private:
     // Brings the listener's events over to this window's thread.
     DeviceEventRelay* m_events = nullptr;
     EarlyMouseLoad* m_earlyLoad = nullptr;
+    QPointer<PollingRateCheckWindow> m_rateCheck;
 };
 
 // Has the window told about HID devices coming and going, from the hotplug source chosen at start-up,

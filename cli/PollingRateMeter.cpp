@@ -173,20 +173,9 @@ QJsonObject RateSummaryJson(const PollingRateStats& s, const QString& node) {
     return json;
 }
 
-std::optional<bool> LinkAllowsRate(const UsbLink& link, uint32_t configuredHz) {
-    if (!link.maxRateHz)
-        return std::nullopt;
-    if (*link.maxRateHz < configuredHz)
-        return false;
-    // Without every part read, the known parts are only an upper bound.
-    if (!link.complete)
-        return std::nullopt;
-    return true;
-}
-
 QString RateLinkText(const UsbLink& link, uint32_t configuredHz) {
     QString text = QStringLiteral("USB link:                 %1\n").arg(QString::fromStdString(UsbLinkVerdict(link)));
-    if (LinkAllowsRate(link, configuredHz) == false)
+    if (UsbLinkAllows(link, configuredHz) == false)
         text += QStringLiteral("The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it "
                                "here.\n")
                     .arg(*link.maxRateHz)
@@ -222,7 +211,7 @@ QJsonObject UsbLinkJson(const UsbLink& link, uint32_t configuredHz) {
     const bool claimed = link.maxRateHz && (link.complete || *link.maxRateHz < MaxRateAtSpeed(480));
     json[QStringLiteral("maxRateHz")] = claimed ? number(link.maxRateHz) : QJsonValue(QJsonValue::Null);
     json[QStringLiteral("complete")] = link.complete;
-    const std::optional<bool> allows = LinkAllowsRate(link, configuredHz);
+    const std::optional<bool> allows = UsbLinkAllows(link, configuredHz);
     json[QStringLiteral("allowsConfiguredRate")] = allows ? QJsonValue(*allows) : QJsonValue(QJsonValue::Null);
     json[QStringLiteral("verdict")] = QString::fromStdString(UsbLinkVerdict(link));
     return json;

@@ -51,5 +51,3 @@ QString RateLinkText(const UsbLink& link, uint32_t configuredHz);
 // The link as `rate --json` gives it (its "link" object): the figures as numbers (null where unknown), yes or
 // no as booleans, and the verdict.
 QJsonObject UsbLinkJson(const UsbLink& link, uint32_t configuredHz);
-// Whether the link lets the configured rate through: nothing when that cannot be told from what was read.
-std::optional<bool> LinkAllowsRate(const UsbLink& link, uint32_t configuredHz);

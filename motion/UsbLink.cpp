@@ -269,6 +269,17 @@ bool IsSimulatedUsbLink(const UsbLink& link) {
     return !link.found && link.unknown.size() == 1 && link.unknown.front() == kSimulatedMarker;
 }
 
+std::optional<bool> UsbLinkAllows(const UsbLink& link, uint32_t rateHz) {
+    if (!link.maxRateHz)
+        return std::nullopt;
+    if (*link.maxRateHz < rateHz)
+        return false;
+    // Without every part read, the known parts are only an upper bound.
+    if (!link.complete)
+        return std::nullopt;
+    return true;
+}
+
 std::string SpeedText(const std::optional<double>& speedMbps) {
     if (!speedMbps)
         return "speed unknown";

@@ -59,6 +59,9 @@ UsbLink ReadUsbLink(const std::string& node, const std::string& sysfsRoot = "/sy
 UsbLink SimulatedUsbLink();
 bool IsSimulatedUsbLink(const UsbLink& link);
 
+// Whether the link lets this rate through: nothing when that cannot be told from what was read.
+std::optional<bool> UsbLinkAllows(const UsbLink& link, uint32_t rateHz);
+
 // The verdict in one line, after "USB link: ": e.g. "480 Mb/s, straight to the computer: allows 8000Hz", or
 // "12 Mb/s through a hub: allows at most 1000Hz; plug the mouse into a port of the computer itself".
 std::string UsbLinkVerdict(const UsbLink& link);

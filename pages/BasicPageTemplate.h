@@ -18,6 +18,8 @@ constexpr int kSeparateXY = 1063;
 constexpr int kRippleControl = 1065;
 constexpr int kSurfaceCalibration = 1061;
 constexpr int kApplyCpiSettings = 1059;
+// Beyond the original layout, in the free space beside the polling rate list: opens the rate check window.
+constexpr int kCheckPollingRate = 2400;
 } // namespace BasicPageIds
 
 // One CPI stage row: the ids of its controls, its swatch colour (0x00BBGGRR) and where its pieces sit.
@@ -93,9 +95,10 @@ constexpr int kSliderHeight = 15;
 constexpr int kEditHeight = 14;
 constexpr size_t kControlsPerRow = 9; // what MakeControls writes for one stage row
 
-inline constexpr std::array<DialogControl, 12> kOptionControls{{
+inline constexpr std::array<DialogControl, 13> kOptionControls{{
     Dlg::StaticText("Polling Rate", {29, 18, 39, 11}),
     Dlg::DropDownList(BasicPageIds::kPollingRate, {73, 16, 57, 57}),
+    Dlg::PushButton(BasicPageIds::kCheckPollingRate, "Check...", {134, 15, 42, 14}),
     Dlg::CheckBox(BasicPageIds::kAngleSnapping, "Angle Snapping", {186, 15, 65, 10}),
     Dlg::CheckBox(BasicPageIds::kDisableLedOnLiftOff, "Disable LED on Lift-Off", {271, 16, 87, 10}),
     Dlg::StaticText("LOD", {29, 40, 18, 8}),
@@ -139,8 +142,9 @@ inline constexpr auto kBasicPageControls = BasicPageLayout::MakeControls();
 // What a screen reader says for the controls that show no text of their own: the lists by the labels before
 // them, each stage row by its "CPI n" label and the axis letters.
 // clang-format off
-inline constexpr std::array<AccessibleText, 3 + kStageRows.size() * 6> kBasicPageAccessibleTexts{{
+inline constexpr std::array<AccessibleText, 4 + kStageRows.size() * 6> kBasicPageAccessibleTexts{{
     {.id = BasicPageIds::kPollingRate, .labels = {"Polling Rate"}},
+    {.id = BasicPageIds::kCheckPollingRate, .name = "Check the polling rate"},
     {.id = BasicPageIds::kLiftOff, .labels = {"LOD"}},
     {.id = BasicPageIds::kCpiLevels, .labels = {"CPI Levels"}},
     {.id = kStageRows[0].radio, .name = "CPI 1"},

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QWheelEvent>
@@ -96,6 +97,9 @@ CSensorDlg::CSensorDlg(QWidget* parent) : QWidget(parent) {
         return entry.kind == ControlKind::OwnerDrawLabel ? new CDhsStatic(owner) : nullptr;
     });
     m_pollingRate = FindControl<QComboBox>(this, BasicPageIds::kPollingRate);
+    m_checkPollingRate = FindControl<QPushButton>(this, BasicPageIds::kCheckPollingRate);
+    m_checkPollingRate->setText(tr("Check..."));
+    m_checkPollingRate->setAccessibleName(tr("Check the polling rate"));
     m_angleSnapping = FindControl<QCheckBox>(this, BasicPageIds::kAngleSnapping);
     m_disableLed = FindControl<QCheckBox>(this, BasicPageIds::kDisableLedOnLiftOff);
     m_liftOff = FindControl<QComboBox>(this, BasicPageIds::kLiftOff);
@@ -140,6 +144,11 @@ CSensorDlg::CSensorDlg(QWidget* parent) : QWidget(parent) {
 void CSensorDlg::WireControls() {
     // activated and clicked, not the changed signals: only the user's choices are edits, a load is not.
     connect(m_pollingRate, &QComboBox::activated, this, &CSensorDlg::OnPollingRateChosen);
+    // The window opens the check: it knows the mouse and its rate, and the check window is not a page.
+    connect(m_checkPollingRate, &QPushButton::clicked, this, [] {
+        if (MainWindowLink* window = MainWindowInstance())
+            window->OpenPollingRateCheck();
+    });
     connect(m_liftOff, &QComboBox::activated, this, &CSensorDlg::OnLiftOffChosen);
     connect(m_cpiLevels, &QComboBox::activated, this, &CSensorDlg::OnCpiLevelsChosen);
     connect(m_angleSnapping, &QCheckBox::clicked, this, &CSensorDlg::OnAngleSnappingClicked);
@@ -199,7 +208,7 @@ void CSensorDlg::EnableControls(bool enabled) {
     for (StageControls& row : m_rows)
         row.radio->setEnabled(enabled);
     for (QWidget* control : std::initializer_list<QWidget*>{m_liftOff, m_cpiLevels, m_angleSnapping, m_disableLed,
-                                                            m_rippleControl, m_separateBox})
+                                                            m_rippleControl, m_separateBox, m_checkPollingRate})
         control->setEnabled(enabled);
     // Only a load lifts the lock that limited mode puts on the polling list.
     if (!enabled)

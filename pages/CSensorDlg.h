@@ -10,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QSlider;
 struct MouseSettings;
@@ -90,6 +91,7 @@ private:
     void ChooseStage(int stage);
 
     QComboBox* m_pollingRate = nullptr;
+    QPushButton* m_checkPollingRate = nullptr;
     QCheckBox* m_angleSnapping = nullptr;
     QCheckBox* m_disableLed = nullptr;
     QComboBox* m_liftOff = nullptr;

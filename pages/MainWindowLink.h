@@ -8,6 +8,8 @@ public:
     virtual void SetApplyEnabled(bool enabled) = 0;
     // The multiclick acknowledgement is stored in the mouse: its tick box goes away.
     virtual void HideAcknowledgeBox() = 0;
+    // "Check..." beside the polling rate: the window opens the "Polling rate check" window (or brings it up).
+    virtual void OpenPollingRateCheck() {}
 };
 
 // The window registers itself when it is built and unregisters when it goes; unregistering a window that

@@ -1,0 +1,482 @@
+#include "ratecheck/PollingRateCheckWindow.h"
+
+#include "motion/MotionReader.h"
+#include "sim/MotionGenerator.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr uint64_t kSecondNs = 1'000'000'000;
+constexpr uint64_t kFrameNs = static_cast<uint64_t>(PollingRateCheckWindow::kFrameMs) * 1'000'000;
+// The figures and the histogram are worked out again once a second: a pass over every stamp so far.
+constexpr int kFramesPerFigures = 1000 / PollingRateCheckWindow::kFrameMs;
+// Without motion for this long, the prompt reminds the user to move.
+constexpr uint64_t kRemindAfterNs = 2 * kSecondNs;
+// The histogram: bins of a tenth of the configured interval, up to four intervals.
+constexpr int kBinsPerInterval = 10;
+constexpr int kHistogramIntervals = 4;
+
+void Name(QWidget* widget, int id, const QString& name) {
+    widget->setProperty("controlId", id);
+    widget->setAccessibleName(name);
+}
+
+QString Number(double value, int decimals) {
+    return QString::number(value, 'f', decimals);
+}
+
+} // namespace
+
+PollingRateCheckWindow::PollingRateCheckWindow(const Setup& setup, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_setup(setup) {
+    setWindowTitle(tr("Polling rate check"));
+    m_stats.configuredHz = setup.configuredHz;
+    const double intervalUs = setup.configuredHz > 0 ? 1e6 / setup.configuredHz : 1000;
+    m_histogram.binUs = intervalUs / kBinsPerInterval;
+    m_histogram.counts.assign(kBinsPerInterval * kHistogramIntervals, 0);
+
+    m_prompt = new QLabel(this);
+    m_prompt->setWordWrap(true);
+    QFont promptFont = m_prompt->font();
+    promptFont.setBold(true);
+    m_prompt->setFont(promptFont);
+    Name(m_prompt, RateCheckIds::kPrompt, tr("Prompt"));
+
+    // Reports per second over time, against the configured rate.
+    m_rateSeries = new QLineSeries(this);
+    m_rateSeries->setName(tr("Received"));
+    m_configuredSeries = new QLineSeries(this);
+    m_configuredSeries->setName(tr("Configured: %1 Hz").arg(setup.configuredHz));
+    m_configuredSeries->append(0, setup.configuredHz);
+    m_configuredSeries->append(setup.seconds, setup.configuredHz);
+    m_rateChart = new QChart;
+    m_rateChart->setTitle(tr("Reports per second"));
+    m_rateChart->addSeries(m_configuredSeries);
+    m_rateChart->addSeries(m_rateSeries);
+    m_rateX = new QValueAxis(m_rateChart);
+    m_rateX->setRange(0, setup.seconds);
+    m_rateX->setTitleText(tr("Time (s)"));
+    m_rateX->setLabelFormat(QStringLiteral("%d"));
+    m_rateX->setTickType(QValueAxis::TicksDynamic);
+    m_rateX->setTickAnchor(0);
+    m_rateX->setTickInterval(std::max(1, setup.seconds / 5));
+    m_rateY = new QValueAxis(m_rateChart);
+    m_rateY->setRange(0, setup.configuredHz * 1.25);
+    m_rateY->setTitleText(tr("Reports/s"));
+    m_rateY->setLabelFormat(QStringLiteral("%d"));
+    m_rateChart->addAxis(m_rateX, Qt::AlignBottom);
+    m_rateChart->addAxis(m_rateY, Qt::AlignLeft);
+    for (QLineSeries* series : {m_rateSeries, m_configuredSeries}) {
+        series->attachAxis(m_rateX);
+        series->attachAxis(m_rateY);
+    }
+    m_rateView = new QChartView(m_rateChart, this);
+    m_rateView->setRenderHint(QPainter::Antialiasing);
+    m_rateView->setMinimumSize(460, 220);
+    Name(m_rateView, RateCheckIds::kRatePlot, tr("Reports per second over time"));
+
+    // The report intervals, p50 and p99 marked.
+    m_binsUpper = new QLineSeries(this);
+    m_bins = new QAreaSeries(m_binsUpper);
+    m_bins->setName(tr("Intervals"));
+    m_p50 = new QLineSeries(this);
+    m_p99 = new QLineSeries(this);
+    m_intervalChart = new QChart;
+    m_intervalChart->setTitle(tr("Report intervals (µs)"));
+    m_intervalChart->addSeries(m_bins);
+    m_intervalChart->addSeries(m_p50);
+    m_intervalChart->addSeries(m_p99);
+    m_intervalX = new QValueAxis(m_intervalChart);
+    m_intervalX->setRange(0, m_histogram.binUs * static_cast<double>(m_histogram.counts.size()));
+    m_intervalX->setTitleText(tr("Interval (µs)"));
+    m_intervalX->setLabelFormat(QStringLiteral("%d"));
+    m_intervalX->setTickType(QValueAxis::TicksDynamic);
+    m_intervalX->setTickAnchor(0);
+    m_intervalX->setTickInterval(intervalUs);
+    m_intervalY = new QValueAxis(m_intervalChart);
+    m_intervalY->setRange(0, 1);
+    m_intervalY->setTitleText(tr("Reports"));
+    m_intervalY->setLabelFormat(QStringLiteral("%d"));
+    m_intervalChart->addAxis(m_intervalX, Qt::AlignBottom);
+    m_intervalChart->addAxis(m_intervalY, Qt::AlignLeft);
+    for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{m_bins, m_p50, m_p99}) {
+        series->attachAxis(m_intervalX);
+        series->attachAxis(m_intervalY);
+    }
+    m_intervalView = new QChartView(m_intervalChart, this);
+    m_intervalView->setRenderHint(QPainter::Antialiasing);
+    m_intervalView->setMinimumSize(460, 220);
+    Name(m_intervalView, RateCheckIds::kIntervalPlot, tr("Histogram of report intervals"));
+
+    // The figures as text: what a screen reader reads and what copy-paste takes.
+    m_figures = new QPlainTextEdit(this);
+    m_figures->setReadOnly(true);
+    m_figures->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_figures->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_figures->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The figure lines of `rate` fit whole; only the explanations wrap.
+    m_figures->setMinimumWidth(m_figures->fontMetrics().horizontalAdvance(QString(76, QLatin1Char('0'))) + 24);
+    Name(m_figures, RateCheckIds::kFigures, tr("Figures"));
+
+    m_measureAgain = new QPushButton(tr("Measure again"), this);
+    Name(m_measureAgain, RateCheckIds::kMeasureAgain, tr("Measure again"));
+    m_close = new QPushButton(tr("Close"), this);
+    Name(m_close, RateCheckIds::kClose, tr("Close"));
+    connect(m_measureAgain, &QPushButton::clicked, this, [this] { Start(); });
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* plots = new QVBoxLayout;
+    plots->addWidget(m_rateView, 1);
+    plots->addWidget(m_intervalView, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_measureAgain);
+    buttons->addWidget(m_close);
+    auto* side = new QVBoxLayout;
+    side->addWidget(m_figures, 1);
+    side->addLayout(buttons);
+    auto* body = new QHBoxLayout;
+    body->addLayout(plots, 3);
+    body->addLayout(side, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_prompt);
+    layout->addLayout(body, 1);
+    setTabOrder(m_figures, m_measureAgain);
+    setTabOrder(m_measureAgain, m_close);
+    for (QWidget* plot : {static_cast<QWidget*>(m_rateView), static_cast<QWidget*>(m_intervalView)})
+        plot->setFocusPolicy(Qt::NoFocus);
+
+    m_frames = new QTimer(this);
+    m_frames->setTimerType(Qt::PreciseTimer);
+    connect(m_frames, &QTimer::timeout, this, &PollingRateCheckWindow::OnFrame);
+    ApplyPalette();
+    ShowFigures();
+    resize(1000, 620);
+}
+
+PollingRateCheckWindow::~PollingRateCheckWindow() {
+    Stop();
+}
+
+bool PollingRateCheckWindow::Measuring() const {
+    return m_reader != nullptr;
+}
+
+bool PollingRateCheckWindow::Start() {
+    Stop();
+    m_stamps.clear();
+    m_frameCounts.clear();
+    m_framesSinceFigures = 0;
+    m_stats = PollingRateStats{};
+    m_stats.configuredHz = m_setup.configuredHz;
+    std::fill(m_histogram.counts.begin(), m_histogram.counts.end(), 0);
+    m_histogram.beyond = 0;
+
+    auto reader = std::make_unique<MotionReader>();
+    int error = 0;
+    const MotionReader::Status status = reader->Start(m_setup.vendorId, m_setup.productId, &error);
+    // The simulated mouse's node paths are made up: the machine's own sysfs must not be asked about them.
+    m_link = m_setup.simulator ? SimulatedUsbLink() : UsbLink{};
+    if (status != MotionReader::Status::Reading) {
+        QString why;
+        switch (status) {
+        case MotionReader::Status::NoMouse:
+            why = tr("Cannot read the mouse's motion: the mouse is not connected.");
+            break;
+        case MotionReader::Status::NoMotionInterface:
+            why = tr("Cannot read the mouse's motion: it shows no motion collection to read.");
+            break;
+        case MotionReader::Status::CannotOpen:
+            why = tr("Cannot read the mouse's motion: %1 does not open for reading (%2). 'vexilctl doctor' tells "
+                     "why.")
+                      .arg(QString::fromStdString(reader->Path()), QString::fromLocal8Bit(std::strerror(error)));
+            break;
+        case MotionReader::Status::CannotStart:
+        case MotionReader::Status::Reading:
+            why = tr("Cannot read the mouse's motion (%1).").arg(QString::fromLocal8Bit(std::strerror(error)));
+            break;
+        }
+        m_prompt->setText(why);
+        RedrawRate();
+        RedrawHistogram();
+        ShowFigures();
+        return false;
+    }
+    if (!m_setup.simulator)
+        m_link = ReadUsbLink(reader->Path());
+    m_reader = std::move(reader);
+    // The hand starts once the reader is open: nothing it moves is lost to a reader not yet there.
+    if (m_setup.simulator) {
+        m_hand = std::make_unique<MotionGenerator>(*m_setup.simulator, MotionPattern{});
+        m_hand->Start();
+    }
+    m_startNs = MotionReader::NowNs();
+    m_frames->start(kFrameMs);
+    OnFrame();
+    return true;
+}
+
+void PollingRateCheckWindow::Stop() {
+    if (m_frames)
+        m_frames->stop();
+    m_hand.reset();
+    if (!m_reader)
+        return;
+    m_reader->Stop();
+    const std::vector<uint64_t> rest = m_reader->TakeStamps();
+    m_stamps.insert(m_stamps.end(), rest.begin(), rest.end());
+    m_reader.reset();
+    Recompute();
+    RedrawRate();
+    RedrawHistogram();
+    ShowFigures();
+}
+
+void PollingRateCheckWindow::OnMouseGone() {
+    if (Measuring())
+        Finish(tr("The mouse went away: the measurement stopped."));
+}
+
+void PollingRateCheckWindow::Finish(const QString& prompt) {
+    Stop();
+    m_prompt->setText(prompt);
+}
+
+void PollingRateCheckWindow::ShowStamps(std::vector<uint64_t> stamps) {
+    Stop();
+    m_stamps = std::move(stamps);
+    m_startNs = m_stamps.empty() ? 0 : *std::min_element(m_stamps.begin(), m_stamps.end());
+    m_frameCounts.clear();
+    for (uint64_t stamp : m_stamps) {
+        const size_t frame = stamp >= m_startNs ? static_cast<size_t>((stamp - m_startNs) / kFrameNs) : 0;
+        if (frame >= m_frameCounts.size())
+            m_frameCounts.resize(frame + 1, 0);
+        ++m_frameCounts[frame];
+    }
+    Recompute();
+    RedrawRate();
+    RedrawHistogram();
+    ShowFigures();
+}
+
+void PollingRateCheckWindow::OnFrame() {
+    if (!m_reader)
+        return;
+    const std::vector<uint64_t> taken = m_reader->TakeStamps();
+    for (uint64_t stamp : taken) {
+        const size_t frame = stamp >= m_startNs ? static_cast<size_t>((stamp - m_startNs) / kFrameNs) : 0;
+        if (frame >= m_frameCounts.size())
+            m_frameCounts.resize(frame + 1, 0);
+        ++m_frameCounts[frame];
+    }
+    m_stamps.insert(m_stamps.end(), taken.begin(), taken.end());
+    const uint64_t now = MotionReader::NowNs();
+
+    if (!m_reader->Reading()) {
+        const int readError = m_reader->ReadError();
+        Finish(readError != 0 ? tr("The mouse went away: the measurement stopped.") : tr("The measurement stopped."));
+        return;
+    }
+    const uint64_t endNs = m_startNs + static_cast<uint64_t>(m_setup.seconds) * kSecondNs;
+    if (now >= endNs) {
+        Stop();
+        m_prompt->setText(
+            m_stats.Measured()
+                ? tr("Measured for %1 s. \"Measure again\" starts a new measurement.").arg(m_setup.seconds)
+                : tr("No motion seen: move the mouse while measuring. \"Measure again\" starts a new "
+                     "measurement."));
+        return;
+    }
+
+    const int left = static_cast<int>((endNs - now + kSecondNs - 1) / kSecondNs);
+    const uint64_t lastMotion = m_stamps.empty() ? m_startNs : m_stamps.back();
+    if (m_setup.simulator)
+        m_prompt->setText(tr("The simulated mouse moves in bursts: %1 s left.").arg(left));
+    else if (now - std::min(now, lastMotion) >= kRemindAfterNs)
+        m_prompt->setText(tr("No motion: move the mouse in quick circles (%1 s left).").arg(left));
+    else
+        m_prompt->setText(tr("Move the mouse in quick circles: %1 s left.").arg(left));
+
+    RedrawRate();
+    if (++m_framesSinceFigures >= kFramesPerFigures) {
+        m_framesSinceFigures = 0;
+        Recompute();
+        RedrawHistogram();
+        ShowFigures();
+    }
+}
+
+void PollingRateCheckWindow::Recompute() {
+    m_stats = MeasurePollingRate(m_stamps, m_setup.configuredHz, m_histogram);
+}
+
+std::vector<double> PollingRateCheckWindow::RatePoints() const {
+    // The frame still filling is left out: it would show as a dip.
+    const size_t complete = m_reader && !m_frameCounts.empty() ? m_frameCounts.size() - 1 : m_frameCounts.size();
+    std::vector<double> points;
+    for (size_t i = 0; i < complete; ++i)
+        points.push_back(static_cast<double>(m_frameCounts[i]) * kSecondNs / kFrameNs);
+    return points;
+}
+
+void PollingRateCheckWindow::RedrawRate() {
+    const std::vector<double> rates = RatePoints();
+    QList<QPointF> points;
+    double highest = m_setup.configuredHz * 1.25;
+    for (size_t i = 0; i < rates.size(); ++i) {
+        points.append(QPointF(static_cast<double>(i + 1) * kFrameNs / kSecondNs, rates[i]));
+        highest = std::max(highest, rates[i] * 1.1);
+    }
+    m_rateSeries->replace(points);
+    m_rateX->setRange(0, std::max<double>(m_setup.seconds, points.empty() ? 0 : points.back().x()));
+    m_rateY->setRange(0, highest);
+    m_rateY->applyNiceNumbers();
+}
+
+void PollingRateCheckWindow::RedrawHistogram() {
+    QList<QPointF> steps;
+    uint64_t highest = 1;
+    for (size_t i = 0; i < m_histogram.counts.size(); ++i) {
+        const double count = static_cast<double>(m_histogram.counts[i]);
+        steps.append(QPointF(static_cast<double>(i) * m_histogram.binUs, count));
+        steps.append(QPointF(static_cast<double>(i + 1) * m_histogram.binUs, count));
+        highest = std::max(highest, m_histogram.counts[i]);
+    }
+    m_binsUpper->replace(steps);
+    m_intervalY->setRange(0, static_cast<double>(highest) * 1.1);
+    m_intervalY->applyNiceNumbers();
+    const auto mark = [&](QLineSeries* series, const QString& name, double us) {
+        QList<QPointF> line;
+        if (m_stats.Measured())
+            line = {QPointF(us, 0), QPointF(us, m_intervalY->max())};
+        series->replace(line);
+        series->setName(name.arg(Number(us, 1)));
+    };
+    mark(m_p50, tr("p50 %1 µs"), m_stats.p50Us);
+    mark(m_p99, tr("p99 %1 µs"), m_stats.p99Us);
+    m_intervalView->setAccessibleDescription(
+        m_stats.Measured() ? tr("p50 %1 us, p99 %2 us").arg(Number(m_stats.p50Us, 1), Number(m_stats.p99Us, 1))
+                           : QString());
+}
+
+QString PollingRateCheckWindow::PromptText() const {
+    return m_prompt->text();
+}
+
+// The same lines as the summary of `vexilctl rate`, then what the USB link allows.
+QString PollingRateCheckWindow::FiguresText() const {
+    const PollingRateStats& s = m_stats;
+    QString text = tr("Configured polling rate:  %1 Hz\n").arg(s.configuredHz);
+    if (!s.Measured() && Measuring()) {
+        text += tr("No motion measured yet.\n");
+    } else if (s.Measured()) {
+        text += (s.bursts == 1 ? tr("Measured polling rate:    %1 Hz (%2 reports in %3 s of motion, %4 burst)\n")
+                               : tr("Measured polling rate:    %1 Hz (%2 reports in %3 s of motion, %4 bursts)\n"))
+                    .arg(Number(s.measuredHz, 0))
+                    .arg(s.reportsInMotion)
+                    .arg(Number(static_cast<double>(s.motionNs) / kSecondNs, 2))
+                    .arg(s.bursts);
+        text += tr("At the configured rate:   %1% of the time in motion (within %2%)\n")
+                    .arg(Number(s.onRateShare * 100, 0), Number(kOnRateTolerance * 100, 0));
+        text += tr("Report intervals:         p50 %1 us, p99 %2 us, max %3 us\n")
+                    .arg(Number(s.p50Us, 1), Number(s.p99Us, 1), Number(s.maxUs, 1));
+        text += tr("Gaps like lost reports:   %1").arg(s.lostGaps);
+        if (s.lostGaps > 0)
+            text += (s.lostReports == 1 ? tr(" (about %1 report)") : tr(" (about %1 reports)")).arg(s.lostReports);
+        text += QLatin1Char('\n');
+        if (s.readerFellBehind > 0)
+            text += tr("This tool fell behind %1 (the computer was busy) and missed about %2 it had received; they "
+                       "count as received.\n")
+                        .arg(s.readerFellBehind == 1 ? tr("1 time") : tr("%1 times").arg(s.readerFellBehind),
+                             s.readerDropped == 1 ? tr("1 report") : tr("%1 reports").arg(s.readerDropped));
+        if (s.ReachedConfigured()) {
+            text += tr("This machine receives the configured %1 Hz.\n").arg(s.configuredHz);
+        } else {
+            text += tr("This machine did NOT receive the configured %1 Hz: %2 Hz measured.\n")
+                        .arg(s.configuredHz)
+                        .arg(Number(s.measuredHz, 0));
+            text += tr("What usually limits it: a USB hub (or a hub inside a monitor, dock or keyboard) between the "
+                       "mouse and the computer, the USB controller or the port it is on, or the kernel's polling of "
+                       "the device; a mouse moved slowly also sends fewer reports. This measurement cannot tell "
+                       "which.\n");
+        }
+    }
+    // Before the reader opened the node there is nothing of the link to tell.
+    if (m_link.found || IsSimulatedUsbLink(m_link) || Measuring() || s.reports > 0) {
+        text += tr("USB link:                 %1\n").arg(QString::fromStdString(UsbLinkVerdict(m_link)));
+        if (UsbLinkAllows(m_link, s.configuredHz) == false)
+            text += tr("The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it here.\n")
+                        .arg(*m_link.maxRateHz)
+                        .arg(s.configuredHz);
+    }
+    return text;
+}
+
+void PollingRateCheckWindow::ShowFigures() {
+    const QString text = FiguresText();
+    if (m_figures->toPlainText() != text)
+        m_figures->setPlainText(text);
+    m_figures->setAccessibleDescription(text);
+}
+
+void PollingRateCheckWindow::closeEvent(QCloseEvent* event) {
+    // The reader stops with the window, not when the window object goes.
+    Stop();
+    QWidget::closeEvent(event);
+}
+
+void PollingRateCheckWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange)
+        ApplyPalette();
+    QWidget::changeEvent(event);
+}
+
+// The charts follow the window's palette: a dark desktop gets dark plots.
+void PollingRateCheckWindow::ApplyPalette() {
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    const QChart::ChartTheme theme = dark ? QChart::ChartThemeDark : QChart::ChartThemeLight;
+    for (QChart* chart : {m_rateChart, m_intervalChart}) {
+        if (chart->theme() != theme)
+            chart->setTheme(theme);
+        chart->setBackgroundBrush(palette().brush(QPalette::Base));
+        chart->setTitleBrush(palette().brush(QPalette::Text));
+        chart->legend()->setLabelColor(palette().color(QPalette::Text));
+        for (QAbstractAxis* axis : chart->axes()) {
+            axis->setLabelsColor(palette().color(QPalette::Text));
+            axis->setTitleBrush(palette().brush(QPalette::Text));
+        }
+    }
+    QPen configured(palette().color(QPalette::Text));
+    configured.setStyle(Qt::DashLine);
+    configured.setWidthF(1.5);
+    m_configuredSeries->setPen(configured);
+    QPen received(dark ? QColor(0x4f, 0xc3, 0xf7) : QColor(0x15, 0x65, 0xc0));
+    received.setWidthF(2);
+    m_rateSeries->setPen(received);
+    m_bins->setBrush(dark ? QColor(0x4f, 0xc3, 0xf7, 160) : QColor(0x15, 0x65, 0xc0, 140));
+    m_bins->setPen(Qt::NoPen);
+    QPen p50(dark ? QColor(0xff, 0xd5, 0x4f) : QColor(0xb2, 0x6a, 0x00));
+    p50.setWidthF(2);
+    m_p50->setPen(p50);
+    QPen p99(dark ? QColor(0xff, 0x80, 0x80) : QColor(0xc6, 0x28, 0x28));
+    p99.setWidthF(2);
+    p99.setStyle(Qt::DashLine);
+    m_p99->setPen(p99);
+}
