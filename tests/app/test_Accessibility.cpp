@@ -16,6 +16,7 @@
 #include "pages/FixedCpiDialogTemplate.h"
 #include "pages/KeyboardKeyDialogTemplate.h"
 #include "pages/MulticlickRows.h"
+#include "ratecheck/PollingRateCheckWindow.h"
 #include "sim/SimulatedMouse.h"
 #include "tests/app/WindowFixture.h"
 #include "tests/support/PumpUntil.h"
@@ -144,6 +145,7 @@ std::vector<ControlCase> ExpectedControls() {
         {Surface::Main, MainDialogIds::kProfiles, R::ButtonMenu, "Profiles"},
 
         {Surface::Basic, BasicPageIds::kPollingRate, R::ComboBox, "Polling Rate"},
+        {Surface::Basic, BasicPageIds::kCheckPollingRate, R::PushButton, "Check the polling rate"},
         {Surface::Basic, BasicPageIds::kAngleSnapping, R::CheckBox, "Angle Snapping"},
         {Surface::Basic, BasicPageIds::kDisableLedOnLiftOff, R::CheckBox, "Disable LED on Lift-Off"},
         {Surface::Basic, BasicPageIds::kLiftOff, R::ComboBox, "LOD"},
@@ -769,6 +771,16 @@ TEST_F(AccessibilityTest, EveryTextReadsOnALightAndADarkPaletteAlsoGreyedOut) {
         CKeyboard keyboardKey;
         keyboardKey.show();
         expectReadable(&keyboardKey, palette + QStringLiteral("-keyboard-key"));
+        // The polling rate check, while it measures the simulated mouse and once it has.
+        dialog->EnableDeviceControls(true);
+        FindControl<QPushButton>(dialog->BasicPage(), BasicPageIds::kCheckPollingRate)->click();
+        PollingRateCheckWindow* check = dialog->PollingRateCheck();
+        ASSERT_NE(check, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return check->Stats().Measured() && check->RatePoints().size() >= 5; }, 10000));
+        expectReadable(check, palette + QStringLiteral("-rate-check-during"));
+        check->Stop();
+        expectReadable(check, palette + QStringLiteral("-rate-check-after"));
+        check->close();
     }
 }
 
