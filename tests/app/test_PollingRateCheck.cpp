@@ -1,0 +1,74 @@
+#include "app/CUpdaterDlg.h"
+#include "controls/DialogBuilder.h"
+#include "device/MouseSettings.h"
+#include "motion/MotionReader.h"
+#include "pages/BasicPageTemplate.h"
+#include "pages/CSensorDlg.h"
+#include "ratecheck/PollingRateCheckWindow.h"
+#include "tests/app/WindowFixture.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/SettingsImages.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+// "Check..." beside the polling rate opens the rate check on the mouse the window shows; the check ends with
+// the main window and with the mouse.
+
+namespace {
+
+class PollingRateCheckTest : public WindowFixture<> {
+protected:
+    void SetUp() override { WatchSimulatedHotplug(); }
+    QPushButton* CheckButton() const {
+        return FindControl<QPushButton>(dialog->BasicPage(), BasicPageIds::kCheckPollingRate);
+    }
+};
+
+TEST_F(PollingRateCheckTest, OpensOneCheckAtTheMousesRateAndGreysOutWithoutTheMouse) {
+    MouseSettings stored = Defaults();
+    stored.pollingRateCode = 8; // 1000 Hz
+    mouse.SetMemory(ImageOf(stored));
+    Open();
+    dialog->show();
+    ASSERT_TRUE(CheckButton()->isEnabled());
+    EXPECT_EQ(CheckButton()->text(), QStringLiteral("Check..."));
+    CheckButton()->click();
+    PollingRateCheckWindow* check = dialog->PollingRateCheck();
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->isVisible());
+    EXPECT_TRUE(check->Measuring());
+    EXPECT_EQ(check->Stats().configuredHz, 1000u);
+    EXPECT_EQ(check->windowTitle(), QStringLiteral("Polling rate check"));
+    // A second click brings up the same check.
+    CheckButton()->click();
+    EXPECT_EQ(dialog->PollingRateCheck(), check);
+    EXPECT_EQ(dialog->findChildren<PollingRateCheckWindow*>().size(), 1);
+
+    // Unplugged: the check stops at once, and the button greys out with the other controls of the mouse.
+    mouse.Unplug();
+    ASSERT_TRUE(PumpUntil([&] { return !CheckButton()->isEnabled(); }));
+    EXPECT_FALSE(check->Measuring());
+    EXPECT_EQ(MotionReaderThreadsAlive(), 0);
+    EXPECT_EQ(check->PromptText(), QStringLiteral("The mouse went away: the measurement stopped."));
+    mouse.PlugIn();
+    ASSERT_TRUE(PumpUntil([&] { return CheckButton()->isEnabled(); }));
+    check->close();
+}
+
+// Closing the main window closes the check with it: no reader outlives it, not even until the window object
+// goes.
+TEST_F(PollingRateCheckTest, ClosingTheMainWindowEndsTheCheck) {
+    Open();
+    dialog->show();
+    CheckButton()->click();
+    QPointer<PollingRateCheckWindow> check = dialog->PollingRateCheck();
+    ASSERT_TRUE(check && check->Measuring());
+    ASSERT_TRUE(PumpUntil([] { return MotionReaderThreadsAlive() == 1; }));
+    dialog->close();
+    EXPECT_EQ(MotionReaderThreadsAlive(), 0);
+    EXPECT_TRUE(!check || !check->isVisible());
+}
+
+} // namespace
