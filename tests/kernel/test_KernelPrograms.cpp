@@ -2,6 +2,7 @@
 // mouse through hidapi and udev, and talk to it through hidraw, on the emulated kernel. They are child
 // processes under the same preload library, so their waits are real and the firmware keeps real time.
 #include "tests/kernel/KernelFixture.h"
+#include "tests/kernel/LinkTrees.h"
 
 #include "device/Commands.h"
 #include "motion/PollingRateStats.h"
@@ -508,55 +509,8 @@ TEST_F(KernelPrograms, RateWithoutAccessToTheMotionNode) {
 
 namespace {
 
-// The mouse's USB link as the kernel shows it, one tree of each kind, and what doctor and rate --json make of
-// it. The programs read the emulated sysfs as they would read the machine's.
-struct LinkCase {
-    const char* what;
-    std::optional<KernelUsbLink> link;
-    const char* verdict;
-    QJsonValue maxRateHz;
-    bool throughHub;
-    QJsonValue allows2000; // the mouse is set to 2000 Hz
-};
-
-void PrintTo(const LinkCase& c, std::ostream* os) {
-    *os << c.what;
-}
-
-KernelUsbLink Link(std::vector<std::string> hubs, std::string mouse, std::string bInterval = "01") {
-    KernelUsbLink link;
-    link.hubSpeeds = std::move(hubs);
-    link.mouseSpeed = std::move(mouse);
-    link.bInterval = std::move(bInterval);
-    return link;
-}
-
-const LinkCase kLinkCases[] = {
-    {"HighSpeedStraightToTheRootPort", Link({}, "480"), "480 Mb/s, straight to the computer: allows 8000Hz", 8000,
-     false, true},
-    {"FullSpeed", Link({}, "12"),
-     "12 Mb/s, straight to the computer: allows at most 1000Hz; the mouse got no high-speed link: try another port "
-     "of the computer, or another cable",
-     1000, false, false},
-    {"ThroughOneHub", Link({"480"}, "480"), "480 Mb/s through a hub: allows 8000Hz", 8000, true, true},
-    {"ThroughTwoHubs", Link({"480", "480"}, "480"), "480 Mb/s through 2 hubs: allows 8000Hz", 8000, true, true},
-    // A mouse that can run at high speed gets a full-speed link from a full-speed hub.
-    {"HighSpeedMouseBehindAFullSpeedHub", Link({"12"}, "12"),
-     "12 Mb/s through a hub: allows at most 1000Hz; plug the mouse into a port of the computer itself", 1000, true,
-     false},
-    {"UnreadableSpeed", Link({}, KernelUsbLink::kUnreadableAttribute),
-     "speed unknown, straight to the computer: the rate it allows is unknown (could not read the mouse's speed)",
-     QJsonValue::Null, false, QJsonValue::Null},
-    {"MissingEndpointInterval", Link({}, "480", KernelUsbLink::kNoAttribute),
-     "480 Mb/s, straight to the computer: the rate it allows is unknown (could not read the motion endpoint's "
-     "bInterval)",
-     QJsonValue::Null, false, QJsonValue::Null},
-    // The tree the other tests run on: the mouse's device alone, nothing of its link in it.
-    {"NothingOfTheLinkInTheTree", std::nullopt,
-     "speed unknown, straight to the computer: the rate it allows is unknown (could not read the mouse's speed, "
-     "the speed of usb1 and the motion endpoint's bInterval)",
-     QJsonValue::Null, false, QJsonValue::Null},
-};
+using LinkTrees::kLinkCases;
+using LinkTrees::LinkCase;
 
 class KernelLinkPrograms : public KernelPrograms, public ::testing::WithParamInterface<LinkCase> {
 protected:
