@@ -2,6 +2,7 @@
 SHELL := /bin/bash
 
 DEB_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev libhidapi-dev libudev-dev libgtest-dev \
+                qt6-charts-dev libqt6opengl6-dev \
                 umockdev libumockdev-dev \
                 weston qt6-wayland xvfb xdotool \
                 fonts-liberation \
@@ -80,6 +81,7 @@ bench: build
 	./build/release/bench/listener_idle 10
 	./build/release/bench/motion_reader_cpu 10
 	bash bench/profile_list.sh
+	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ./build/release/bench/rate_check_cpu 10
 
 clean:
 	rm -rf build

@@ -143,6 +143,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # dpkg-shlibdeps turns the libraries the programs link into Debian package names. The Qt platform plugins
 # are loaded at run time, so no library reference leads to them: without qt6-qpa-plugins no window opens.
+# (libqt6charts6, the rate check's plots, is linked, so dpkg-shlibdeps names it.)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # qt6-wayland: the window runs natively on Wayland desktops instead of through XWayland.

@@ -224,6 +224,7 @@ else
     echo "     Depends: $depends"
     dep_names=" $(sed -E 's/\([^)]*\)//g; s/[,|]/ /g' <<<"$depends" | tr -s ' ') "
     check "package depends on the Qt platform plugins" grep -q ' qt6-qpa-plugins ' <<<"$dep_names"
+    check "package depends on Qt Charts (the rate check's plots)" grep -q ' libqt6charts6 ' <<<"$dep_names"
     check "package depends on no -dev package" bash -c '! grep -Eq -- "-dev( |$)" <<<"$1"' _ "$dep_names"
     # Every library the program links directly comes from a package the .deb depends on (the libraries
     # those pull in are their packages' business).
