@@ -456,6 +456,7 @@ void PollingRateCheckWindow::ApplyPalette() {
         if (chart->theme() != theme)
             chart->setTheme(theme);
         chart->setBackgroundBrush(palette().brush(QPalette::Base));
+        chart->setDropShadowEnabled(false);
         chart->setTitleBrush(palette().brush(QPalette::Text));
         chart->legend()->setLabelColor(palette().color(QPalette::Text));
         for (QAbstractAxis* axis : chart->axes()) {

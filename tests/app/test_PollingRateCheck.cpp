@@ -31,7 +31,6 @@ TEST_F(PollingRateCheckTest, OpensOneCheckAtTheMousesRateAndGreysOutWithoutTheMo
     stored.pollingRateCode = 8; // 1000 Hz
     mouse.SetMemory(ImageOf(stored));
     Open();
-    dialog->show();
     ASSERT_TRUE(CheckButton()->isEnabled());
     EXPECT_EQ(CheckButton()->text(), QStringLiteral("Check..."));
     CheckButton()->click();
@@ -61,12 +60,13 @@ TEST_F(PollingRateCheckTest, OpensOneCheckAtTheMousesRateAndGreysOutWithoutTheMo
 // goes.
 TEST_F(PollingRateCheckTest, ClosingTheMainWindowEndsTheCheck) {
     Open();
-    dialog->show();
     CheckButton()->click();
     QPointer<PollingRateCheckWindow> check = dialog->PollingRateCheck();
     ASSERT_TRUE(check && check->Measuring());
     ASSERT_TRUE(PumpUntil([] { return MotionReaderThreadsAlive() == 1; }));
-    dialog->close();
+    // What the close button does to the shown window (the window is not shown here: under ThreadSanitizer
+    // Qt's own threads, not built for it, would report on its painting).
+    dialog->reject();
     EXPECT_EQ(MotionReaderThreadsAlive(), 0);
     EXPECT_TRUE(!check || !check->isVisible());
 }

@@ -93,8 +93,9 @@ TEST_F(RateCheckWindow, ShowsTheFiguresRateGivesForTheSameStamps) {
         EXPECT_EQ(window.Stats().p99Us, expected.p99Us);
         // The text the reader gets is the text on screen.
         for (QWidget* child : window.findChildren<QWidget*>()) {
-            if (child->property("controlId").toInt() == RateCheckIds::kFigures)
+            if (child->property("controlId").toInt() == RateCheckIds::kFigures) {
                 EXPECT_EQ(qobject_cast<QPlainTextEdit*>(child)->toPlainText(), window.FiguresText());
+            }
         }
 
         const IntervalHistogram& histogram = window.Histogram();
