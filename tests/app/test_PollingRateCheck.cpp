@@ -37,6 +37,8 @@ TEST_F(PollingRateCheckTest, OpensOneCheckAtTheMousesRateAndGreysOutWithoutTheMo
     PollingRateCheckWindow* check = dialog->PollingRateCheck();
     ASSERT_NE(check, nullptr);
     EXPECT_TRUE(check->isVisible());
+    // Not painted from here on (see ClosingTheMainWindowEndsTheCheck).
+    check->hide();
     EXPECT_TRUE(check->Measuring());
     EXPECT_EQ(check->Stats().configuredHz, 1000u);
     EXPECT_EQ(check->windowTitle(), QStringLiteral("Polling rate check"));
@@ -63,9 +65,11 @@ TEST_F(PollingRateCheckTest, ClosingTheMainWindowEndsTheCheck) {
     CheckButton()->click();
     QPointer<PollingRateCheckWindow> check = dialog->PollingRateCheck();
     ASSERT_TRUE(check && check->Measuring());
+    check->hide();
     ASSERT_TRUE(PumpUntil([] { return MotionReaderThreadsAlive() == 1; }));
-    // What the close button does to the shown window (the window is not shown here: under ThreadSanitizer
-    // Qt's own threads, not built for it, would report on its painting).
+    // What the close button does to the shown window. Neither window is painted here: under ThreadSanitizer
+    // the threads Qt paints large images with (Qt is not built for it) now and then report on Qt's own
+    // allocations.
     dialog->reject();
     EXPECT_EQ(MotionReaderThreadsAlive(), 0);
     EXPECT_TRUE(!check || !check->isVisible());

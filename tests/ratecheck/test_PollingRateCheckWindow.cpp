@@ -21,7 +21,10 @@
 #include <vector>
 
 // The check window on the simulated mouse, moved by the simulated hand in real time (a polling rate is
-// measured in real time by nature); the device layer's waits stay on the virtual clock.
+// measured in real time by nature); the device layer's waits stay on the virtual clock. The windows are not
+// shown: these tests also run under ThreadSanitizer, where the threads Qt paints large images with (Qt is
+// not built for it) now and then report on Qt's own allocations. The window as shown is looked at in
+// tests/app (light and dark).
 
 namespace {
 
@@ -113,7 +116,6 @@ TEST_F(RateCheckWindow, ShowsTheFiguresRateGivesForTheSameStamps) {
 // none to read; closing the window stops the reader at once, before the window object goes.
 TEST_F(RateCheckWindow, MeasuresTheSimulatedMouseAndClosingStopsTheReader) {
     PollingRateCheckWindow window(SimulatedSetup());
-    window.show();
     ASSERT_TRUE(window.Start()) << window.PromptText().toStdString();
     EXPECT_TRUE(window.Measuring());
     // The thread counts itself once it runs.
@@ -174,7 +176,6 @@ TEST_F(RateCheckWindow, EndsAfterItsSeconds) {
 TEST_F(RateCheckWindow, ItsTextsAndControlsAreNamedForScreenReaders) {
     PollingRateCheckWindow window(SimulatedSetup());
     window.ShowStamps(Steady(7'000 * kMs, 125'000, 4000));
-    window.show();
     const struct {
         int id;
         QAccessible::Role role;
