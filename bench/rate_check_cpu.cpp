@@ -62,7 +62,6 @@ int main(int argc, char** argv) {
     setup.productId = kVexilProductId;
     // Longer than the run: the window measures and draws throughout, as for a user.
     setup.seconds = seconds + 5;
-    int status = 0;
     {
         PollingRateCheckWindow window(setup);
         window.show();
@@ -98,5 +97,5 @@ int main(int argc, char** argv) {
                     processCpu, 100.0 * processCpu / wall);
     }
     SetHidBackend(nullptr);
-    return status;
+    return 0;
 }

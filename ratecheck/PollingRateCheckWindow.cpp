@@ -340,12 +340,14 @@ void PollingRateCheckWindow::RedrawRate() {
     const std::vector<double> rates = RatePoints();
     QList<QPointF> points;
     double highest = m_setup.configuredHz * 1.25;
-    for (size_t i = 0; i < rates.size(); ++i) {
+    // Reports stamped after the end (read while the reader stopped) stay out of the plot, not of the figures.
+    const size_t shown = std::min(rates.size(), static_cast<size_t>(m_setup.seconds) * kSecondNs / kFrameNs);
+    for (size_t i = 0; i < shown; ++i) {
         points.append(QPointF(static_cast<double>(i + 1) * kFrameNs / kSecondNs, rates[i]));
         highest = std::max(highest, rates[i] * 1.1);
     }
     m_rateSeries->replace(points);
-    m_rateX->setRange(0, std::max<double>(m_setup.seconds, points.empty() ? 0 : points.back().x()));
+    m_rateX->setRange(0, m_setup.seconds);
     m_rateY->setRange(0, highest);
     m_rateY->applyNiceNumbers();
 }

@@ -75,6 +75,8 @@ protected:
     DoctorSetup setup = [] {
         DoctorSetup s = DefaultDoctorSetup(g_vendorId);
         s.ruleDirectories.clear();
+        // The simulated mouse's node paths are made up: this machine's sysfs is not asked about them.
+        s.simulated = true;
         return s;
     }();
     QString output;
@@ -87,6 +89,8 @@ TEST_F(DoctorTest, AllInOrderWithTheCurrentRuleInAPackagedDirectory) {
     EXPECT_TRUE(Says("event interface (usage page FF02, usage 1): this user can open it for reading and writing\n"));
     // The motion node is only ever read.
     EXPECT_TRUE(Says("motion interface (usage page 0001, usage 2): this user can open it for reading\n"));
+    // What the link allows is told, not judged.
+    EXPECT_TRUE(Says("\n  USB link: none to read: the simulated mouse has no USB link\n"));
     EXPECT_TRUE(Says("is installed and current"));
     EXPECT_TRUE(Says("Everything is in order."));
     EXPECT_FALSE(Says("sudo"));

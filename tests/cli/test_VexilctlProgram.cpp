@@ -220,6 +220,12 @@ TEST_F(VexilctlProgram, RateMeasuresTheSimulatedMouseAtItsSetRate) {
     EXPECT_EQ(atFull.value("configuredRateHz").toInt(), 8000);
     EXPECT_NEAR(atFull.value("measuredRateHz").toDouble(), 8000, 800);
     EXPECT_GE(atFull.value("bursts").toInt(), 1);
+    // The simulated mouse has no USB link to read, and says so rather than reading this machine's sysfs.
+    const QJsonObject link = atFull.value("link").toObject();
+    EXPECT_EQ(link.value("simulated"), QJsonValue(true));
+    EXPECT_EQ(link.value("found"), QJsonValue(false));
+    EXPECT_EQ(link.value("maxRateHz"), QJsonValue(QJsonValue::Null));
+    EXPECT_EQ(link.value("verdict").toString(), QStringLiteral("none to read: the simulated mouse has no USB link"));
     // The live lines went to stderr, so stdout is the JSON alone.
     EXPECT_TRUE(fast.err.contains("Configured polling rate: 8000 Hz")) << fast.err.toStdString();
     EXPECT_TRUE(fast.err.contains(" reports/s")) << fast.err.toStdString();
