@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPlainTextEdit>
@@ -442,6 +443,15 @@ void PollingRateCheckWindow::closeEvent(QCloseEvent* event) {
     // The reader stops with the window, not when the window object goes.
     Stop();
     QWidget::closeEvent(event);
+}
+
+// Escape closes it, as it closes a dialog.
+void PollingRateCheckWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PollingRateCheckWindow::changeEvent(QEvent* event) {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -128,7 +129,14 @@ TEST_F(RateCheckWindow, MeasuresTheSimulatedMouseAndClosingStopsTheReader) {
                                               "USB link"))
         << window.FiguresText().toStdString();
 
-    window.close();
+    // Escape closes it, as the close button does, also from the figures, where Tab stops first.
+    QWidget* figures = nullptr;
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (child->property("controlId").toInt() == RateCheckIds::kFigures)
+            figures = child;
+    }
+    ASSERT_NE(figures, nullptr);
+    QTest::keyClick(figures, Qt::Key_Escape);
     EXPECT_FALSE(window.Measuring());
     EXPECT_EQ(MotionReaderThreadsAlive(), 0);
     // What was measured stays shown.
