@@ -135,6 +135,8 @@ void CUpdaterDlg::HandleDeviceEvent(uint8_t code, uint8_t value) {
         break;
     case kEventPollingChanged:
         m_basicPage->OnDevicePollingChanged(value);
+        if (m_rateCheck)
+            m_rateCheck->SetConfiguredHz(PollingRateHz(g_deviceSettings));
         break;
     default:
         break;

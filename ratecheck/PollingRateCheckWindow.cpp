@@ -49,9 +49,6 @@ PollingRateCheckWindow::PollingRateCheckWindow(const Setup& setup, QWidget* pare
     : QWidget(parent, Qt::Window), m_setup(setup) {
     setWindowTitle(tr("Polling rate check"));
     m_stats.configuredHz = setup.configuredHz;
-    const double intervalUs = setup.configuredHz > 0 ? 1e6 / setup.configuredHz : 1000;
-    m_histogram.binUs = intervalUs / kBinsPerInterval;
-    m_histogram.counts.assign(kBinsPerInterval * kHistogramIntervals, 0);
 
     m_prompt = new QLabel(this);
     m_prompt->setWordWrap(true);
@@ -64,9 +61,6 @@ PollingRateCheckWindow::PollingRateCheckWindow(const Setup& setup, QWidget* pare
     m_rateSeries = new QLineSeries(this);
     m_rateSeries->setName(tr("Received"));
     m_configuredSeries = new QLineSeries(this);
-    m_configuredSeries->setName(tr("Configured: %1 Hz").arg(setup.configuredHz));
-    m_configuredSeries->append(0, setup.configuredHz);
-    m_configuredSeries->append(setup.seconds, setup.configuredHz);
     m_rateChart = new QChart;
     m_rateChart->setTitle(tr("Reports per second"));
     m_rateChart->addSeries(m_configuredSeries);
@@ -79,7 +73,6 @@ PollingRateCheckWindow::PollingRateCheckWindow(const Setup& setup, QWidget* pare
     m_rateX->setTickAnchor(0);
     m_rateX->setTickInterval(std::max(1, setup.seconds / 5));
     m_rateY = new QValueAxis(m_rateChart);
-    m_rateY->setRange(0, setup.configuredHz * 1.25);
     m_rateY->setTitleText(tr("Reports/s"));
     m_rateY->setLabelFormat(QStringLiteral("%d"));
     m_rateChart->addAxis(m_rateX, Qt::AlignBottom);
@@ -105,12 +98,10 @@ PollingRateCheckWindow::PollingRateCheckWindow(const Setup& setup, QWidget* pare
     m_intervalChart->addSeries(m_p50);
     m_intervalChart->addSeries(m_p99);
     m_intervalX = new QValueAxis(m_intervalChart);
-    m_intervalX->setRange(0, m_histogram.binUs * static_cast<double>(m_histogram.counts.size()));
     m_intervalX->setTitleText(tr("Interval (µs)"));
     m_intervalX->setLabelFormat(QStringLiteral("%d"));
     m_intervalX->setTickType(QValueAxis::TicksDynamic);
     m_intervalX->setTickAnchor(0);
-    m_intervalX->setTickInterval(intervalUs);
     m_intervalY = new QValueAxis(m_intervalChart);
     m_intervalY->setRange(0, 1);
     m_intervalY->setTitleText(tr("Reports"));
@@ -164,6 +155,7 @@ PollingRateCheckWindow::PollingRateCheckWindow(const Setup& setup, QWidget* pare
     for (QWidget* plot : {static_cast<QWidget*>(m_rateView), static_cast<QWidget*>(m_intervalView)})
         plot->setFocusPolicy(Qt::NoFocus);
 
+    ApplyConfiguredRate();
     m_frames = new QTimer(this);
     m_frames->setTimerType(Qt::PreciseTimer);
     connect(m_frames, &QTimer::timeout, this, &PollingRateCheckWindow::OnFrame);
@@ -187,8 +179,7 @@ bool PollingRateCheckWindow::Start() {
     m_framesSinceFigures = 0;
     m_stats = PollingRateStats{};
     m_stats.configuredHz = m_setup.configuredHz;
-    std::fill(m_histogram.counts.begin(), m_histogram.counts.end(), 0);
-    m_histogram.beyond = 0;
+    ApplyConfiguredRate();
 
     auto reader = std::make_unique<MotionReader>();
     int error = 0;
@@ -248,6 +239,31 @@ void PollingRateCheckWindow::Stop() {
     RedrawRate();
     RedrawHistogram();
     ShowFigures();
+}
+
+void PollingRateCheckWindow::SetConfiguredHz(uint32_t hz) {
+    if (hz == m_setup.configuredHz)
+        return;
+    m_setup.configuredHz = hz;
+    if (Measuring()) {
+        Start();
+    } else {
+        ApplyConfiguredRate();
+        RedrawRate();
+    }
+}
+
+void PollingRateCheckWindow::ApplyConfiguredRate() {
+    const uint32_t hz = m_setup.configuredHz;
+    const double intervalUs = hz > 0 ? 1e6 / hz : 1000;
+    m_histogram.binUs = intervalUs / kBinsPerInterval;
+    m_histogram.counts.assign(kBinsPerInterval * kHistogramIntervals, 0);
+    m_histogram.beyond = 0;
+    m_configuredSeries->setName(tr("Configured: %1 Hz").arg(hz));
+    m_configuredSeries->replace(QList<QPointF>{QPointF(0, hz), QPointF(m_setup.seconds, hz)});
+    m_rateY->setRange(0, hz * 1.25);
+    m_intervalX->setRange(0, m_histogram.binUs * static_cast<double>(m_histogram.counts.size()));
+    m_intervalX->setTickInterval(intervalUs);
 }
 
 void PollingRateCheckWindow::OnMouseGone() {

@@ -63,6 +63,9 @@ public:
     void Stop();
     // The mouse went away (unplugged): the measurement ends at once.
     void OnMouseGone();
+    // The mouse now runs at another rate (its polling button): a measurement that runs starts again at it,
+    // since its figures compare with the rate the mouse is set to; the next one measures at it otherwise.
+    void SetConfiguredHz(uint32_t hz);
     bool Measuring() const;
 
     // What the window shows, as text.
@@ -90,6 +93,8 @@ private:
     void RedrawHistogram();
     void ShowFigures();
     void ApplyPalette();
+    // The configured rate's line, the histogram's bins and their axis.
+    void ApplyConfiguredRate();
     void Finish(const QString& prompt);
 
     Setup m_setup;

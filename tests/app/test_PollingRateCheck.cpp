@@ -47,6 +47,14 @@ TEST_F(PollingRateCheckTest, OpensOneCheckAtTheMousesRateAndGreysOutWithoutTheMo
     EXPECT_EQ(dialog->PollingRateCheck(), check);
     EXPECT_EQ(dialog->findChildren<PollingRateCheckWindow*>().size(), 1);
 
+    // The mouse's polling button: the check starts again at the rate the mouse now runs at.
+    mouse.PressPollingButton();
+    const uint32_t now = PollingRateHz(Decoded(mouse.Memory()));
+    ASSERT_NE(now, 1000u);
+    ASSERT_TRUE(PumpUntil([&] { return check->Stats().configuredHz == now; }));
+    EXPECT_TRUE(check->Measuring());
+    EXPECT_TRUE(check->FiguresText().startsWith(QStringLiteral("Configured polling rate:  %1 Hz\n").arg(now)));
+
     // Unplugged: the check stops at once, and the button greys out with the other controls of the mouse.
     mouse.Unplug();
     ASSERT_TRUE(PumpUntil([&] { return !CheckButton()->isEnabled(); }));
