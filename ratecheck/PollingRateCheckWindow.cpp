@@ -104,6 +104,7 @@ PollingRateCheckWindow::PollingRateCheckWindow(const Setup& setup, QWidget* pare
     m_intervalX->setTickAnchor(0);
     m_intervalY = new QValueAxis(m_intervalChart);
     m_intervalY->setRange(0, 1);
+    m_intervalY->setTickCount(5);
     m_intervalY->setTitleText(tr("Reports"));
     m_intervalY->setLabelFormat(QStringLiteral("%d"));
     m_intervalChart->addAxis(m_intervalX, Qt::AlignBottom);
@@ -232,6 +233,8 @@ void PollingRateCheckWindow::Stop() {
     if (!m_reader)
         return;
     m_reader->Stop();
+    m_prompt->setText(tr("Measurement stopped after %1 s.")
+                          .arg(Number(static_cast<double>(MotionReader::NowNs() - m_startNs) / kSecondNs, 0)));
     const std::vector<uint64_t> rest = m_reader->TakeStamps();
     m_stamps.insert(m_stamps.end(), rest.begin(), rest.end());
     m_reader.reset();

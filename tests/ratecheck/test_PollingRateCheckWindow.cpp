@@ -139,7 +139,8 @@ TEST_F(RateCheckWindow, MeasuresTheSimulatedMouseAndClosingStopsTheReader) {
     QTest::keyClick(figures, Qt::Key_Escape);
     EXPECT_FALSE(window.Measuring());
     EXPECT_EQ(MotionReaderThreadsAlive(), 0);
-    // What was measured stays shown.
+    // What was measured stays shown, and the prompt no longer counts down.
+    EXPECT_TRUE(window.PromptText().startsWith("Measurement stopped after ")) << window.PromptText().toStdString();
     EXPECT_TRUE(window.Stats().Measured());
     EXPECT_TRUE(window.FiguresText().contains("Measured polling rate:"));
 }
