@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -37,6 +38,18 @@ constexpr int kHistogramIntervals = 4;
 void Name(QWidget* widget, int id, const QString& name) {
     widget->setProperty("controlId", id);
     widget->setAccessibleName(name);
+}
+
+// From 0 to a little above `highest`, in about five round steps (1, 2 or 5 times a power of ten).
+void RoundAxis(QValueAxis* axis, double highest) {
+    highest = std::max(highest, 1.0);
+    const double rough = highest / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    const double step = power * (rough <= power ? 1 : rough <= 2 * power ? 2 : rough <= 5 * power ? 5 : 10);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setRange(0, std::ceil(highest / step) * step);
 }
 
 QString Number(double value, int decimals) {
@@ -103,8 +116,7 @@ PollingRateCheckWindow::PollingRateCheckWindow(const Setup& setup, QWidget* pare
     m_intervalX->setTickType(QValueAxis::TicksDynamic);
     m_intervalX->setTickAnchor(0);
     m_intervalY = new QValueAxis(m_intervalChart);
-    m_intervalY->setRange(0, 1);
-    m_intervalY->setTickCount(5);
+    RoundAxis(m_intervalY, 1);
     m_intervalY->setTitleText(tr("Reports"));
     m_intervalY->setLabelFormat(QStringLiteral("%d"));
     m_intervalChart->addAxis(m_intervalX, Qt::AlignBottom);
@@ -264,7 +276,7 @@ void PollingRateCheckWindow::ApplyConfiguredRate() {
     m_histogram.beyond = 0;
     m_configuredSeries->setName(tr("Configured: %1 Hz").arg(hz));
     m_configuredSeries->replace(QList<QPointF>{QPointF(0, hz), QPointF(m_setup.seconds, hz)});
-    m_rateY->setRange(0, hz * 1.25);
+    RoundAxis(m_rateY, hz * 1.25);
     m_intervalX->setRange(0, m_histogram.binUs * static_cast<double>(m_histogram.counts.size()));
     m_intervalX->setTickInterval(intervalUs);
 }
@@ -368,8 +380,7 @@ void PollingRateCheckWindow::RedrawRate() {
     }
     m_rateSeries->replace(points);
     m_rateX->setRange(0, m_setup.seconds);
-    m_rateY->setRange(0, highest);
-    m_rateY->applyNiceNumbers();
+    RoundAxis(m_rateY, highest);
 }
 
 void PollingRateCheckWindow::RedrawHistogram() {
@@ -382,8 +393,7 @@ void PollingRateCheckWindow::RedrawHistogram() {
         highest = std::max(highest, m_histogram.counts[i]);
     }
     m_binsUpper->replace(steps);
-    m_intervalY->setRange(0, static_cast<double>(highest) * 1.1);
-    m_intervalY->applyNiceNumbers();
+    RoundAxis(m_intervalY, static_cast<double>(highest) * 1.05);
     const auto mark = [&](QLineSeries* series, const QString& name, double us) {
         QList<QPointF> line;
         if (m_stats.Measured())
