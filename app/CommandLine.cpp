@@ -3,6 +3,7 @@
 #include "options/GlobalOptions.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
 
@@ -20,7 +21,11 @@ QString UsageText() {
                           "Configures the Morvane Vexil 8k v2 mouse.\n"
                           "\n")
                .arg(kProgram) +
-           GlobalOptionsHelp();
+           GlobalOptionsHelp() +
+           QCoreApplication::translate("CommandLine",
+                                       "\n"
+                                       "When the mouse is plugged in but the window stays greyed out, 'vexilctl doctor'\n"
+                                       "tells why and prints the command that fixes it. See vexil-config(1).\n");
 }
 
 CommandLineResult ParseCommandLine(const QStringList& arguments) {

@@ -32,17 +32,21 @@ configure_file(${CMAKE_SOURCE_DIR}/res/${VEXIL_APP_ID}.metainfo.xml.in
 # is missing fails the install check rather than shipping without one.
 set(VEXIL_PROGRAMS vexil-config vexilctl)
 set(VEXIL_MAN_PAGES "")
+set(VEXIL_MAN_SOURCES "")
 foreach(_program IN LISTS VEXIL_PROGRAMS)
     if(NOT TARGET ${_program})
         continue()
     endif()
     install(TARGETS ${_program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    set(_page ${CMAKE_SOURCE_DIR}/man/${_program}.1)
-    if(EXISTS ${_page})
+    set(_source ${CMAKE_SOURCE_DIR}/man/${_program}.1)
+    if(EXISTS ${_source})
+        # The page's .TH line takes the project version from here, as --version does.
+        set(_page ${CMAKE_BINARY_DIR}/man/${_program}.1)
+        configure_file(${_source} ${_page} @ONLY)
+        list(APPEND VEXIL_MAN_SOURCES ${_page})
         # Compressed the way Debian ships man pages; -n keeps the archive free of a time stamp.
         set(_gz ${CMAKE_BINARY_DIR}/man/${_program}.1.gz)
         add_custom_command(OUTPUT ${_gz}
-            COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
             COMMAND gzip -9nc ${_page} > ${_gz}
             DEPENDS ${_page}
             COMMENT "Compressing man page ${_program}.1"

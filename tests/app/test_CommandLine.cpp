@@ -116,4 +116,11 @@ TEST(CommandLine, HelpDescribesEveryOption) {
         EXPECT_TRUE(help.contains(option)) << option;
 }
 
+// A window greyed out for want of access is the most common trouble; the help leads to the command that
+// diagnoses it.
+TEST(CommandLine, HelpLeadsToTheDoctor) {
+    const QString help = ParseCommandLine({"vexil-config", "--help"}).stdoutText;
+    EXPECT_TRUE(help.contains("'vexilctl doctor'")) << help.toStdString();
+}
+
 } // namespace

@@ -157,7 +157,18 @@ check "rule sets no MODE, GROUP or OWNER" bash -c '! grep -Eq "(^|[ ,])(MODE|GRO
 
 # --- desktop entry --------------------------------------------------------------------------------
 desktop="$usr/share/applications/$app_id.desktop"
-check "desktop-file-validate accepts the desktop entry" desktop-file-validate "$desktop"
+# SingleMainWindow is a key of the Desktop Entry Specification 1.5; a validator of an older version of it
+# (desktop-file-utils before 0.27, Debian 12's among them) calls it an unknown extension. There that one
+# complaint is set aside and everything else must still pass.
+if desktop-file-validate --help 2>&1 | grep -q 'Specification 1\.[0-4]'; then
+    echo "note this desktop-file-validate knows the Desktop Entry Specification up to 1.4: its complaint about SingleMainWindow (1.5) is set aside"
+    check "desktop-file-validate accepts the desktop entry" \
+        bash -c 'out=$(desktop-file-validate "$1" 2>&1); rest=$(grep -v "key \"SingleMainWindow\" in group \"Desktop Entry\", but keys extending the format" <<<"$out"); [[ -z "$rest" ]] || { echo "$rest"; false; }' \
+        _ "$desktop"
+else
+    check "desktop-file-validate accepts the desktop entry" desktop-file-validate "$desktop"
+fi
+check "desktop entry says the program has a single main window" grep -qx 'SingleMainWindow=true' "$desktop"
 desktop_key() { sed -n "s/^$1=//p" "$desktop" | head -n1; }
 exec_cmd=$(desktop_key Exec)
 check "desktop Exec ($exec_cmd) is an installed program" test -x "$usr/bin/${exec_cmd%% *}"
@@ -196,6 +207,7 @@ for p in "${installed_programs[@]}"; do
         bash -c 'out=$(LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 "$1" 2>&1) && [[ -z "$out" ]] || { echo "$out"; false; }' \
         _ "$work/$p.1"
     check "man page $p.1 names the program" grep -q "^$p \\\\- " "$work/$p.1"
+    check "man page $p.1 carries version $version in .TH" grep -Eq "^\\.TH [^ ]+ 1 \"[^\"]+\" \"$p $version\" " "$work/$p.1"
     # Every long option the program's --help lists is documented in its man page.
     options=$("$usr/bin/$p" --help 2>/dev/null | grep -oE -- '--[a-z][a-z-]*' | sort -u)
     check "$p --help lists options" test -n "$options"
