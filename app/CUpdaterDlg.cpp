@@ -35,6 +35,8 @@
 #include <QWindow>
 
 #include <array>
+#include <cstdio>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -60,6 +62,9 @@ CUpdaterDlg::CUpdaterDlg(QWidget* parent) : QDialog(parent) {
     m_softwareVersion = FindControl<QLabel>(this, MainDialogIds::kSoftwareVersion);
     m_factoryReset = FindControl<QPushButton>(this, MainDialogIds::kFactoryReset);
     m_apply = FindControl<QPushButton>(this, MainDialogIds::kApply);
+    m_accessProblem = FindControl<QLabel>(this, MainDialogIds::kAccessProblem);
+    m_accessProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_accessProblem->hide();
 
     connect(m_apply, &QPushButton::clicked, this, &CUpdaterDlg::OnApply);
     connect(m_factoryReset, &QPushButton::clicked, this, &CUpdaterDlg::OnFactoryReset);
@@ -167,6 +172,8 @@ void CUpdaterDlg::OnDeviceArrival() {
 }
 
 void CUpdaterDlg::OnDeviceRemoval() {
+    // A mouse closed to this user was never opened, but its going ends what the line says.
+    HideAccessProblem();
     if (deviceOpen == 0)
         return;
     m_firmwareVersion->setText(QString());
@@ -208,10 +215,38 @@ void CUpdaterDlg::BuildPages() {
 }
 
 void CUpdaterDlg::ShowLoaded(const MouseLoad& load) {
+    ShowAccessProblem(load);
     if (load.firmwareVersion)
         m_firmwareVersion->setText(QString::fromStdString(FormatFirmwareVersion(*load.firmwareVersion)));
     if (load.configurationRead)
         LoadPages();
+}
+
+void CUpdaterDlg::ShowAccessProblem(const MouseLoad& load) {
+    if (!load.accessDenied) {
+        HideAccessProblem();
+        return;
+    }
+    const QString text = tr("The mouse is plugged in, but this user may not open it (%1): 'vexilctl doctor' shows "
+                            "the command that fixes it.")
+                             .arg(QString::fromStdString(load.deniedNode));
+    // The mouse announces each of its nodes, and each arrival that finds it closed loads again: the line
+    // reaches the terminal once.
+    if (!m_accessProblem->isHidden() && m_accessProblem->text() == text)
+        return;
+    m_accessProblem->setText(text);
+    m_accessProblem->setAccessibleName(text);
+    m_accessProblem->show();
+    if (isatty(STDERR_FILENO)) {
+        std::fprintf(stderr, "vexil-config: %s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
+}
+
+void CUpdaterDlg::HideAccessProblem() {
+    m_accessProblem->hide();
+    m_accessProblem->clear();
+    m_accessProblem->setAccessibleName(QString());
 }
 
 void CUpdaterDlg::LoadPages() {

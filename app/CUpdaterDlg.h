@@ -69,6 +69,10 @@ protected:
 private:
     // The firmware label and the pages from what a load brought back; what it did not bring stays shown.
     void ShowLoaded(const MouseLoad& load);
+    // The line in the version box that says the mouse is there but closed to this user, and what to run;
+    // shown and, when stderr is a terminal, printed there too, once each time it appears.
+    void ShowAccessProblem(const MouseLoad& load);
+    void HideAccessProblem();
     void LoadPages();
     // What the pages show, edits not applied yet included: what "APPLY" would store.
     MouseSettings ShownSettings();
@@ -88,6 +92,7 @@ private:
     QLabel* m_firmwareVersion = nullptr;
     QTabWidget* m_tabs = nullptr;
     QLabel* m_softwareVersion = nullptr;
+    QLabel* m_accessProblem = nullptr;
     QPushButton* m_factoryReset = nullptr;
     QPushButton* m_apply = nullptr;
     QPushButton* m_profilesButton = nullptr;

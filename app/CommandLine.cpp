@@ -22,10 +22,10 @@ QString UsageText() {
                           "\n")
                .arg(kProgram) +
            GlobalOptionsHelp() +
-           QCoreApplication::translate("CommandLine",
-                                       "\n"
-                                       "When the mouse is plugged in but the window stays greyed out, 'vexilctl doctor'\n"
-                                       "tells why and prints the command that fixes it. See vexil-config(1).\n");
+           QCoreApplication::translate(
+               "CommandLine", "\n"
+                              "When the mouse is plugged in but the window stays greyed out, 'vexilctl doctor'\n"
+                              "tells why and prints the command that fixes it. See vexil-config(1).\n");
 }
 
 CommandLineResult ParseCommandLine(const QStringList& arguments) {

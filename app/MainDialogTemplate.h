@@ -14,14 +14,18 @@ constexpr int kFactoryReset = 1039;
 constexpr int kTabs = 1060;
 constexpr int kApply = 1043;
 constexpr int kProfiles = 1200;
+// Beyond the original window, in the version box's free space right of the version labels: why the
+// window is greyed out when the mouse is there but this user may not open it.
+constexpr int kAccessProblem = 1201;
 } // namespace MainDialogIds
 
-inline constexpr std::array<DialogControl, 9> kMainDialogControls{{
+inline constexpr std::array<DialogControl, 10> kMainDialogControls{{
     Dlg::GroupBox("Info", {13, 7, 419, 69}),
     Dlg::StaticText(MainDialogIds::kFirmwareCaption, "Firmware Version :", {22, 25, 62, 12}),
     Dlg::StaticText(MainDialogIds::kFirmwareVersion, "", {87, 26, 42, 12}),
     Dlg::StaticText("Software Version :", {22, 46, 62, 12}),
     Dlg::StaticText(MainDialogIds::kSoftwareVersion, "", {87, 47, 42, 12}),
+    Dlg::StaticText(MainDialogIds::kAccessProblem, "", {135, 20, 225, 30}, DlgStyle::WordWrap),
     Dlg::PushButton(MainDialogIds::kFactoryReset, "Factory Reset", {368, 53, 54, 14}),
     Dlg::TabControl(MainDialogIds::kTabs, {12, 88, 420, 308}),
     Dlg::PushButton(MainDialogIds::kApply, "APPLY", {372, 410, 50, 14}),

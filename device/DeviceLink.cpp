@@ -112,8 +112,10 @@ bool ConfigInterfaceHeld() {
     return g_configHandle != nullptr;
 }
 
-bool OpenConfigInterface(uint16_t productId) {
+bool OpenConfigInterface(uint16_t productId, ConfigOpenRefusal* refusal) {
     g_configHandle.reset();
+    if (refusal)
+        *refusal = {};
     HidBackend& backend = CurrentHidBackend();
     // Select by the exact usage page and usage: hidraw also lists nested collections, and several
     // entries can share one node.
@@ -122,9 +124,13 @@ bool OpenConfigInterface(uint16_t productId) {
             continue;
         if (c.usagePage != kConfigUsagePage || c.usage != kConfigUsage)
             continue;
-        std::unique_ptr<HidDevice> device = backend.Open(c.path);
-        if (!device)
+        int error = 0;
+        std::unique_ptr<HidDevice> device = backend.Open(c.path, &error);
+        if (!device) {
+            if (refusal)
+                *refusal = {c.path, error};
             continue;
+        }
         g_configHandle = std::move(device);
         deviceOpen = 1;
         return true;

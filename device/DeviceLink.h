@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // The configuration interface of the mouse and the two feature-report primitives every command uses.
 // Callers hold g_deviceLock around a whole exchange; nothing here takes it.
@@ -21,9 +22,17 @@ extern uint16_t g_vendorId;
 // removal handling clears it.
 extern uint16_t deviceOpen;
 
+// Why no configuration interface could be opened although the mouse listed one: its node and the errno
+// of the last open it refused.
+struct ConfigOpenRefusal {
+    std::string path;
+    int error = 0;
+};
+
 // Releases any handle still held, then opens the first collection with usage page 0xFF01 / usage 2 of
-// the configured vendor id and the given product id.
-bool OpenConfigInterface(uint16_t productId);
+// the configured vendor id and the given product id. When it opens none, *refusal (if given) says which
+// listed node refused and why; it stays empty when the mouse listed no such collection.
+bool OpenConfigInterface(uint16_t productId, ConfigOpenRefusal* refusal = nullptr);
 // Releases the handle (program end, tests). Leaves deviceOpen alone.
 void CloseConfigInterface();
 bool ConfigInterfaceHeld();

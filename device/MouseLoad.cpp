@@ -5,6 +5,7 @@
 #include "device/DeviceLink.h"
 #include "device/MouseSettings.h"
 
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -23,7 +24,11 @@ bool Ask(int tries, uint32_t waitAfterFailedTryMs, const std::function<bool()>& 
 
 MouseLoad FetchFromMouse(int tries, uint32_t waitAfterFailedTryMs) {
     MouseLoad load;
-    OpenConfigInterface(kVexilProductId);
+    ConfigOpenRefusal refusal;
+    if (!OpenConfigInterface(kVexilProductId, &refusal) && (refusal.error == EACCES || refusal.error == EPERM)) {
+        load.accessDenied = true;
+        load.deniedNode = refusal.path;
+    }
     DeviceInfo info;
     if (Ask(tries, waitAfterFailedTryMs, [&info] { return GetDeviceInfo(info) == kResultOk; }))
         load.firmwareVersion = info.FirmwareVersion();

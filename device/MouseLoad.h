@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // What one load from the mouse brought back.
 struct MouseLoad {
@@ -14,6 +15,10 @@ struct MouseLoad {
     bool configurationRead = false;
     // The configuration image as read; meaningful only when configurationRead.
     ConfigImage image{};
+    // The mouse is there but this user may not open its configuration node (EACCES or EPERM): no udev rule,
+    // or a rule installed while the mouse was plugged in. The node is the one that refused.
+    bool accessDenied = false;
+    std::string deniedNode;
 };
 
 // Opens the configuration interface, asks for the device information, then reads the configuration: each

@@ -20,6 +20,10 @@ public:
     void ForceStatus(uint8_t status, int count);
     void StayBusyForPolls(int polls);
     void StayBusyForever(bool forever);
+    // Opening the configuration collection fails with `error` (EACCES: a node closed to this user) until
+    // set back to 0.
+    void RefuseConfigOpens(int error) { m_configOpenRefusal = error; }
+    int ConfigOpenRefusal() const { return m_configOpenRefusal; }
     void SetMotionFaults(const SimulatedMouse::MotionFaults& faults) { m_motion = faults; }
     const SimulatedMouse::MotionFaults& MotionFaults() const { return m_motion; }
 
@@ -56,6 +60,7 @@ private:
         }
     };
 
+    int m_configOpenRefusal = 0;                 // errno, 0 for none
     Countdown<int> m_failSends;                  // errno
     Countdown<int> m_failGets;                   // errno
     Countdown<size_t> m_shortGets;               // bytes

@@ -29,6 +29,11 @@ std::unique_ptr<HidDevice> SimulatedMouse::Open(const std::string& path, int* er
     const std::optional<HidNodes::Kind> kind = m_state->nodes.KindOf(path, error);
     if (!kind)
         return nullptr;
+    if (*kind == HidNodes::Kind::Config && m_state->faults.ConfigOpenRefusal() != 0) {
+        if (error)
+            *error = m_state->faults.ConfigOpenRefusal();
+        return nullptr;
+    }
     return std::make_unique<SimulatedHidDevice>(m_state, *kind, path);
 }
 
@@ -154,6 +159,11 @@ void SimulatedMouse::StayBusyForever(bool forever) {
 void SimulatedMouse::SetFirmwareVersion(uint16_t version) {
     std::lock_guard lock(m_state->mutex);
     m_state->firmware.SetVersion(version);
+}
+
+void SimulatedMouse::RefuseConfigOpens(int error) {
+    std::lock_guard lock(m_state->mutex);
+    m_state->faults.RefuseConfigOpens(error);
 }
 
 void SimulatedMouse::SetLimitedMode(uint8_t value) {

@@ -71,6 +71,9 @@ public:
     // Reads answer busy (3) for the next `polls` reads even when the command has finished.
     void StayBusyForPolls(int polls);
     void StayBusyForever(bool always);
+    // Opening the configuration collection fails with `error` (EACCES, EPERM: a node this user may not open)
+    // until set back to 0; the other collections still open.
+    void RefuseConfigOpens(int error);
     void SetFirmwareVersion(uint16_t version);
     void SetLimitedMode(uint8_t value);
     // Extra collections listed after the mouse's own (other usages, duplicates), in this order.

@@ -55,6 +55,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <set>
@@ -143,6 +144,8 @@ std::vector<ControlCase> ExpectedControls() {
         {Surface::Main, MainDialogIds::kFactoryReset, R::PushButton, "Factory Reset"},
         {Surface::Main, MainDialogIds::kApply, R::PushButton, "APPLY"},
         {Surface::Main, MainDialogIds::kProfiles, R::ButtonMenu, "Profiles"},
+        // Shown only when the mouse is there but closed to this user; it reads as its own text then.
+        {Surface::Main, MainDialogIds::kAccessProblem, R::StaticText, nullptr},
 
         {Surface::Basic, BasicPageIds::kPollingRate, R::ComboBox, "Polling Rate"},
         {Surface::Basic, BasicPageIds::kCheckPollingRate, R::PushButton, "Check the polling rate"},
@@ -482,8 +485,10 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndTheNameASightedUserReadsBesid
     for (const ControlCase& c : ExpectedControls()) {
         SCOPED_TRACE(std::string(SurfaceName(c.surface)) + " control " + std::to_string(c.id));
         listed.insert({c.surface, c.id});
-        QWidget* control =
-            FindControlWidget(roots.at(c.surface), c.id, [](QWidget* w) { return !qobject_cast<QLabel*>(w); });
+        // Ids of operable controls are also carried by the labels beside them; a row for text is its label.
+        QWidget* control = FindControlWidget(roots.at(c.surface), c.id, [&c](QWidget* w) {
+            return (c.role == QAccessible::StaticText) == (qobject_cast<QLabel*>(w) != nullptr);
+        });
         ASSERT_NE(control, nullptr);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
         ASSERT_NE(iface, nullptr);
@@ -534,6 +539,31 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndTheNameASightedUserReadsBesid
                   QStringLiteral("CPI %1 colour").arg(i + 1));
         EXPECT_EQ(swatch->focusPolicy() & Qt::TabFocus, 0);
     }
+}
+
+// The line that says why the window is greyed out reads, to a screen reader, as what it shows, and stays
+// out of the Tab chain; it sits in the version box without covering a control.
+TEST_F(AccessibilityTest, TheAccessLineReadsAsItsTextAndCoversNothing) {
+    mouse.RefuseConfigOpens(EACCES);
+    Open();
+    auto* line = FindControl<QLabel>(dialog.get(), MainDialogIds::kAccessProblem);
+    ASSERT_FALSE(line->isHidden());
+    EXPECT_TRUE(line->text().contains(QStringLiteral("'vexilctl doctor'"))) << line->text().toStdString();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(line);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::StaticText);
+    EXPECT_EQ(iface->text(QAccessible::Name), line->text());
+    EXPECT_EQ(line->focusPolicy() & Qt::TabFocus, 0);
+    // Every line of it fits: the label's height holds the wrapped text.
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+    for (QWidget* other : dialog->findChildren<QWidget*>()) {
+        if (other == line || other->parentWidget() != line->parentWidget() || other->isHidden() ||
+            qobject_cast<QGroupBox*>(other) != nullptr)
+            continue;
+        EXPECT_FALSE(other->geometry().intersects(line->geometry()))
+            << other->metaObject()->className() << " " << ControlIdOf(other);
+    }
+    mouse.RefuseConfigOpens(0);
 }
 
 // The four stage selectors are one choice: radio buttons, one exclusive group, the checked one reported as
@@ -765,6 +795,14 @@ TEST_F(AccessibilityTest, EveryTextReadsOnALightAndADarkPaletteAlsoGreyedOut) {
                     QStringLiteral("%1-page%2%3").arg(palette).arg(page).arg(withMouse ? "" : "-greyed-out"));
             }
         }
+        // The mouse closed to this user: greyed out, with the line that says why.
+        mouse.RefuseConfigOpens(EACCES);
+        Open();
+        dialog->show();
+        const QLabel* line = FindControl<QLabel>(dialog.get(), MainDialogIds::kAccessProblem);
+        EXPECT_TRUE(line->isVisible());
+        expectReadable(dialog.get(), palette + QStringLiteral("-access-line"));
+        mouse.RefuseConfigOpens(0);
         CFixedCPI fixedCpi;
         fixedCpi.show();
         expectReadable(&fixedCpi, palette + QStringLiteral("-fixed-cpi"));

@@ -12,8 +12,11 @@
 #include <umockdev.h>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <linux/hidraw.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -93,6 +96,54 @@ std::string KernelTestbed::RootDir() const {
     std::string result = root ? root : "";
     g_free(root);
     return result;
+}
+
+// --- an ordinary user ---
+
+namespace {
+
+bool Capabilities(bool set, unsigned effective[2], unsigned permitted[2], unsigned inheritable[2]) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (set) {
+        for (int i = 0; i < 2; ++i)
+            data[i] = {effective[i], permitted[i], inheritable[i]};
+        return ::syscall(SYS_capset, &header, data) == 0;
+    }
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    for (int i = 0; i < 2; ++i) {
+        effective[i] = data[i].effective;
+        permitted[i] = data[i].permitted;
+        inheritable[i] = data[i].inheritable;
+    }
+    return true;
+}
+
+} // namespace
+
+OrdinaryUser::OrdinaryUser() {
+    unsigned permitted[2], inheritable[2];
+    if (!Capabilities(false, m_effective, permitted, inheritable)) {
+        m_problem = std::string("capget: ") + std::strerror(errno);
+        return;
+    }
+    unsigned effective[2] = {m_effective[0], m_effective[1]};
+    effective[0] &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    // The capabilities stay permitted, so that they can be raised again.
+    if (!Capabilities(true, effective, permitted, inheritable)) {
+        m_problem = std::string("capset: ") + std::strerror(errno);
+        return;
+    }
+    m_dropped = true;
+}
+
+OrdinaryUser::~OrdinaryUser() {
+    if (!m_dropped)
+        return;
+    unsigned effective[2], permitted[2], inheritable[2];
+    if (Capabilities(false, effective, permitted, inheritable))
+        Capabilities(true, m_effective, permitted, inheritable);
 }
 
 // --- one hidraw node ---
@@ -568,6 +619,13 @@ bool KernelMouse::PlugIn(std::string* problem) {
         node->masterFd = umockdev_testbed_get_dev_fd(testbed, node->node.devNode.c_str());
         if (node->masterFd < 0)
             return fail("no stream behind " + node->node.devNode);
+        // Closed as hidraw's nodes are without the rule. The emulated node is a link to the pty umockdev made
+        // for it, which belongs to us (root), so the mode gives even its owner nothing: only root's powers
+        // over files open it. umockdev makes the node with the record, so this comes just after "add" went
+        // out; an in-process test handles the event only when it next pumps.
+        const std::string file = kernel.RootDir() + node->node.devNode;
+        if (node->node.configuration && m_options.configNodeClosed && ::chmod(file.c_str(), 0) != 0)
+            return fail("chmod " + file + ": " + std::strerror(errno));
         // A reader that never reads must not block the pump: its reports are dropped instead.
         ::fcntl(node->masterFd, F_SETFL, ::fcntl(node->masterFd, F_GETFL) | O_NONBLOCK);
     }

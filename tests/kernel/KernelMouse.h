@@ -54,6 +54,25 @@ private:
     unsigned m_nextHidraw = 0;
 };
 
+// The calling thread, and the threads it starts meanwhile, without root's power to open files regardless
+// of their mode (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH), as an ordinary user is: the tests run as root, and
+// a node closed to the user must refuse the open inside the kernel, where the real open() meets it. The
+// powers come back when it goes. Does nothing for a process that never had them.
+class OrdinaryUser {
+public:
+    OrdinaryUser();
+    ~OrdinaryUser();
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+    // Empty when the powers are off; otherwise why they could not be dropped.
+    const std::string& Problem() const { return m_problem; }
+
+private:
+    unsigned m_effective[2] = {0, 0};
+    bool m_dropped = false;
+    std::string m_problem;
+};
+
 // Where the two vendor collections sit. The mouse as sold has them on interfaces 1 and 2.
 enum class KernelLayout {
     TwoInterfaces,           // interface 1: configuration; interface 2: events
@@ -95,6 +114,9 @@ public:
         std::string product = "Vexil 8k v2";
         // Without it the tree has the mouse's device alone: no root hub, no speeds, no endpoints.
         std::optional<KernelUsbLink> link;
+        // The node of the configuration collection is closed, as without the udev rule: a user without
+        // root's powers over files (see OrdinaryUser) is refused with EACCES.
+        bool configNodeClosed = false;
     };
 
     // firmware answers the configuration collection and produces the input reports of the event
@@ -113,6 +135,10 @@ public:
     // firmware loses power, "remove" goes out for each hidraw node, and the nodes leave /sys and /dev.
     void Unplug();
     bool Plugged() const;
+
+    // Whether the configuration node of the next plug-in opens for everyone, as a udev rule installed now
+    // acts on the nodes of the mouse plugged in after it; the current nodes keep their mode.
+    void SetConfigNodeClosed(bool closed) { m_options.configNodeClosed = closed; }
 
     // The hidraw nodes of the current plug-in, interface 0 first.
     std::vector<KernelNode> Nodes() const;

@@ -5,6 +5,7 @@
 
 #include "app/CUpdaterDlg.h"
 #include "app/EarlyMouseLoad.h"
+#include "app/MainDialogTemplate.h"
 #include "controls/DialogBuilder.h"
 #include "device/Commands.h"
 #include "device/EventListener.h"
@@ -24,7 +25,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -273,5 +277,104 @@ TEST_F(KernelWindow, AnotherProductOfTheVendorComingAndGoingIsIgnored) {
     for (const KernelNode& node : otherNodes)
         EXPECT_EQ(other.Opens(node.devNode), 0) << node.devNode;
 }
+
+// Standard error for as long as it lives: a terminal (a pty) or a pipe, with what was written to it.
+class CapturedStderr {
+public:
+    explicit CapturedStderr(bool terminal) {
+        m_saved = ::dup(STDERR_FILENO);
+        int writeEnd = -1;
+        if (terminal) {
+            m_readEnd = ::posix_openpt(O_RDWR | O_NOCTTY);
+            if (m_readEnd >= 0 && ::grantpt(m_readEnd) == 0 && ::unlockpt(m_readEnd) == 0)
+                writeEnd = ::open(::ptsname(m_readEnd), O_RDWR | O_NOCTTY);
+        } else {
+            int ends[2];
+            if (::pipe(ends) == 0) {
+                m_readEnd = ends[0];
+                writeEnd = ends[1];
+            }
+        }
+        if (m_readEnd >= 0)
+            ::fcntl(m_readEnd, F_SETFL, ::fcntl(m_readEnd, F_GETFL) | O_NONBLOCK);
+        m_ready = writeEnd >= 0 && ::dup2(writeEnd, STDERR_FILENO) == STDERR_FILENO;
+        if (writeEnd >= 0)
+            ::close(writeEnd);
+    }
+    ~CapturedStderr() {
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        if (m_readEnd >= 0)
+            ::close(m_readEnd);
+    }
+    CapturedStderr(const CapturedStderr&) = delete;
+    CapturedStderr& operator=(const CapturedStderr&) = delete;
+
+    bool Ready() const { return m_ready; }
+    // Everything written so far.
+    QString Text() {
+        char buffer[4096];
+        ssize_t got;
+        while ((got = ::read(m_readEnd, buffer, sizeof buffer)) > 0)
+            m_text += QString::fromLocal8Bit(buffer, static_cast<qsizetype>(got));
+        return m_text;
+    }
+
+private:
+    int m_saved = -1;
+    int m_readEnd = -1;
+    bool m_ready = false;
+    QString m_text;
+};
+
+// The mouse as it is without the udev rule: its configuration node closed to the user, who is not root.
+class KernelWindowClosedNode : public KernelWindow, public ::testing::WithParamInterface<bool> {
+protected:
+    KernelMouse::Options MouseOptions() const override {
+        KernelMouse::Options options = KernelWindow::MouseOptions();
+        options.configNodeClosed = true;
+        return options;
+    }
+    QLabel* AccessLine() { return FindControl<QLabel>(m_dialog.get(), MainDialogIds::kAccessProblem); }
+};
+
+// Greyed out with a word of why, in the window and, started from a terminal, on it; the line goes once the
+// rule is in and the mouse has been plugged in again. Through a pipe stderr stays quiet.
+TEST_P(KernelWindowClosedNode, SaysWhyItIsGreyedOutUntilTheMouseComesBackOpen) {
+    const bool terminal = GetParam();
+    const OrdinaryUser user;
+    ASSERT_TRUE(user.Problem().empty()) << user.Problem();
+    CapturedStderr err(terminal);
+    ASSERT_TRUE(err.Ready());
+    m_dialog = std::make_unique<CUpdaterDlg>();
+    ASSERT_TRUE(m_dialog->OnInitDialog());
+
+    const QString node = QString::fromStdString(Mouse().ConfigNode().devNode);
+    EXPECT_FALSE(Tabs()->isEnabled());
+    EXPECT_EQ(deviceOpen, 0);
+    ASSERT_FALSE(AccessLine()->isHidden());
+    EXPECT_EQ(AccessLine()->text(),
+              QStringLiteral("The mouse is plugged in, but this user may not open it (%1): 'vexilctl doctor' shows the "
+                             "command that fixes it.")
+                  .arg(node));
+    EXPECT_EQ(AccessLine()->accessibleName(), AccessLine()->text());
+    const QString printed = QStringLiteral("vexil-config: %1").arg(AccessLine()->text());
+    EXPECT_EQ(err.Text().contains(printed), terminal) << err.Text().toStdString();
+
+    // The rule installed, then the mouse unplugged and plugged in again.
+    Mouse().SetConfigNodeClosed(false);
+    Mouse().Unplug();
+    ASSERT_TRUE(PumpUntil([&] { return AccessLine()->isHidden(); }));
+    ASSERT_TRUE(Mouse().PlugIn());
+    ASSERT_TRUE(PumpUntil([&] { return FirmwareLabel()->text() == QStringLiteral("V1.07"); }));
+    EXPECT_TRUE(AccessLine()->isHidden());
+    EXPECT_TRUE(Tabs()->isEnabled());
+    EXPECT_EQ(g_deviceSettings, Decoded(Firmware().Memory()));
+    // Said once, at start-up.
+    EXPECT_EQ(err.Text().count(printed), terminal ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stderr, KernelWindowClosedNode, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnATerminal" : "ThroughAPipe"; });
 
 } // namespace
