@@ -15,13 +15,19 @@ namespace {
 
 constexpr std::array<CtlFlag, 1> kBackupFlags{{{.name = "force", .description = "overwrite FILE when it exists"}}};
 
+// "-": the backup goes to standard output, for a pipe or a redirection of the caller's choosing.
+bool ToStandardOutput(const QString& path) {
+    return path == QLatin1String("-");
+}
+
 int RunBackup(CtlContext& context) {
     const QString path = context.request.arguments.at(0);
+    const bool toOut = ToStandardOutput(path);
     const bool overwrite = context.request.HasFlag("force");
     const QString exists = QStringLiteral("'%1' exists; add --force to overwrite it.").arg(path);
     // Refused before the mouse is asked, so that a mistyped name costs nothing. A dangling link counts: writing
     // through it would create a file somewhere else.
-    if (!overwrite && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
+    if (!toOut && !overwrite && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
         return Failure(context, kExitUsage, exists);
     if (!Connect(context))
         return kExitDevice;
@@ -30,6 +36,13 @@ int RunBackup(CtlContext& context) {
     if (!ReadFirmware(context, backup.firmware) || !ReadSettings(context))
         return kExitDevice;
     backup.settings = EncodeSettingsBytes(g_workSettings);
+    if (toOut) {
+        // Standard output is the backup alone; what would be said about it goes to stderr.
+        context.out << QString::fromUtf8(BackupToJson(backup));
+        context.err << QStringLiteral("Saved the settings of the mouse (firmware %1) to standard output.\n")
+                           .arg(backup.firmware);
+        return kExitOk;
+    }
 
     // Written in one piece: an interrupted backup never leaves half a file over a good one.
     QString problem;

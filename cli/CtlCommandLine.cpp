@@ -67,8 +67,13 @@ QString CtlUsageText() {
     text +=
         QLatin1Char('\n') + GlobalOptionsHelp() +
         QStringLiteral("\n"
+                       "'vexilctl COMMAND --help' shows the help of one command; 'vexilctl set --help' lists the\n"
+                       "keys of set. A FILE of '-' is standard output for backup and standard input for restore.\n"
+                       "When the mouse is plugged in but cannot be opened, 'vexilctl doctor' tells why.\n"
+                       "\n"
                        "Exit status: 0 success; 1 the mouse is absent or did not accept a command (doctor: a problem\n"
-                       "was found); 2 bad usage or bad input, with nothing sent to the mouse.\n");
+                       "was found), or the output could not be written; 2 bad usage or bad input, with nothing sent\n"
+                       "to the mouse.\n");
     return text;
 }
 
@@ -123,7 +128,9 @@ CtlParseResult ParseCtlCommandLine(const QStringList& arguments) {
     }
 
     const auto count = request.arguments.size();
-    QString synopsis = QStringLiteral("%1 %2").arg(request.command, QLatin1String(command->arguments.syntax)).trimmed();
+    const QString synopsis =
+        QStringLiteral("%1 %2").arg(request.command, QLatin1String(command->arguments.syntax)).trimmed() +
+        FlagSyntax(*command);
     if (count < command->arguments.min)
         return Fail(QStringLiteral("'%1' needs more arguments: %2").arg(request.command, synopsis));
     if (command->arguments.max >= 0 && count > command->arguments.max)

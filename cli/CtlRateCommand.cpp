@@ -21,10 +21,14 @@ constexpr std::array<CtlFlag, 2> kRateFlags{
     {{.name = "seconds", .description = "how long to measure, 1 to 3600 seconds (default 10)", .valueName = "N"},
      {.name = "json", .description = "print one JSON object with the figures (the live lines go to stderr)"}}};
 
-// The columns of the terminal a stream writes to; nothing when it does not write to a terminal.
+// The columns of the terminal a stream writes to; nothing when it does not write to a terminal, or to one
+// that says it cannot move its cursor (TERM unset or "dumb": an editor's shell buffer, a serial console).
 std::optional<int> TerminalColumns(QTextStream& stream) {
     const auto* file = qobject_cast<QFile*>(stream.device());
     if (file == nullptr || file->handle() < 0 || !isatty(file->handle()))
+        return std::nullopt;
+    const QByteArray term = qgetenv("TERM");
+    if (term.isEmpty() || term == "dumb")
         return std::nullopt;
     winsize size{};
     if (ioctl(file->handle(), TIOCGWINSZ, &size) == 0 && size.ws_col > 0)

@@ -6,6 +6,8 @@
 #include "profiles/BackupFile.h"
 #include "rules/SensorOptions.h"
 
+#include <QFile>
+
 #include <optional>
 
 // vexilctl restore FILE: writes a backup's settings back, as the window would store them for this mouse.
@@ -19,9 +21,20 @@ QString InOrOutOf(bool limited) {
 }
 
 int RunRestore(CtlContext& context) {
-    const QString path = context.request.arguments.at(0);
+    // "-": the backup comes from standard input.
+    const bool fromIn = context.request.arguments.at(0) == QLatin1String("-");
+    const QString path = fromIn ? QStringLiteral("standard input") : context.request.arguments.at(0);
     // The whole file is judged before the mouse is touched.
-    const BackupRead read = ReadBackupFile(path, kVexilProductId);
+    BackupRead read;
+    if (fromIn) {
+        QFile in;
+        if (in.open(stdin, QIODevice::ReadOnly))
+            read = ReadBackup(in, kVexilProductId);
+        else
+            read = {.backup = std::nullopt, .unreadable = true, .problem = in.errorString()};
+    } else {
+        read = ReadBackupFile(path, kVexilProductId);
+    }
     if (read.unreadable)
         return Failure(context, kExitUsage, QStringLiteral("cannot read '%1': %2").arg(path, read.problem));
     const std::optional<Backup>& backup = read.backup;

@@ -53,11 +53,9 @@ int RunSet(CtlContext& context) {
 
 } // namespace
 
-constinit const CtlCommand kSetCommand{
-    .name = "set",
-    .arguments = {.syntax = "KEY=VALUE...", .min = 1, .max = -1},
-    .summary = "Change the named settings as the window would, and write them (see 'vexilctl set --help' for the "
-               "keys).",
-    .flags = kSetFlags,
-    .run = &RunSet,
-    .moreHelp = &SetKeysHelp};
+constinit const CtlCommand kSetCommand{.name = "set",
+                                       .arguments = {.syntax = "KEY=VALUE...", .min = 1, .max = -1},
+                                       .summary = "Change the named settings as the window would, and write them.",
+                                       .flags = kSetFlags,
+                                       .run = &RunSet,
+                                       .moreHelp = &SetKeysHelp};

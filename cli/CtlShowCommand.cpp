@@ -26,6 +26,7 @@ int RunShow(CtlContext& context) {
     const std::vector<ReadableRow> readable = ReadableSettings(g_workSettings);
     if (context.request.HasFlag("json")) {
         QJsonObject json = SettingsToJson(g_workSettings);
+        json[QStringLiteral("formatVersion")] = kShowJsonFormatVersion;
         json[QStringLiteral("firmware")] = firmware;
         json[QStringLiteral("readable")] = ReadableToJson(readable);
         context.out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));

@@ -17,6 +17,9 @@ QString HexText(uint16_t id) {
 
 int Failure(CtlContext& context, int code, const QString& message) {
     context.err << QStringLiteral("vexilctl: %1\n").arg(message);
+    // Bad usage or bad input, as a refused command line: the same pointer to the help, that command's own.
+    if (code == kExitUsage)
+        context.err << QStringLiteral("Try 'vexilctl %1 --help' for more information.\n").arg(context.request.command);
     return code;
 }
 

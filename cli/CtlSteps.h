@@ -15,7 +15,8 @@ QString ProductName();
 // A USB id or usage page as the messages show it: four upper-case hex digits (HexId).
 QString HexText(uint16_t id);
 
-// Prints "vexilctl: message" on stderr and returns code, for a command to return.
+// Prints "vexilctl: message" on stderr and returns code, for a command to return; bad usage or input
+// (kExitUsage) also gets the pointer to the command's help, as a refused command line does.
 int Failure(CtlContext& context, int code, const QString& message);
 
 // Opens the mouse's configuration interface; every command that talks to the mouse starts here.

@@ -156,6 +156,7 @@ QJsonObject RateSummaryJson(const PollingRateStats& s, const QString& node) {
     intervals[QStringLiteral("p99")] = s.p99Us;
     intervals[QStringLiteral("max")] = s.maxUs;
     QJsonObject json;
+    json[QStringLiteral("formatVersion")] = kRateJsonFormatVersion;
     json[QStringLiteral("node")] = node;
     json[QStringLiteral("configuredRateHz")] = static_cast<double>(s.configuredHz);
     json[QStringLiteral("measuredRateHz")] = s.measuredHz;
@@ -168,7 +169,9 @@ QJsonObject RateSummaryJson(const PollingRateStats& s, const QString& node) {
     json[QStringLiteral("intervalsUs")] = intervals;
     json[QStringLiteral("lostReportGaps")] = static_cast<double>(s.lostGaps);
     json[QStringLiteral("lostReports")] = static_cast<double>(s.lostReports);
-    json[QStringLiteral("readerFellBehind")] = static_cast<double>(s.readerFellBehind);
+    // Whether the tool fell behind is a yes or no; how often it found its queue full is the count beside it.
+    json[QStringLiteral("readerFellBehind")] = s.readerFellBehind > 0;
+    json[QStringLiteral("readerFullQueueWakes")] = static_cast<double>(s.readerFellBehind);
     json[QStringLiteral("readerDropped")] = static_cast<double>(s.readerDropped);
     return json;
 }

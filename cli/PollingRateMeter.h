@@ -43,6 +43,9 @@ QString RateLiveLine(int second, uint64_t reports, uint32_t configuredHz, int co
 // The summary: figures, then whether the machine received the configured rate and, when not, what usually
 // limits it.
 QString RateSummaryText(const PollingRateStats& stats);
+// The summary as `rate --json` prints it. Fields may be added; one that changes its meaning raises the
+// version (vexilctl(1), JSON OUTPUT).
+constexpr int kRateJsonFormatVersion = 1;
 QJsonObject RateSummaryJson(const PollingRateStats& stats, const QString& node);
 
 // What the mouse's USB link allows, after the summary: its verdict, and when the link itself keeps the rate

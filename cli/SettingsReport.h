@@ -22,6 +22,9 @@ std::vector<ReadableRow> ReadableSettings(const MouseSettings& settings);
 
 // Every field of the record, in declaration order, with its raw value.
 QJsonObject SettingsToJson(const MouseSettings& settings);
+// The version `show --json` carries beside those fields. Fields may be added; one that changes its meaning
+// raises the version (vexilctl(1), JSON OUTPUT).
+constexpr int kShowJsonFormatVersion = 1;
 // The readable rows as one object: groups become objects keyed by the rows' keys.
 QJsonObject ReadableToJson(const std::vector<ReadableRow>& rows);
 // The readable rows as aligned "label: value" lines.

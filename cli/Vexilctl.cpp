@@ -4,12 +4,34 @@
 #include "cli/CtlCommandTable.h"
 #include "options/ProgramEnvironment.h"
 
+#include <QFileDevice>
+
+namespace {
+
+// What a script reads must have arrived: output that could not be written (a full disk, /dev/full, a closed
+// pipe) fails the run, which would otherwise end with 0 and half a result.
+int Finish(int exitCode, QTextStream& out, QTextStream& err) {
+    out.flush();
+    if (out.status() != QTextStream::Ok) {
+        const auto* file = qobject_cast<QFileDevice*>(out.device());
+        const QString why =
+            file != nullptr && !file->errorString().isEmpty() ? file->errorString() : QStringLiteral("write error");
+        err << QStringLiteral("vexilctl: cannot write to standard output: %1\n").arg(why);
+        if (exitCode == kExitOk)
+            exitCode = kExitDevice;
+    }
+    err.flush();
+    return exitCode;
+}
+
+} // namespace
+
 int RunVexilctl(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const CtlParseResult parsed = ParseCtlCommandLine(arguments);
     if (parsed.exitNow) {
         out << parsed.stdoutText;
         err << parsed.stderrText;
-        return parsed.exitCode;
+        return Finish(parsed.exitCode, out, err);
     }
     const CtlRequest& request = parsed.request;
     const CtlCommand* command = FindCtlCommand(request.command);
@@ -23,8 +45,5 @@ int RunVexilctl(const QStringList& arguments, QTextStream& out, QTextStream& err
     }
 
     CtlContext context{request, out, err, environment->Simulator()};
-    const int exitCode = command->run(context);
-    out.flush();
-    err.flush();
-    return exitCode;
+    return Finish(command->run(context), out, err);
 }

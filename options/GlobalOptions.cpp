@@ -53,7 +53,29 @@ bool GlobalOptions::Parse(const QStringList& arguments, const QString& program, 
         return false;
     if (m_parser.parse(*forParser))
         return true;
-    *problem = m_parser.errorText();
+    // In the programs' own words: "unknown option '--bogus'.", as every other message starts lower-case.
+    // The option is named as it was typed ("-platform" stays whole, though the parser saw "-p" first).
+    const QStringList unknown = m_parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString& name = unknown.first();
+        QString typed = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        for (const QString& argument : forParser->mid(1)) {
+            if (argument == QLatin1String("--"))
+                break;
+            const QString bare = argument.section(QLatin1Char('='), 0, 0);
+            if (bare == QLatin1String("--") + name ||
+                (!bare.startsWith(QLatin1String("--")) && bare.startsWith(QLatin1Char('-')) &&
+                 bare.mid(1).startsWith(name))) {
+                typed = bare;
+                break;
+            }
+        }
+        *problem = QStringLiteral("unknown option '%1'.").arg(typed);
+    } else {
+        *problem = m_parser.errorText();
+        if (!problem->isEmpty())
+            (*problem)[0] = problem->at(0).toLower();
+    }
     return false;
 }
 

@@ -180,14 +180,26 @@ std::optional<Backup> BackupFromJson(const QByteArray& text, uint16_t expectedPr
 }
 
 BackupRead ReadBackupFile(const QString& path, uint16_t expectedProductId) {
-    BackupRead read;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
+        BackupRead read;
         read.unreadable = true;
         read.problem = file.errorString();
         return read;
     }
-    const QByteArray text = file.read(kLargestBackup + 1);
+    return ReadBackup(file, expectedProductId);
+}
+
+BackupRead ReadBackup(QIODevice& device, uint16_t expectedProductId) {
+    BackupRead read;
+    // A pipe may hand it over in pieces: read to the end, or until it is too large.
+    QByteArray text;
+    while (text.size() <= kLargestBackup) {
+        const QByteArray piece = device.read(kLargestBackup + 1 - text.size());
+        if (piece.isEmpty())
+            break;
+        text += piece;
+    }
     if (text.size() > kLargestBackup)
         read.problem = QStringLiteral("it is not a vexilctl backup (larger than %1 bytes)").arg(kLargestBackup);
     else

@@ -3,6 +3,7 @@
 #include "device/MouseSettings.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include <array>
@@ -50,6 +51,8 @@ struct BackupRead {
 };
 constexpr qint64 kLargestBackup = 64 * 1024;
 BackupRead ReadBackupFile(const QString& path, uint16_t expectedProductId);
+// The same from a device already open for reading (standard input for `restore -`), read to its end.
+BackupRead ReadBackup(QIODevice& device, uint16_t expectedProductId);
 
 // What restore writes: the saved settings as the window would store them after loading them into its pages
 // (an odd level count, LED byte, CPI value or multiclick value as the pages show it), with everything the tool

@@ -82,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"helpShort", {"-h"}, 0, "--vendor-id HEX", true},
         // Help wins over whatever else is on the line, as long as the line parses.
         ExitCase{"helpWithOthers", {"--simulate", "--help"}, 0, "Usage:", true},
-        ExitCase{"unknownOption", {"--frobnicate"}, 2, "'frobnicate'", false},
-        ExitCase{"unknownShort", {"-x"}, 2, "'x'", false},
-        ExitCase{"qtStyleOption", {"-platform", "offscreen"}, 2, "Unknown option", false},
+        ExitCase{"unknownOption", {"--frobnicate"}, 2, "vexil-config: unknown option '--frobnicate'.\n", false},
+        ExitCase{"unknownShort", {"-x"}, 2, "unknown option '-x'.", false},
+        ExitCase{"qtStyleOption", {"-platform", "offscreen"}, 2, "unknown option '-platform'.", false},
         ExitCase{"badHex", {"--vendor-id", "3g7e"}, 2, "invalid vendor id '3g7e'", false},
         ExitCase{"bareHexPrefix", {"--vendor-id", "0x"}, 2, "invalid vendor id '0x'", false},
         ExitCase{"negative", {"--vendor-id", "-1"}, 2, "invalid vendor id '-1'", false},
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"tooBig", {"--vendor-id", "0x10000"}, 2, "'0x10000' is out of range", false},
         // 2^32 + 1 must not wrap around to a valid id.
         ExitCase{"wraps", {"--vendor-id", "100000001"}, 2, "out of range", false},
-        ExitCase{"vendorWithoutValue", {"--vendor-id"}, 2, "Missing value after '--vendor-id'", false},
+        ExitCase{"vendorWithoutValue", {"--vendor-id"}, 2, "missing value after '--vendor-id'.", false},
         ExitCase{"simulateEmptyFile", {"--simulate="}, 2, "missing file name after '--simulate='", false},
         ExitCase{"simulateTwoFiles", {"--simulate=a", "--simulate=b"}, 2, "two different files", false},
         ExitCase{"flagWithValue", {"--verbose=1"}, 2, "--verbose", false},

@@ -21,6 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -497,5 +500,82 @@ TEST_F(CtlCommandsTest, RateWithoutMotionFails) {
     EXPECT_TRUE(err.contains("vexilctl doctor")) << err.toStdString();
     EXPECT_FALSE(out.contains("Measured polling rate"));
 }
+
+} // namespace
+
+namespace {
+
+// Where `rate` draws its live line: a terminal (a pty) or a pipe, under a TERM of the test's choosing.
+struct LiveLineCase {
+    const char* name;
+    bool terminal;
+    const char* term; // nullptr: unset
+    bool redrawn;     // the live line is redrawn in place with escape sequences
+};
+
+class RateLiveLine : public ::testing::TestWithParam<LiveLineCase> {};
+
+TEST_P(RateLiveLine, EscapeSequencesOnlyOnATerminalThatTakesThem) {
+    const LiveLineCase& c = GetParam();
+    int readEnd = -1;
+    int writeEnd = -1;
+    if (c.terminal) {
+        readEnd = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(readEnd, 0);
+        ASSERT_EQ(::grantpt(readEnd), 0);
+        ASSERT_EQ(::unlockpt(readEnd), 0);
+        writeEnd = ::open(::ptsname(readEnd), O_RDWR | O_NOCTTY);
+    } else {
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        readEnd = ends[0];
+        writeEnd = ends[1];
+    }
+    ASSERT_GE(writeEnd, 0);
+    ::fcntl(readEnd, F_SETFL, ::fcntl(readEnd, F_GETFL) | O_NONBLOCK);
+    const QByteArray savedTerm = qgetenv("TERM");
+    const bool hadTerm = qEnvironmentVariableIsSet("TERM");
+    if (c.term != nullptr)
+        qputenv("TERM", c.term);
+    else
+        qunsetenv("TERM");
+
+    QString written;
+    const auto drain = [&] {
+        char buffer[4096];
+        ssize_t got;
+        while ((got = ::read(readEnd, buffer, sizeof buffer)) > 0)
+            written += QString::fromLocal8Bit(buffer, static_cast<qsizetype>(got));
+    };
+    int code;
+    {
+        QFile device;
+        ASSERT_TRUE(device.open(writeEnd, QIODevice::WriteOnly));
+        QTextStream out(&device);
+        QString errText;
+        QTextStream err(&errText);
+        // The simulated mouse is moved for it, so a live line comes every second.
+        code = RunVexilctl({"vexilctl", "--simulate", "rate", "--seconds", "1"}, out, err);
+        drain();
+    }
+    if (hadTerm)
+        qputenv("TERM", savedTerm);
+    else
+        qunsetenv("TERM");
+    ::close(writeEnd);
+    drain();
+    ::close(readEnd);
+
+    EXPECT_EQ(code, kExitOk) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("reports/s"))) << written.toStdString();
+    EXPECT_EQ(written.contains(QLatin1Char('\033')), c.redrawn) << written.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, RateLiveLine,
+                         ::testing::Values(LiveLineCase{"Xterm", true, "xterm-256color", true},
+                                           LiveLineCase{"DumbTerminal", true, "dumb", false},
+                                           LiveLineCase{"NoTerm", true, nullptr, false},
+                                           LiveLineCase{"Pipe", false, "xterm-256color", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

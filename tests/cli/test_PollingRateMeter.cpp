@@ -66,6 +66,9 @@ TEST(RateSummary, SaysWhetherTheConfiguredRateArrived) {
     EXPECT_TRUE(behind.contains("This tool fell behind 1 time (the computer was busy) and missed about 96 reports"))
         << behind.toStdString();
     EXPECT_TRUE(behind.contains("This machine receives the configured 8000 Hz.")) << behind.toStdString();
+    const QJsonObject behindJson = RateSummaryJson(MeasurePollingRate(away, 8000), "/dev/hidraw7");
+    EXPECT_EQ(behindJson.value("readerFellBehind"), QJsonValue(true));
+    EXPECT_EQ(behindJson.value("readerFullQueueWakes"), QJsonValue(1));
 
     // A hub that passes 1000 reports a second of a mouse set to 8000.
     const PollingRateStats capped = MeasurePollingRate(SteadyStamps(1'000'000, 2000), 8000);
@@ -81,6 +84,8 @@ TEST(RateSummary, SaysWhetherTheConfiguredRateArrived) {
     EXPECT_EQ(json.value("configuredRateHz").toInt(), 8000);
     EXPECT_FALSE(json.value("reachedConfiguredRate").toBool());
     EXPECT_EQ(json.value("node").toString(), "/dev/hidraw7");
+    EXPECT_EQ(json.value("readerFellBehind"), QJsonValue(false));
+    EXPECT_EQ(json.value("formatVersion"), QJsonValue(kRateJsonFormatVersion));
     EXPECT_NEAR(json.value("intervalsUs").toObject().value("p50").toDouble(), 1000, 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -82,6 +83,74 @@ TEST_F(VexilctlProgram, ExitCodes) {
     }
 }
 
+// What could not be written is a failure, said on stderr: a script must not take half a result for a whole.
+TEST_F(VexilctlProgram, AFailedWriteToStandardOutputIsExitOne) {
+    ASSERT_TRUE(QFileInfo::exists(QStringLiteral("/dev/full")));
+    for (const QStringList& line : {QStringList{Simulate(), "show", "--json"}, QStringList{Simulate(), "info"},
+                                    QStringList{"--help"}, QStringList{Simulate(), "backup", "-"}}) {
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(VEXILCTL_BINARY), line);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_EQ(process.exitCode(), 1) << line.join(' ').toStdString() << "\n" << err.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("vexilctl: cannot write to standard output: No space left on device")))
+            << err.toStdString();
+    }
+}
+
+// "-" is standard output for backup and standard input for restore: a backup goes through a pipe and comes
+// back, and no file named "-" appears.
+TEST_F(VexilctlProgram, BackupAndRestoreThroughStandardOutputAndInput) {
+    QProcess backupRun;
+    backupRun.setWorkingDirectory(dir.path());
+    backupRun.start(QStringLiteral(VEXILCTL_BINARY), {Simulate(), "backup", "-"});
+    ASSERT_TRUE(backupRun.waitForFinished(30000));
+    ASSERT_EQ(backupRun.exitCode(), 0) << backupRun.readAllStandardError().toStdString();
+    const QByteArray saved = backupRun.readAllStandardOutput();
+    EXPECT_EQ(QJsonDocument::fromJson(saved).object().value("format").toString(), QStringLiteral("vexilctl-backup"))
+        << saved.toStdString();
+    EXPECT_TRUE(backupRun.readAllStandardError().contains("to standard output"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("-"))));
+
+    ASSERT_EQ(Run({Simulate(), "set", "cpi1=500"}).exitCode, 0);
+    QProcess restoreRun;
+    restoreRun.setWorkingDirectory(dir.path());
+    restoreRun.start(QStringLiteral(VEXILCTL_BINARY), {Simulate(), "restore", "-"});
+    ASSERT_TRUE(restoreRun.waitForStarted(10000));
+    // In two pieces, as a pipe may deliver it.
+    restoreRun.write(saved.left(40));
+    restoreRun.waitForBytesWritten(5000);
+    restoreRun.write(saved.mid(40));
+    restoreRun.closeWriteChannel();
+    ASSERT_TRUE(restoreRun.waitForFinished(30000));
+    EXPECT_EQ(restoreRun.exitCode(), 0) << restoreRun.readAllStandardError().toStdString();
+    EXPECT_TRUE(restoreRun.readAllStandardOutput().contains("Restored the settings from standard input."));
+    const QJsonObject shown = QJsonDocument::fromJson(Run({Simulate(), "show", "--json"}).out.toUtf8()).object();
+    EXPECT_EQ(shown["cpiStage"].toArray()[0].toObject()["x"].toInt(), 400);
+}
+
+// Every refusal reads alike: "vexilctl: ..." and then where the help is, from the option parser as from a
+// command.
+TEST_F(VexilctlProgram, EveryUsageErrorSpeaksWithOneVoice) {
+    struct Case {
+        QStringList arguments;
+        QString err;
+    };
+    const QList<Case> cases{
+        {{"--bogus", "info"}, "vexilctl: unknown option '--bogus'.\nTry 'vexilctl --help' for more information.\n"},
+        {{"show", "-x"}, "vexilctl: unknown option '-x'.\nTry 'vexilctl --help' for more information.\n"},
+        {{Simulate(), "rate", "--seconds", "0"},
+         "vexilctl: --seconds takes a whole number of seconds from 1 to 3600, not '0'.\n"
+         "Try 'vexilctl rate --help' for more information.\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = Run(c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, c.err) << c.arguments.join(' ').toStdString();
+    }
+}
+
 TEST_F(VexilctlProgram, ShowJsonShape) {
     const ProgramRun run = Run({Simulate(), "show", "--json"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -105,7 +174,9 @@ TEST_F(VexilctlProgram, ShowJsonShape) {
     EXPECT_EQ(json["opaqueBlock"].toArray().size(), static_cast<qsizetype>(kOpaqueBlockSize));
     EXPECT_EQ(json["firmware"].toString(), QStringLiteral("V1.07"));
     EXPECT_EQ(json["readable"].toObject()["pollingRate"].toString(), QStringLiteral("8000Hz"));
-    EXPECT_EQ(json.size(), 20); // the 18 fields, firmware and readable
+    EXPECT_EQ(json["formatVersion"].toInt(), 1);
+    EXPECT_TRUE(json["formatVersion"].isDouble());
+    EXPECT_EQ(json.size(), 21); // the 18 fields, firmware, readable and formatVersion
 }
 
 TEST_F(VexilctlProgram, BackupRestoreRoundTripThroughTheMemoryFile) {
@@ -226,6 +297,11 @@ TEST_F(VexilctlProgram, RateMeasuresTheSimulatedMouseAtItsSetRate) {
     EXPECT_EQ(link.value("found"), QJsonValue(false));
     EXPECT_EQ(link.value("maxRateHz"), QJsonValue(QJsonValue::Null));
     EXPECT_EQ(link.value("verdict").toString(), QStringLiteral("none to read: the simulated mouse has no USB link"));
+    EXPECT_EQ(atFull.value("formatVersion").toInt(), 1);
+    // The tool's own yes or no is a boolean, its count a number beside it.
+    EXPECT_TRUE(atFull.value("readerFellBehind").isBool()) << fast.out.toStdString();
+    EXPECT_TRUE(atFull.value("reachedConfiguredRate").isBool()) << fast.out.toStdString();
+    EXPECT_TRUE(atFull.value("readerFullQueueWakes").isDouble()) << fast.out.toStdString();
     // The live lines went to stderr, so stdout is the JSON alone.
     EXPECT_TRUE(fast.err.contains("Configured polling rate: 8000 Hz")) << fast.err.toStdString();
     EXPECT_TRUE(fast.err.contains(" reports/s")) << fast.err.toStdString();
