@@ -148,7 +148,10 @@ void HidNodes::DropInputReaders() {
 }
 
 void HidNodes::AssignPaths() {
-    m_motionPath = SysfsPath(0, m_vendorId, m_hidNumber, m_hidrawNumber);
-    m_configPath = SysfsPath(1, m_vendorId, m_hidNumber + 1, m_hidrawNumber + 1);
-    m_eventPath = SysfsPath(2, m_vendorId, m_hidNumber + 2, m_hidrawNumber + 2);
+    m_motionSysfs = SysfsPath(0, m_vendorId, m_hidNumber, m_hidrawNumber);
+    m_configSysfs = SysfsPath(1, m_vendorId, m_hidNumber + 1, m_hidrawNumber + 1);
+    m_eventSysfs = SysfsPath(2, m_vendorId, m_hidNumber + 2, m_hidrawNumber + 2);
+    m_motionPath = "/dev/hidraw" + std::to_string(m_hidrawNumber);
+    m_configPath = "/dev/hidraw" + std::to_string(m_hidrawNumber + 1);
+    m_eventPath = "/dev/hidraw" + std::to_string(m_hidrawNumber + 2);
 }

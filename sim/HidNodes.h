@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-// The mouse as hidraw shows it: its collections and their node paths (as Linux names them, new ones at every
-// plug-in), whether it is plugged in and which plug-in a handle belongs to, and the input queue of every
-// reader open on it. Not locked: the caller holds SimulatedMouseState's mutex.
+// The mouse as hidraw shows it: its collections and their nodes (/dev/hidrawN, as hidapi lists them, new
+// ones at every plug-in; udev announces them by their sysfs paths), whether it is plugged in and which plug-in a handle
+// belongs to, and the input queue of every reader open on it. Not locked: the caller holds SimulatedMouseState's mutex.
 class HidNodes {
 public:
     enum class Kind {
@@ -33,8 +33,9 @@ public:
     const std::string& ConfigPath() const { return m_configPath; }
     const std::string& EventPath() const { return m_eventPath; }
     const std::string& MotionPath() const { return m_motionPath; }
-    // Every hidraw node of the mouse, interfaces 0 (the plain pointer), 1 and 2, as udev names them.
-    std::vector<std::string> NodePaths() const { return {m_motionPath, m_configPath, m_eventPath}; }
+    // Every hidraw node of the mouse, interfaces 0 (the plain pointer), 1 and 2, by the sysfs paths udev
+    // announces them with.
+    std::vector<std::string> SysfsPaths() const { return {m_motionSysfs, m_configSysfs, m_eventSysfs}; }
 
     bool IsPlugged() const { return m_plugged; }
     // Every reader open now wakes to find its node dead, and input nobody read is gone.
@@ -77,6 +78,9 @@ private:
     std::string m_configPath;
     std::string m_eventPath;
     std::string m_motionPath;
+    std::string m_configSysfs;
+    std::string m_eventSysfs;
+    std::string m_motionSysfs;
     std::vector<HidCollection> m_extras;
     std::string m_lastOpenedPath;
     int m_openDevices = 0;

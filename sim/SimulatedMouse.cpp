@@ -99,6 +99,11 @@ std::string SimulatedMouse::MotionPath() const {
     return m_state->nodes.MotionPath();
 }
 
+std::vector<std::string> SimulatedMouse::SysfsPaths() const {
+    std::lock_guard lock(m_state->mutex);
+    return m_state->nodes.SysfsPaths();
+}
+
 void SimulatedMouse::QueueMotionReport(const std::vector<uint8_t>& report) {
     std::lock_guard lock(m_state->mutex);
     if (!m_state->nodes.IsPlugged())
@@ -180,7 +185,7 @@ void SimulatedMouse::Unplug() {
     std::unique_lock lock(m_state->mutex);
     if (!m_state->nodes.IsPlugged())
         return;
-    const std::vector<std::string> gone = m_state->nodes.NodePaths();
+    const std::vector<std::string> gone = m_state->nodes.SysfsPaths();
     const PlugObserver observer = m_state->plugObserver;
     m_state->firmware.PowerOff();
     m_state->nodes.Unplug();
@@ -199,7 +204,7 @@ void SimulatedMouse::PlugIn() {
         return;
     m_state->nodes.PlugIn();
     m_state->Changed();
-    const std::vector<std::string> arrived = m_state->nodes.NodePaths();
+    const std::vector<std::string> arrived = m_state->nodes.SysfsPaths();
     const PlugObserver observer = m_state->plugObserver;
     lock.unlock();
     if (observer) {

@@ -53,11 +53,13 @@ public:
     // refused and left untouched. Returns false with a message for the user on any failure.
     bool AttachMemoryFile(const std::string& path, std::string* message);
 
-    // Paths as Linux shows them: ".../0003:VVVV:1980.000N/hidraw/hidrawN", upper-case hex.
+    // The nodes as hidapi lists them: "/dev/hidrawN", new numbers at every plug-in.
     std::string ConfigPath() const;
     std::string EventPath() const;
     // Interface 0, the plain pointer.
     std::string MotionPath() const;
+    // The nodes of interfaces 0, 1 and 2 by their sysfs paths, as udev announces them (see SetPlugObserver).
+    std::vector<std::string> SysfsPaths() const;
 
     // --- fault injection ---
     void FailNextSends(int count, int error);

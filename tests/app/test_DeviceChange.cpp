@@ -69,10 +69,10 @@ protected:
 
     // Paths of the mouse's three hidraw nodes as the kernel names them.
     std::vector<QString> MousePaths() {
-        const QString config = QString::fromStdString(mouse.ConfigPath());
-        QString pointer = config;
-        pointer.replace(QStringLiteral(":1.1/"), QStringLiteral(":1.0/"));
-        return {pointer, config, QString::fromStdString(mouse.EventPath())};
+        std::vector<QString> paths;
+        for (const std::string& path : mouse.SysfsPaths())
+            paths.push_back(QString::fromStdString(path));
+        return paths;
     }
 
     // Reports the mouse sends are applied in order; a stage report sent last shows when the ones before

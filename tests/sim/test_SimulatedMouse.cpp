@@ -129,9 +129,13 @@ TEST_F(SimulatedMouseTest, EnumeratesTheConfigurationEventAndMotionCollections) 
     EXPECT_EQ(collections[2].usagePage, kMotionUsagePage);
     EXPECT_EQ(collections[2].usage, kMotionUsage);
     EXPECT_EQ(collections[2].path, mouse.MotionPath());
-    EXPECT_NE(collections[2].path.find(":1.0/"), std::string::npos) << collections[2].path;
+    // Listed by their nodes, as hidapi lists hidraw devices; the pointer's is the node of interface 0.
+    const std::vector<std::string> sysfs = mouse.SysfsPaths();
+    ASSERT_EQ(sysfs.size(), 3u);
+    EXPECT_NE(sysfs[0].find(":1.0/"), std::string::npos) << sysfs[0];
+    EXPECT_EQ(sysfs[0].substr(sysfs[0].rfind('/')), collections[2].path.substr(4)) << sysfs[0];
 
-    const std::regex shape(R"(^/sys/.+/0003:3A7E:1980\.[0-9A-F]{4}/hidraw/hidraw[0-9]+$)");
+    const std::regex shape(R"(^/dev/hidraw[0-9]+$)");
     for (const HidCollection& c : collections) {
         EXPECT_EQ(c.vendorId, kVendor);
         EXPECT_EQ(c.productId, 0x1980);
@@ -483,8 +487,13 @@ TEST_F(SimulatedMouseTest, UnplugKillsOpenDevicesAndPlugInGivesNewPaths) {
     EXPECT_NE(mouse.ConfigPath(), oldConfig);
     EXPECT_NE(mouse.EventPath(), oldEvent);
     EXPECT_EQ(mouse.Open(oldConfig), nullptr);
-    const std::regex shape(R"(^/sys/.+/0003:3A7E:1980\.[0-9A-F]{4}/hidraw/hidraw[0-9]+$)");
-    EXPECT_TRUE(std::regex_match(mouse.ConfigPath(), shape)) << mouse.ConfigPath();
+    // Listed as hidapi lists hidraw nodes; announced, as udev does, by the sysfs path of the same node.
+    EXPECT_TRUE(std::regex_match(mouse.ConfigPath(), std::regex(R"(^/dev/hidraw[0-9]+$)"))) << mouse.ConfigPath();
+    const std::regex shape(R"(^/sys/.+/0003:3A7E:1980\.[0-9A-F]{4}/hidraw/(hidraw[0-9]+)$)");
+    std::smatch match;
+    const std::string configSysfs = mouse.SysfsPaths().at(1);
+    ASSERT_TRUE(std::regex_match(configSysfs, match, shape)) << configSysfs;
+    EXPECT_EQ("/dev/" + match[1].str(), mouse.ConfigPath());
 
     // A handle from before the unplug stays dead; a new one works.
     EXPECT_EQ(SendCommand(*config, kCmdGetDeviceInfo).error, ENODEV);
@@ -771,8 +780,8 @@ TEST_F(SimulatedMouseTest, PlugObserverHearsTheOldNodesGoAndTheNewOnesArrive) {
     mouse.SetPlugObserver([&](bool arrived, const std::string& path) {
         notices.push_back({arrived, path, mouse.IsPlugged()});
     });
-    const std::string oldConfig = mouse.ConfigPath();
-    const std::string oldEvent = mouse.EventPath();
+    const std::string oldConfig = mouse.SysfsPaths().at(1);
+    const std::string oldEvent = mouse.SysfsPaths().at(2);
 
     const std::regex node(R"(^/sys/.+/1-4:1\.([0-2])/0003:3A7E:1980\.([0-9A-F]{4})/hidraw/hidraw([0-9]+)$)");
     auto checkThree = [&](bool arrived, const std::string& config, const std::string& event) {
@@ -802,7 +811,7 @@ TEST_F(SimulatedMouseTest, PlugObserverHearsTheOldNodesGoAndTheNewOnesArrive) {
     EXPECT_TRUE(notices.empty());
 
     mouse.PlugIn();
-    checkThree(true, mouse.ConfigPath(), mouse.EventPath());
+    checkThree(true, mouse.SysfsPaths().at(1), mouse.SysfsPaths().at(2));
     EXPECT_NE(notices[0].path, oldPointer);
     EXPECT_NE(notices[1].path, oldConfig);
     EXPECT_NE(notices[2].path, oldEvent);
