@@ -62,6 +62,6 @@ int RunBackup(CtlContext& context) {
 
 constinit const CtlCommand kBackupCommand{.name = "backup",
                                           .arguments = kFileArgument,
-                                          .summary = "Save the settings of the mouse to FILE.",
+                                          .summary = "Save the settings of the mouse to FILE (- for standard output).",
                                           .flags = kBackupFlags,
                                           .run = &RunBackup};

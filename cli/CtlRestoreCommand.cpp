@@ -64,7 +64,8 @@ int RunRestore(CtlContext& context) {
 
 } // namespace
 
-constinit const CtlCommand kRestoreCommand{.name = "restore",
-                                           .arguments = kFileArgument,
-                                           .summary = "Write the settings saved in FILE back to the mouse.",
-                                           .run = &RunRestore};
+constinit const CtlCommand kRestoreCommand{
+    .name = "restore",
+    .arguments = kFileArgument,
+    .summary = "Write the settings saved in FILE (- for standard input) back to the mouse.",
+    .run = &RunRestore};
