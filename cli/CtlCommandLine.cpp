@@ -68,7 +68,7 @@ QString CtlUsageText() {
         QLatin1Char('\n') + GlobalOptionsHelp() +
         QStringLiteral("\n"
                        "'vexilctl COMMAND --help' shows the help of one command; 'vexilctl set --help' lists the\n"
-                       "keys of set. A FILE of '-' is standard output for backup and standard input for restore.\n"
+                       "keys of set.\n"
                        "When the mouse is plugged in but cannot be opened, 'vexilctl doctor' tells why.\n"
                        "\n"
                        "Exit status: 0 success; 1 the mouse is absent or did not accept a command (doctor: a problem\n"
