@@ -48,6 +48,7 @@ QString CtlCommandHelpText(const CtlCommand& command) {
     QString usage = QStringLiteral("Usage: %1 [OPTIONS] %2").arg(kProgram, QLatin1String(command.name));
     if (*command.arguments.syntax != '\0')
         usage += QLatin1Char(' ') + QLatin1String(command.arguments.syntax);
+    usage += FlagSyntax(command);
     QString text = usage + QStringLiteral("\n\n") + CommandHelp(command);
     if (command.moreHelp != nullptr)
         text += QLatin1Char('\n') + command.moreHelp();

@@ -254,11 +254,28 @@ TEST_F(VexilctlProgram, SetExitCodes) {
 TEST_F(VexilctlProgram, SetHelpListsTheKeys) {
     const ProgramRun run = Run({"set", "--help"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: vexilctl [OPTIONS] set KEY=VALUE...\n")))
+    EXPECT_TRUE(
+        run.out.startsWith(QStringLiteral("Usage: vexilctl [OPTIONS] set KEY=VALUE... [--acknowledge-multiclick]\n")))
         << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("\n  cpi2=X or XxY, 10..30000"))) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("--acknowledge-multiclick")));
     EXPECT_FALSE(run.out.contains(QStringLiteral("\n  doctor")));
+    // The help it is does not send the reader to itself.
+    EXPECT_FALSE(run.out.contains(QStringLiteral("see 'vexilctl set --help'"))) << run.out.toStdString();
+}
+
+// A command's help starts with its whole synopsis, switches included.
+TEST_F(VexilctlProgram, CommandHelpShowsTheSwitchesInItsUsage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"show", "Usage: vexilctl [OPTIONS] show [--json]\n"},
+        {"backup", "Usage: vexilctl [OPTIONS] backup FILE [--force]\n"},
+        {"rate", "Usage: vexilctl [OPTIONS] rate [--seconds N] [--json]\n"},
+        {"info", "Usage: vexilctl [OPTIONS] info\n"},
+    };
+    for (const auto& [command, usage] : cases) {
+        const ProgramRun run = Run({command, "--help"});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.out.startsWith(QLatin1String(usage))) << run.out.toStdString();
+    }
 }
 
 TEST_F(VexilctlProgram, DamagedBackupLeavesTheMouseByteForByte) {

@@ -160,7 +160,8 @@ desktop="$usr/share/applications/$app_id.desktop"
 # SingleMainWindow is a key of the Desktop Entry Specification 1.5; a validator of an older version of it
 # (desktop-file-utils before 0.27, Debian 12's among them) calls it an unknown extension. There that one
 # complaint is set aside and everything else must still pass.
-if desktop-file-validate --help 2>&1 | grep -q 'Specification 1\.[0-4]'; then
+validator_help=$(desktop-file-validate --help 2>&1)
+if grep -q 'Specification 1\.[0-4]' <<<"$validator_help"; then
     echo "note this desktop-file-validate knows the Desktop Entry Specification up to 1.4: its complaint about SingleMainWindow (1.5) is set aside"
     check "desktop-file-validate accepts the desktop entry" \
         bash -c 'out=$(desktop-file-validate "$1" 2>&1); rest=$(grep -v "key \"SingleMainWindow\" in group \"Desktop Entry\", but keys extending the format" <<<"$out"); [[ -z "$rest" ]] || { echo "$rest"; false; }' \
@@ -183,6 +184,9 @@ check "metainfo launches the installed desktop entry" \
     test "$(xpath 'string(/component/launchable[@type="desktop-id"])')" = "$app_id.desktop"
 check "metainfo's newest release is the program's version ($version)" \
     test "$(xpath 'string(/component/releases/release[1]/@version)')" = "$version"
+# A window greyed out for want of access is the commonest trouble: every entry point leads to the doctor.
+check "metainfo's description leads to vexilctl doctor" \
+    bash -c '[[ "$1" == *"vexilctl doctor"* ]]' _ "$(xpath 'string(/component/description)')"
 check "metainfo modalias carries the configured vendor id" \
     test "$(xpath 'string(/component/provides/modalias)')" = "usb:v${vid_udev^^}p1980d*"
 
@@ -208,6 +212,12 @@ for p in "${installed_programs[@]}"; do
         _ "$work/$p.1"
     check "man page $p.1 names the program" grep -q "^$p \\\\- " "$work/$p.1"
     check "man page $p.1 carries version $version in .TH" grep -Eq "^\\.TH [^ ]+ 1 \"[^\"]+\" \"$p $version\" " "$work/$p.1"
+    if [[ $p == vexil-config ]]; then
+        check "man page $p.1 leads to vexilctl doctor (NOTES) and vexilctl(1) (SEE ALSO)" \
+            bash -c 'sed -n "/^\.SH NOTES/,/^\.SH /p" "$1" | grep -q "vexilctl doctor" &&
+                     sed -n "/^\.SH SEE ALSO/,\$p" "$1" | grep -q "^\.BR vexilctl (1)"' _ "$work/$p.1"
+        check "$p --help leads to vexilctl doctor" bash -c '"$1" --help | grep -q "vexilctl doctor"' _ "$usr/bin/$p"
+    fi
     # Every long option the program's --help lists is documented in its man page.
     options=$("$usr/bin/$p" --help 2>/dev/null | grep -oE -- '--[a-z][a-z-]*' | sort -u)
     check "$p --help lists options" test -n "$options"
