@@ -161,7 +161,7 @@ desktop="$usr/share/applications/$app_id.desktop"
 # (desktop-file-utils before 0.27, Debian 12's among them) calls it an unknown extension. There that one
 # complaint is set aside and everything else must still pass.
 validator_help=$(desktop-file-validate --help 2>&1)
-if grep -q 'Specification 1\.[0-4]' <<<"$validator_help"; then
+if grep -qiE 'specification 1\.[0-4]([^0-9]|$)' <<<"$validator_help"; then
     echo "note this desktop-file-validate knows the Desktop Entry Specification up to 1.4: its complaint about SingleMainWindow (1.5) is set aside"
     check "desktop-file-validate accepts the desktop entry" \
         bash -c 'out=$(desktop-file-validate "$1" 2>&1); rest=$(grep -v "key \"SingleMainWindow\" in group \"Desktop Entry\", but keys extending the format" <<<"$out"); [[ -z "$rest" ]] || { echo "$rest"; false; }' \
