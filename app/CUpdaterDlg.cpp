@@ -63,6 +63,7 @@ CUpdaterDlg::CUpdaterDlg(QWidget* parent) : QDialog(parent) {
     m_factoryReset = FindControl<QPushButton>(this, MainDialogIds::kFactoryReset);
     m_apply = FindControl<QPushButton>(this, MainDialogIds::kApply);
     m_accessProblem = FindControl<QLabel>(this, MainDialogIds::kAccessProblem);
+    m_accessProblem->setTextFormat(Qt::PlainText);
     m_accessProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_accessProblem->hide();
 
@@ -227,14 +228,19 @@ void CUpdaterDlg::ShowAccessProblem(const MouseLoad& load) {
         HideAccessProblem();
         return;
     }
-    const QString text = tr("The mouse is plugged in, but this user may not open it (%1): 'vexilctl doctor' shows "
-                            "the command that fixes it.")
-                             .arg(QString::fromStdString(load.deniedNode));
+    const QString line = tr("The mouse is plugged in, but this user may not open it (%1): 'vexilctl doctor' shows "
+                            "the command that fixes it.");
+    const QString node = QString::fromStdString(load.deniedNode);
+    const QString text = line.arg(node);
     // The mouse announces each of its nodes, and each arrival that finds it closed loads again: the line
     // reaches the terminal once.
-    if (!m_accessProblem->isHidden() && m_accessProblem->text() == text)
+    if (!m_accessProblem->isHidden() && m_accessProblem->accessibleName() == text)
         return;
-    m_accessProblem->setText(text);
+    // Wrapped where the box needs it, but never inside the node's path: a word joiner after each slash, in
+    // what is shown only.
+    QString unbroken = node;
+    unbroken.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
+    m_accessProblem->setText(line.arg(unbroken));
     m_accessProblem->setAccessibleName(text);
     m_accessProblem->show();
     if (isatty(STDERR_FILENO)) {

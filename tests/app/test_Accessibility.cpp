@@ -548,11 +548,13 @@ TEST_F(AccessibilityTest, TheAccessLineReadsAsItsTextAndCoversNothing) {
     Open();
     auto* line = FindControl<QLabel>(dialog.get(), MainDialogIds::kAccessProblem);
     ASSERT_FALSE(line->isHidden());
-    EXPECT_TRUE(line->text().contains(QStringLiteral("'vexilctl doctor'"))) << line->text().toStdString();
+    const QString said = line->accessibleName();
+    EXPECT_TRUE(said.contains(QStringLiteral("'vexilctl doctor'"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QString::fromStdString(mouse.ConfigPath()))) << said.toStdString();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(line);
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), QAccessible::StaticText);
-    EXPECT_EQ(iface->text(QAccessible::Name), line->text());
+    EXPECT_EQ(iface->text(QAccessible::Name), said);
     EXPECT_EQ(line->focusPolicy() & Qt::TabFocus, 0);
     // Every line of it fits: the label's height holds the wrapped text.
     EXPECT_GE(line->height(), line->heightForWidth(line->width()));

@@ -353,12 +353,13 @@ TEST_P(KernelWindowClosedNode, SaysWhyItIsGreyedOutUntilTheMouseComesBackOpen) {
     EXPECT_FALSE(Tabs()->isEnabled());
     EXPECT_EQ(deviceOpen, 0);
     ASSERT_FALSE(AccessLine()->isHidden());
-    EXPECT_EQ(AccessLine()->text(),
+    EXPECT_EQ(AccessLine()->accessibleName(),
               QStringLiteral("The mouse is plugged in, but this user may not open it (%1): 'vexilctl doctor' shows the "
                              "command that fixes it.")
                   .arg(node));
-    EXPECT_EQ(AccessLine()->accessibleName(), AccessLine()->text());
-    const QString printed = QStringLiteral("vexil-config: %1").arg(AccessLine()->text());
+    // What is shown is the same line (the path held together by word joiners, which a reader never hears).
+    EXPECT_EQ(AccessLine()->text().remove(QChar(0x2060)), AccessLine()->accessibleName());
+    const QString printed = QStringLiteral("vexil-config: %1").arg(AccessLine()->accessibleName());
     EXPECT_EQ(err.Text().contains(printed), terminal) << err.Text().toStdString();
 
     // The rule installed, then the mouse unplugged and plugged in again.
