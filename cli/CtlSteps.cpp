@@ -7,6 +7,9 @@
 #include "device/DeviceLink.h"
 #include "device/VendorIdText.h"
 
+#include <cerrno>
+#include <cstring>
+
 QString ProductName() {
     return QStringLiteral("Morvane Vexil 8k v2");
 }
@@ -24,8 +27,18 @@ int Failure(CtlContext& context, int code, const QString& message) {
 }
 
 bool Connect(CtlContext& context) {
-    if (OpenConfigInterface(kVexilProductId))
+    ConfigOpenRefusal refusal;
+    if (OpenConfigInterface(kVexilProductId, &refusal))
         return true;
+    // There, but closed to this user: saying "not found" would send them looking for the wrong trouble.
+    if (refusal.error == EACCES || refusal.error == EPERM) {
+        Failure(context, kExitDevice,
+                QStringLiteral("the %1 is plugged in, but this user may not open its configuration node %2 (%3). "
+                               "'vexilctl doctor' shows the command that fixes it.")
+                    .arg(ProductName(), QString::fromStdString(refusal.path),
+                         QString::fromLocal8Bit(std::strerror(refusal.error))));
+        return false;
+    }
     Failure(context, kExitDevice,
             QStringLiteral("no %1 found (USB id %2:%3, usage page FF01). 'vexilctl doctor' tells why.")
                 .arg(ProductName(), HexText(g_vendorId), HexText(kVexilProductId)));

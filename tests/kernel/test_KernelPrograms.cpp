@@ -330,7 +330,11 @@ TEST_F(KernelPrograms, AUserWithoutAccessToTheNodesIsToldSo) {
 
     const ProgramRun show = Vexilctl({"show"}, user);
     EXPECT_EQ(show.exitCode, 1);
-    EXPECT_TRUE(show.err.contains("vexilctl doctor")) << show.err.toStdString();
+    // Found, and said to be closed rather than missing.
+    EXPECT_EQ(show.err, QStringLiteral("vexilctl: the Morvane Vexil 8k v2 is plugged in, but this user may not open "
+                                       "its configuration node %1 (Permission denied). 'vexilctl doctor' shows the "
+                                       "command that fixes it.\n")
+                            .arg(QString::fromStdString(Mouse().ConfigNode().devNode)));
     // Nothing reached the mouse.
     EXPECT_EQ(CommandsReceived(kCmdReadConfiguration), 0);
 }
