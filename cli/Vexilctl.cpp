@@ -40,7 +40,8 @@ int RunVexilctl(const QStringList& arguments, QTextStream& out, QTextStream& err
     QString problem;
     const std::unique_ptr<ProgramEnvironment> environment = ProgramEnvironment::Create(request, &problem);
     if (!environment) {
-        err << QStringLiteral("vexilctl: %1\n").arg(problem);
+        // A --simulate FILE that cannot be used is bad input like any other: the same words and pointer.
+        err << UsageProblemText(QStringLiteral("vexilctl"), problem);
         return kExitUsage;
     }
 

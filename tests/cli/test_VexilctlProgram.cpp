@@ -149,6 +149,14 @@ TEST_F(VexilctlProgram, EveryUsageErrorSpeaksWithOneVoice) {
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.err, c.err) << c.arguments.join(' ').toStdString();
     }
+    // A simulated mouse's memory file of the wrong size, refused before any command runs.
+    const QString tiny = dir.filePath(QStringLiteral("tiny.bin"));
+    WriteAll(tiny, "tiny");
+    const ProgramRun refused = Run({"--simulate=" + tiny, "info"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.startsWith(QStringLiteral("vexilctl: "))) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.endsWith(QStringLiteral("\nTry 'vexilctl --help' for more information.\n")))
+        << refused.err.toStdString();
 }
 
 TEST_F(VexilctlProgram, ShowJsonShape) {
