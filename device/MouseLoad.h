@@ -24,7 +24,8 @@ struct MouseLoad {
 // Opens the configuration interface, asks for the device information, then reads the configuration: each
 // question up to `tries` times, with a pause of `waitAfterFailedTryMs` after every failed try (none when
 // 0). The configuration is read whether or not the information came. A failed open needs no check of its
-// own: the questions fail without an interface.
+// own: the questions fail without an interface; an open refused for want of access is recorded
+// (accessDenied) so that the window can say why.
 MouseLoad LoadFromMouse(int tries, uint32_t waitAfterFailedTryMs);
 
 // LoadFromMouse's exchange with the mouse alone: the same reports, waits and tries, but the image stays in
