@@ -97,7 +97,11 @@ TEST_F(MouseLoadTest, FetchingTouchesNoRecordUntilTheLoadIsTaken) {
     // A load that read nothing changes nothing.
     g_workSettings = untouched;
     g_deviceSettings = untouched;
-    TakeLoadedConfiguration(MouseLoad{.firmwareVersion = 0x0107, .configurationRead = false, .image = load.image});
+    TakeLoadedConfiguration(MouseLoad{.firmwareVersion = 0x0107,
+                                      .configurationRead = false,
+                                      .image = load.image,
+                                      .accessDenied = false,
+                                      .deniedNode = {}});
     EXPECT_EQ(g_workSettings, untouched);
     EXPECT_EQ(g_deviceSettings, untouched);
 }
