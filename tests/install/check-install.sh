@@ -157,12 +157,13 @@ check "rule sets no MODE, GROUP or OWNER" bash -c '! grep -Eq "(^|[ ,])(MODE|GRO
 
 # --- desktop entry --------------------------------------------------------------------------------
 desktop="$usr/share/applications/$app_id.desktop"
-# SingleMainWindow is a key of the Desktop Entry Specification 1.5; a validator of an older version of it
-# (desktop-file-utils before 0.27, Debian 12's among them) calls it an unknown extension. There that one
-# complaint is set aside and everything else must still pass.
+# SingleMainWindow is a key of version 1.5 of the desktop entry format; a validator that knows only an older
+# version (desktop-file-utils before 0.27, Debian 12's among them) calls it an unknown extension. There that
+# one complaint is set aside and everything else must still pass. The validator's help names the version it
+# knows ("... according to the Desktop Entry <standard> 1.4.").
 validator_help=$(desktop-file-validate --help 2>&1)
-if grep -qiE 'specification 1\.[0-4]([^0-9]|$)' <<<"$validator_help"; then
-    echo "note this desktop-file-validate knows the Desktop Entry Specification up to 1.4: its complaint about SingleMainWindow (1.5) is set aside"
+if grep -qiE 'according to the Desktop Entry [a-z]+ 1\.[0-4]([^0-9]|$)' <<<"$validator_help"; then
+    echo "note this desktop-file-validate knows the desktop entry format up to 1.4: its complaint about SingleMainWindow (1.5) is set aside"
     check "desktop-file-validate accepts the desktop entry" \
         bash -c 'out=$(desktop-file-validate "$1" 2>&1); rest=$(grep -v "key \"SingleMainWindow\" in group \"Desktop Entry\", but keys extending the format" <<<"$out"); [[ -z "$rest" ]] || { echo "$rest"; false; }' \
         _ "$desktop"
