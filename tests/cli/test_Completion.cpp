@@ -97,10 +97,11 @@ TEST(Completion, OffersEverySetKeyAndEachNamedValueInAFormSetReads) {
         const QStringList offered = replies[i++];
         // What the help names (ranges and numbers aside) is offered; "key:" and "fixed-cpi:" start a value.
         for (const QString& value : key.accepted(key).split(QLatin1Char('|'))) {
-            if (value.startsWith(QStringLiteral("key:")) || value.startsWith(QStringLiteral("fixed-cpi:")))
+            if (value.startsWith(QStringLiteral("key:")) || value.startsWith(QStringLiteral("fixed-cpi:"))) {
                 EXPECT_TRUE(offered.contains(value.left(value.indexOf(QLatin1Char(':')) + 1))) << key.name;
-            else if (!value.contains(QRegularExpression(QStringLiteral("[0-9]|\\(|^X"))))
+            } else if (!value.contains(QRegularExpression(QStringLiteral("[0-9]|\\(|^X")))) {
                 EXPECT_TRUE(offered.contains(value)) << key.name << "=" << value.toStdString();
+            }
         }
         // And whatever it offers, `set` reads.
         for (const QString& value : offered) {

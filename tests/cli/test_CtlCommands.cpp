@@ -6,6 +6,7 @@
 #include "device/DeviceLock.h"
 #include "profiles/BackupFile.h"
 #include "sim/SimulatedMouse.h"
+#include "tests/cli/InProcessCtl.h"
 #include "tests/cli/MouseOwnedBytes.h"
 #include "tests/support/DeviceTestSession.h"
 #include "tests/support/SettingsImages.h"
@@ -37,23 +38,7 @@ protected:
         g_deviceLock.Leave();
     }
 
-    int Run(QStringList line) {
-        out.clear();
-        err.clear();
-        const CtlParseResult parsed = ParseCtlCommandLine(QStringList{QStringLiteral("vexilctl")} + line);
-        if (parsed.exitNow) {
-            err = parsed.stderrText;
-            return parsed.exitCode;
-        }
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        CtlContext context{parsed.request, outStream, errStream};
-        const int code = FindCtlCommand(parsed.request.command)->run(context);
-        outStream.flush();
-        errStream.flush();
-        DeviceTestSession::ForgetInterface();
-        return code;
-    }
+    int Run(const QStringList& line) { return RunCtlInProcess(line, out, err); }
 
     QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
 

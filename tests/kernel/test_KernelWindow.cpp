@@ -231,8 +231,9 @@ TEST_F(KernelWindow, AnEarlyLoadHandsOverWhatTheMouseSaidAndWhatUdevSaidMeanwhil
             // Changed elsewhere while away, so that a reload shows.
             if (c.unplugDuringStart || c.plugInDuringStart)
                 Firmware().SetMemory(ImageOf(later));
-            if (c.plugInDuringStart)
+            if (c.plugInDuringStart) {
                 ASSERT_TRUE(Mouse().PlugIn());
+            }
             m_dialog = std::make_unique<CUpdaterDlg>();
             m_dialog->SetEarlyLoad(&early);
             ASSERT_TRUE(m_dialog->OnInitDialog());
@@ -240,8 +241,9 @@ TEST_F(KernelWindow, AnEarlyLoadHandsOverWhatTheMouseSaidAndWhatUdevSaidMeanwhil
         // First what the load found, with exactly the waits the window's own load has.
         EXPECT_EQ(FirmwareLabel()->text().isEmpty(), !c.pluggedAtStart);
         EXPECT_EQ(m_clock.Waits(), (std::vector<uint32_t>{50, 80}));
-        if (c.pluggedAtStart)
+        if (c.pluggedAtStart) {
             EXPECT_EQ(LiftOff()->currentIndex(), 7);
+        }
         if (c.unplugDuringStart) {
             EXPECT_TRUE(PumpUntil([&] { return !Tabs()->isEnabled(); }));
             EXPECT_TRUE(FirmwareLabel()->text().isEmpty());
