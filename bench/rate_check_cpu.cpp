@@ -12,6 +12,7 @@
 #include "device/ImageLayout.h"
 #include "motion/MotionReader.h"
 #include "ratecheck/PollingRateCheckWindow.h"
+#include "ratecheck/RatePlotsModule.h"
 #include "sim/MotionGenerator.h"
 #include "sim/SimulatedMouse.h"
 
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    SetRatePlotsModulePath(QStringLiteral(VEXIL_RATEPLOTS_MODULE));
+
     SimulatedMouse mouse(g_vendorId);
     ConfigImage memory = mouse.Memory();
     memory[kOffsetPollingRate] = static_cast<uint8_t>(8000 / rate);
@@ -64,6 +67,12 @@ int main(int argc, char** argv) {
     setup.seconds = seconds + 5;
     {
         PollingRateCheckWindow window(setup);
+        // Without its plots the window would cost less than it does for a user.
+        if (!window.HasPlots()) {
+            std::fprintf(stderr, "the window has no plots: %s does not load\n", VEXIL_RATEPLOTS_MODULE);
+            SetHidBackend(nullptr);
+            return 1;
+        }
         window.show();
         // One endless burst: the reader never rests and every frame has reports to draw.
         MotionGenerator hand(mouse, MotionPattern{1000, 0, 4});

@@ -24,7 +24,8 @@ set -euo pipefail
 # thread of its own it was 150.
 readonly TARGET_DIFF_MS=135
 readonly MOUSE_WAITS_MS=130
-readonly TARGET_RSS_MIB=35
+# No higher than before the rate check came (its plots are a module loaded when the check opens).
+readonly TARGET_RSS_MIB=34.8
 readonly RUN_TIMEOUT_S=30
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -206,6 +207,6 @@ awk -v tm="$tool_ms_med" -v fm="$floor_ms_med" -v tr="$tool_mib_med" -v fr="$flo
     printf "  tool beyond the mouse'"'"'s own %d ms of waits: %.1f ms\n", mw, tm - mw
     printf "\nTargets (information only):\n"
     printf "  start-up difference <= %d ms: %.1f ms, %s\n", dt, tm - fm, (tm - fm <= dt) ? "met" : "MISSED"
-    printf "  tool peak RSS <= %d MiB: %.1f MiB, %s\n", rt, tr, (tr <= rt) ? "met" : "MISSED"
+    printf "  tool peak RSS <= %.1f MiB: %.1f MiB, %s\n", rt, tr, (tr <= rt) ? "met" : "MISSED"
 }'
 exit 0

@@ -83,6 +83,12 @@ if(TARGET vexilctl)
             RENAME vexilctl)
 endif()
 
+# The rate check's plots (Qt Charts), loaded by vexil-config when the check first opens: a directory of the
+# program's own, where vexil-config looks for them relative to its own place (ratecheck/CMakeLists.txt).
+# Not executable, as Debian wants shared objects.
+install(TARGETS vexil_rateplots LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vexil-config
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
 install(FILES ${CMAKE_BINARY_DIR}/70-vexil8k.rules DESTINATION ${VEXIL_UDEV_RULES_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/res/${VEXIL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/${VEXIL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -147,7 +153,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # dpkg-shlibdeps turns the libraries the programs link into Debian package names. The Qt platform plugins
 # are loaded at run time, so no library reference leads to them: without qt6-qpa-plugins no window opens.
-# (libqt6charts6, the rate check's plots, is linked, so dpkg-shlibdeps names it.)
+# (libqt6charts6, the rate check's plots, is linked by their module, so dpkg-shlibdeps names it.)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # qt6-wayland: the window runs natively on Wayland desktops instead of through XWayland.

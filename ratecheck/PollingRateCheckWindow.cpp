@@ -1,26 +1,23 @@
 #include "ratecheck/PollingRateCheckWindow.h"
 
 #include "motion/MotionReader.h"
+#include "ratecheck/RatePlots.h"
+#include "ratecheck/RatePlotsModule.h"
 #include "sim/MotionGenerator.h"
 
-#include <QAreaSeries>
-#include <QChart>
-#include <QChartView>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -38,18 +35,6 @@ constexpr int kHistogramIntervals = 4;
 void Name(QWidget* widget, int id, const QString& name) {
     widget->setProperty("controlId", id);
     widget->setAccessibleName(name);
-}
-
-// From 0 to a little above `highest`, in about five round steps (1, 2 or 5 times a power of ten).
-void RoundAxis(QValueAxis* axis, double highest) {
-    highest = std::max(highest, 1.0);
-    const double rough = highest / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    const double step = power * (rough <= power ? 1 : rough <= 2 * power ? 2 : rough <= 5 * power ? 5 : 10);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(step);
-    axis->setRange(0, std::ceil(highest / step) * step);
 }
 
 QString Number(double value, int decimals) {
@@ -70,65 +55,15 @@ PollingRateCheckWindow::PollingRateCheckWindow(const Setup& setup, QWidget* pare
     m_prompt->setFont(promptFont);
     Name(m_prompt, RateCheckIds::kPrompt, tr("Prompt"));
 
-    // Reports per second over time, against the configured rate.
-    m_rateSeries = new QLineSeries(this);
-    m_rateSeries->setName(tr("Received"));
-    m_configuredSeries = new QLineSeries(this);
-    m_rateChart = new QChart;
-    m_rateChart->setTitle(tr("Reports per second"));
-    m_rateChart->addSeries(m_configuredSeries);
-    m_rateChart->addSeries(m_rateSeries);
-    m_rateX = new QValueAxis(m_rateChart);
-    m_rateX->setRange(0, setup.seconds);
-    m_rateX->setTitleText(tr("Time (s)"));
-    m_rateX->setLabelFormat(QStringLiteral("%d"));
-    m_rateX->setTickType(QValueAxis::TicksDynamic);
-    m_rateX->setTickAnchor(0);
-    m_rateX->setTickInterval(std::max(1, setup.seconds / 5));
-    m_rateY = new QValueAxis(m_rateChart);
-    m_rateY->setTitleText(tr("Reports/s"));
-    m_rateY->setLabelFormat(QStringLiteral("%d"));
-    m_rateChart->addAxis(m_rateX, Qt::AlignBottom);
-    m_rateChart->addAxis(m_rateY, Qt::AlignLeft);
-    for (QLineSeries* series : {m_rateSeries, m_configuredSeries}) {
-        series->attachAxis(m_rateX);
-        series->attachAxis(m_rateY);
+    // The plots, from their module: loaded when the first check window opens.
+    QString whyNoPlots;
+    m_plots = CreateRatePlots(this, setup.seconds, &whyNoPlots);
+    if (m_plots) {
+        Name(m_plots->RateView(), RateCheckIds::kRatePlot, tr("Reports per second over time"));
+        Name(m_plots->IntervalView(), RateCheckIds::kIntervalPlot, tr("Histogram of report intervals"));
+    } else {
+        qWarning().noquote() << "Polling rate check: the plots are not installed:" << whyNoPlots;
     }
-    m_rateView = new QChartView(m_rateChart, this);
-    m_rateView->setRenderHint(QPainter::Antialiasing);
-    m_rateView->setMinimumSize(460, 220);
-    Name(m_rateView, RateCheckIds::kRatePlot, tr("Reports per second over time"));
-
-    // The report intervals, p50 and p99 marked.
-    m_binsUpper = new QLineSeries(this);
-    m_bins = new QAreaSeries(m_binsUpper);
-    m_bins->setName(tr("Intervals"));
-    m_p50 = new QLineSeries(this);
-    m_p99 = new QLineSeries(this);
-    m_intervalChart = new QChart;
-    m_intervalChart->setTitle(tr("Report intervals (µs)"));
-    m_intervalChart->addSeries(m_bins);
-    m_intervalChart->addSeries(m_p50);
-    m_intervalChart->addSeries(m_p99);
-    m_intervalX = new QValueAxis(m_intervalChart);
-    m_intervalX->setTitleText(tr("Interval (µs)"));
-    m_intervalX->setLabelFormat(QStringLiteral("%d"));
-    m_intervalX->setTickType(QValueAxis::TicksDynamic);
-    m_intervalX->setTickAnchor(0);
-    m_intervalY = new QValueAxis(m_intervalChart);
-    RoundAxis(m_intervalY, 1);
-    m_intervalY->setTitleText(tr("Reports"));
-    m_intervalY->setLabelFormat(QStringLiteral("%d"));
-    m_intervalChart->addAxis(m_intervalX, Qt::AlignBottom);
-    m_intervalChart->addAxis(m_intervalY, Qt::AlignLeft);
-    for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{m_bins, m_p50, m_p99}) {
-        series->attachAxis(m_intervalX);
-        series->attachAxis(m_intervalY);
-    }
-    m_intervalView = new QChartView(m_intervalChart, this);
-    m_intervalView->setRenderHint(QPainter::Antialiasing);
-    m_intervalView->setMinimumSize(460, 220);
-    Name(m_intervalView, RateCheckIds::kIntervalPlot, tr("Histogram of report intervals"));
 
     // The figures as text: what a screen reader reads and what copy-paste takes.
     m_figures = new QPlainTextEdit(this);
@@ -147,9 +82,6 @@ PollingRateCheckWindow::PollingRateCheckWindow(const Setup& setup, QWidget* pare
     connect(m_measureAgain, &QPushButton::clicked, this, [this] { Start(); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 
-    auto* plots = new QVBoxLayout;
-    plots->addWidget(m_rateView, 1);
-    plots->addWidget(m_intervalView, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_measureAgain);
@@ -158,15 +90,20 @@ PollingRateCheckWindow::PollingRateCheckWindow(const Setup& setup, QWidget* pare
     side->addWidget(m_figures, 1);
     side->addLayout(buttons);
     auto* body = new QHBoxLayout;
-    body->addLayout(plots, 3);
+    if (m_plots) {
+        auto* plots = new QVBoxLayout;
+        plots->addWidget(m_plots->RateView(), 1);
+        plots->addWidget(m_plots->IntervalView(), 1);
+        body->addLayout(plots, 3);
+        for (QWidget* plot : {m_plots->RateView(), m_plots->IntervalView()})
+            plot->setFocusPolicy(Qt::NoFocus);
+    }
     body->addLayout(side, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_prompt);
     layout->addLayout(body, 1);
     setTabOrder(m_figures, m_measureAgain);
     setTabOrder(m_measureAgain, m_close);
-    for (QWidget* plot : {static_cast<QWidget*>(m_rateView), static_cast<QWidget*>(m_intervalView)})
-        plot->setFocusPolicy(Qt::NoFocus);
 
     ApplyConfiguredRate();
     m_frames = new QTimer(this);
@@ -274,11 +211,9 @@ void PollingRateCheckWindow::ApplyConfiguredRate() {
     m_histogram.binUs = intervalUs / kBinsPerInterval;
     m_histogram.counts.assign(kBinsPerInterval * kHistogramIntervals, 0);
     m_histogram.beyond = 0;
-    m_configuredSeries->setName(tr("Configured: %1 Hz").arg(hz));
-    m_configuredSeries->replace(QList<QPointF>{QPointF(0, hz), QPointF(m_setup.seconds, hz)});
-    RoundAxis(m_rateY, hz * 1.25);
-    m_intervalX->setRange(0, m_histogram.binUs * static_cast<double>(m_histogram.counts.size()));
-    m_intervalX->setTickInterval(intervalUs);
+    if (m_plots)
+        m_plots->SetConfiguredRate(hz, m_setup.seconds,
+                                   m_histogram.binUs * static_cast<double>(m_histogram.counts.size()), intervalUs);
 }
 
 void PollingRateCheckWindow::OnMouseGone() {
@@ -369,41 +304,34 @@ std::vector<double> PollingRateCheckWindow::RatePoints() const {
 }
 
 void PollingRateCheckWindow::RedrawRate() {
+    if (!m_plots)
+        return;
     const std::vector<double> rates = RatePoints();
-    QList<QPointF> points;
+    std::vector<double> seconds;
+    std::vector<double> shownRates;
     double highest = m_setup.configuredHz * 1.25;
     // Reports stamped after the end (read while the reader stopped) stay out of the plot, not of the figures.
     const size_t shown = std::min(rates.size(), static_cast<size_t>(m_setup.seconds) * kSecondNs / kFrameNs);
     for (size_t i = 0; i < shown; ++i) {
-        points.append(QPointF(static_cast<double>(i + 1) * kFrameNs / kSecondNs, rates[i]));
+        seconds.push_back(static_cast<double>(i + 1) * kFrameNs / kSecondNs);
+        shownRates.push_back(rates[i]);
         highest = std::max(highest, rates[i] * 1.1);
     }
-    m_rateSeries->replace(points);
-    m_rateX->setRange(0, m_setup.seconds);
-    RoundAxis(m_rateY, highest);
+    m_plots->SetRates(seconds, shownRates, highest);
 }
 
 void PollingRateCheckWindow::RedrawHistogram() {
-    QList<QPointF> steps;
+    if (!m_plots)
+        return;
+    std::vector<double> counts;
     uint64_t highest = 1;
-    for (size_t i = 0; i < m_histogram.counts.size(); ++i) {
-        const double count = static_cast<double>(m_histogram.counts[i]);
-        steps.append(QPointF(static_cast<double>(i) * m_histogram.binUs, count));
-        steps.append(QPointF(static_cast<double>(i + 1) * m_histogram.binUs, count));
-        highest = std::max(highest, m_histogram.counts[i]);
+    for (uint64_t count : m_histogram.counts) {
+        counts.push_back(static_cast<double>(count));
+        highest = std::max(highest, count);
     }
-    m_binsUpper->replace(steps);
-    RoundAxis(m_intervalY, static_cast<double>(highest) * 1.05);
-    const auto mark = [&](QLineSeries* series, const QString& name, double us) {
-        QList<QPointF> line;
-        if (m_stats.Measured())
-            line = {QPointF(us, 0), QPointF(us, m_intervalY->max())};
-        series->replace(line);
-        series->setName(name.arg(Number(us, 1)));
-    };
-    mark(m_p50, tr("p50 %1 µs"), m_stats.p50Us);
-    mark(m_p99, tr("p99 %1 µs"), m_stats.p99Us);
-    m_intervalView->setAccessibleDescription(
+    m_plots->SetHistogram(m_histogram.binUs, counts, static_cast<double>(highest) * 1.05);
+    m_plots->SetMarks(m_stats.Measured(), m_stats.p50Us, m_stats.p99Us);
+    m_plots->IntervalView()->setAccessibleDescription(
         m_stats.Measured() ? tr("p50 %1 us, p99 %2 us").arg(Number(m_stats.p50Us, 1), Number(m_stats.p99Us, 1))
                            : QString());
 }
@@ -415,7 +343,9 @@ QString PollingRateCheckWindow::PromptText() const {
 // The same lines as the summary of `vexilctl rate`, then what the USB link allows.
 QString PollingRateCheckWindow::FiguresText() const {
     const PollingRateStats& s = m_stats;
-    QString text = tr("Configured polling rate:  %1 Hz\n").arg(s.configuredHz);
+    // Where the plots would be, the figures stand alone: say why once, above them.
+    QString text = m_plots ? QString() : tr("The plots are not installed: the figures below are the measurement.\n");
+    text += tr("Configured polling rate:  %1 Hz\n").arg(s.configuredHz);
     if (!s.Measured() && Measuring()) {
         text += tr("No motion measured yet.\n");
     } else if (s.Measured()) {
@@ -489,36 +419,8 @@ void PollingRateCheckWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-// The charts follow the window's palette: a dark desktop gets dark plots.
+// The plots follow the window's palette: a dark desktop gets dark plots.
 void PollingRateCheckWindow::ApplyPalette() {
-    const bool dark = palette().color(QPalette::Window).lightness() < 128;
-    const QChart::ChartTheme theme = dark ? QChart::ChartThemeDark : QChart::ChartThemeLight;
-    for (QChart* chart : {m_rateChart, m_intervalChart}) {
-        if (chart->theme() != theme)
-            chart->setTheme(theme);
-        chart->setBackgroundBrush(palette().brush(QPalette::Base));
-        chart->setDropShadowEnabled(false);
-        chart->setTitleBrush(palette().brush(QPalette::Text));
-        chart->legend()->setLabelColor(palette().color(QPalette::Text));
-        for (QAbstractAxis* axis : chart->axes()) {
-            axis->setLabelsColor(palette().color(QPalette::Text));
-            axis->setTitleBrush(palette().brush(QPalette::Text));
-        }
-    }
-    QPen configured(palette().color(QPalette::Text));
-    configured.setStyle(Qt::DashLine);
-    configured.setWidthF(1.5);
-    m_configuredSeries->setPen(configured);
-    QPen received(dark ? QColor(0x4f, 0xc3, 0xf7) : QColor(0x15, 0x65, 0xc0));
-    received.setWidthF(2);
-    m_rateSeries->setPen(received);
-    m_bins->setBrush(dark ? QColor(0x4f, 0xc3, 0xf7, 160) : QColor(0x15, 0x65, 0xc0, 140));
-    m_bins->setPen(Qt::NoPen);
-    QPen p50(dark ? QColor(0xff, 0xd5, 0x4f) : QColor(0xb2, 0x6a, 0x00));
-    p50.setWidthF(2);
-    m_p50->setPen(p50);
-    QPen p99(dark ? QColor(0xff, 0x80, 0x80) : QColor(0xc6, 0x28, 0x28));
-    p99.setWidthF(2);
-    p99.setStyle(Qt::DashLine);
-    m_p99->setPen(p99);
+    if (m_plots)
+        m_plots->ApplyPalette(palette());
 }

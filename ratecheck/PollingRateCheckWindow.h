@@ -11,15 +11,11 @@
 
 class MotionGenerator;
 class MotionReader;
-class QAreaSeries;
-class QChart;
-class QChartView;
 class QLabel;
-class QLineSeries;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
-class QValueAxis;
+class RatePlots;
 class SimulatedMouse;
 
 namespace RateCheckIds {
@@ -38,7 +34,9 @@ constexpr int kClose = 2406;
 // The figures and the link's verdict are text beside the plots, for screen readers and copy-paste.
 //
 // The motion reader runs only while a measurement does: closing the window, or the mouse going away, stops
-// it at once. The plots are redrawn at a steady, low frame rate whatever the rate of the reports.
+// it at once. The plots are redrawn at a steady, low frame rate whatever the rate of the reports. They come
+// from the plots module (ratecheck/RatePlotsModule.h); without it the window measures all the same and says
+// in its figures that the plots are not installed.
 class PollingRateCheckWindow : public QWidget {
     Q_OBJECT
 public:
@@ -76,6 +74,8 @@ public:
     // The plots' contents: reports per second of each frame so far, the histogram's bins.
     std::vector<double> RatePoints() const;
     const IntervalHistogram& Histogram() const { return m_histogram; }
+    // Whether the plots module was there to draw the plots.
+    bool HasPlots() const { return m_plots != nullptr; }
 
     // Shows these stamps as if they had been measured (stops a measurement that runs).
     void ShowStamps(std::vector<uint64_t> stamps);
@@ -111,20 +111,7 @@ private:
     UsbLink m_link;
 
     QLabel* m_prompt = nullptr;
-    QChart* m_rateChart = nullptr;
-    QChartView* m_rateView = nullptr;
-    QLineSeries* m_rateSeries = nullptr;
-    QLineSeries* m_configuredSeries = nullptr;
-    QValueAxis* m_rateX = nullptr;
-    QValueAxis* m_rateY = nullptr;
-    QChart* m_intervalChart = nullptr;
-    QChartView* m_intervalView = nullptr;
-    QLineSeries* m_binsUpper = nullptr;
-    QAreaSeries* m_bins = nullptr;
-    QLineSeries* m_p50 = nullptr;
-    QLineSeries* m_p99 = nullptr;
-    QValueAxis* m_intervalX = nullptr;
-    QValueAxis* m_intervalY = nullptr;
+    std::unique_ptr<RatePlots> m_plots;
     QPlainTextEdit* m_figures = nullptr;
     QPushButton* m_measureAgain = nullptr;
     QPushButton* m_close = nullptr;

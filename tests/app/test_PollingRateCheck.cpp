@@ -42,6 +42,8 @@ TEST_F(PollingRateCheckTest, OpensOneCheckAtTheMousesRateAndGreysOutWithoutTheMo
     EXPECT_TRUE(check->Measuring());
     EXPECT_EQ(check->Stats().configuredHz, 1000u);
     EXPECT_EQ(check->windowTitle(), QStringLiteral("Polling rate check"));
+    // Its plots, from the module the window loads on first use.
+    EXPECT_TRUE(check->HasPlots());
     // A second click brings up the same check.
     CheckButton()->click();
     EXPECT_EQ(dialog->PollingRateCheck(), check);

@@ -47,7 +47,10 @@ version=$(cache_value CMAKE_PROJECT_VERSION)
 vendor_id=$(cache_value VEXIL_VENDOR_ID)
 source_dir=$(cache_value CMAKE_HOME_DIRECTORY)
 rules_dir=$(cache_value VEXIL_UDEV_RULES_DIR)
-[[ -n "$version" && -n "$vendor_id" && -n "$source_dir" && -n "$rules_dir" ]] || {
+lib_dir=$(cache_value CMAKE_INSTALL_LIBDIR)
+# The rate check's plots module, as vexil-config finds it from its own directory.
+plots_from_bin=$(cache_value VEXIL_RATEPLOTS_FROM_BINDIR)
+[[ -n "$version" && -n "$vendor_id" && -n "$source_dir" && -n "$rules_dir" && -n "$lib_dir" && -n "$plots_from_bin" ]] || {
     echo "$build is not a configured build tree of this project" >&2
     exit 2
 }
@@ -113,6 +116,8 @@ done
 for p in "${installed_programs[@]}"; do
     expected+=("/usr/bin/$p" "/usr/share/man/man1/$p.1.gz")
 done
+plots_module="/usr/$lib_dir/vexil-config/libvexil_rateplots.so"
+expected+=("$plots_module")
 # vexilctl's bash completion, where bash-completion looks for the command's completion.
 completions_dir=$(pkg-config --variable=completionsdir bash-completion 2>/dev/null || true)
 completions_dir=${completions_dir:-/usr/share/bash-completion/completions}
@@ -130,11 +135,27 @@ fi
 check "installed vexil-config runs and reports version $version" \
     bash -c '[[ "$("$1" --version)" == "vexil-config $2" ]]' _ "$usr/bin/vexil-config" "$version"
 
+# --- the rate check's plots: a module vexil-config loads when the check first opens -----------------------
+# The program looks for it at a path relative to its own directory; it carries that path, and under each
+# prefix the module sits there, loads with the libraries of this system and has the program's entry point.
+check "vexil-config looks for the plots module at $plots_from_bin from its own directory" \
+    grep -qaF "$plots_from_bin" "$usr/bin/vexil-config"
+check "the plots module sits where the installed vexil-config looks ($plots_from_bin)" \
+    test -f "$usr/bin/$plots_from_bin"
+check "the plots module finds every library it needs" \
+    bash -c 'out=$(ldd "$1") && ! grep -q "not found" <<<"$out" || { echo "$out"; false; }' _ "$stage$plots_module"
+check "the plots module links Qt Charts, vexil-config does not" \
+    bash -c 'ldd "$1" | grep -q libQt6Charts && ! ldd "$2" | grep -q libQt6Charts' _ "$stage$plots_module" "$usr/bin/vexil-config"
+check "the plots module has the window's entry point" \
+    bash -c 'nm -D --defined-only "$1" | grep -qw "vexil_create_rate_plots_v[0-9]*"' _ "$stage$plots_module"
+
 # Every file except the udev rule follows the prefix: with another prefix nothing lands in /usr.
 check "cmake --install --prefix /opt/vexil into DESTDIR" \
     env DESTDIR="$work/opt-stage" cmake --install "$build" --prefix /opt/vexil
 outside=$(cd "$work/opt-stage" && find . -type f | sed 's/^\.//' | grep -v "^/opt/vexil/" | grep -vx "$rules_dir/$rule_name")
 check "with --prefix /opt/vexil only the udev rule is outside the prefix" test -z "$outside"
+check "with --prefix /opt/vexil the plots module sits where vexil-config looks" \
+    test -f "$work/opt-stage/opt/vexil/bin/$plots_from_bin"
 
 # --- udev rule ------------------------------------------------------------------------------------
 rule="$stage$rules_dir/$rule_name"
@@ -247,13 +268,20 @@ else
     echo "     Depends: $depends"
     dep_names=" $(sed -E 's/\([^)]*\)//g; s/[,|]/ /g' <<<"$depends" | tr -s ' ') "
     check "package depends on the Qt platform plugins" grep -q ' qt6-qpa-plugins ' <<<"$dep_names"
+    # Only the plots module links Qt Charts: dpkg-shlibdeps finds it there.
     check "package depends on Qt Charts (the rate check's plots)" grep -q ' libqt6charts6 ' <<<"$dep_names"
     check "package depends on no -dev package" bash -c '! grep -Eq -- "-dev( |$)" <<<"$1"' _ "$dep_names"
-    # Every library the program links directly comes from a package the .deb depends on (the libraries
-    # those pull in are their packages' business).
+    # Every library the programs and the plots module link directly comes from a package the .deb depends
+    # on (the libraries those pull in are their packages' business).
     dpkg-deb -x "$deb" "$work/deb-root"
+    binaries=()
     for p in "${installed_programs[@]}"; do
-        binary="$work/deb-root/usr/bin/$p"
+        binaries+=("usr/bin/$p")
+    done
+    binaries+=("${plots_module#/}")
+    for b in "${binaries[@]}"; do
+        binary="$work/deb-root/$b"
+        p=$(basename "$b")
         needed=$(objdump -p "$binary" | awk '$1 == "NEEDED" { print $2 }')
         check "$p: dynamic section lists the libraries it needs" test -n "$needed"
         resolved=$(ldd "$binary")

@@ -1,4 +1,5 @@
 #include "ratecheck/PollingRateCheckWindow.h"
+#include "ratecheck/RatePlotsModule.h"
 
 #include "cli/PollingRateMeter.h"
 #include "device/Clock.h"
@@ -11,9 +12,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -233,6 +238,66 @@ TEST_F(RateCheckWindow, ItsTextsAndControlsAreNamedForScreenReaders) {
             EXPECT_EQ(iface->text(QAccessible::Description), QStringLiteral("p50 125.0 us, p99 125.0 us"));
         }
     }
+}
+
+// Without the plots module (not installed, damaged, or of another version) the window measures all the same:
+// the figures, the verdict and the buttons are there, the plots are not, and the figures say so in one line
+// above what `rate` would print.
+TEST_F(RateCheckWindow, WithoutThePlotsModuleShowsTheFiguresAndSaysThePlotsAreMissing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString notALibrary = dir.filePath(QStringLiteral("libvexil_rateplots.so"));
+    {
+        QFile file(notALibrary);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a shared object\n");
+    }
+    const struct {
+        const char* what;
+        QString path;
+    } cases[] = {
+        {"no file", dir.filePath(QStringLiteral("missing/libvexil_rateplots.so"))},
+        {"not a library", notALibrary},
+        // A library that loads but has no entry point of this version (Qt's own, already loaded).
+        {"another version", QDir(QLibraryInfo::path(QLibraryInfo::LibrariesPath)).filePath("libQt6Core.so.6")},
+    };
+    const QString note = QStringLiteral("The plots are not installed: the figures below are the measurement.\n");
+    const std::vector<uint64_t> stamps = Steady(7'000 * kMs, 125'000, 8000);
+    const QString ownModule = RatePlotsModulePath();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetRatePlotsModulePath(c.path);
+        PollingRateCheckWindow::Setup setup = SimulatedSetup();
+        setup.simulator = nullptr;
+        PollingRateCheckWindow window(setup);
+        EXPECT_FALSE(window.HasPlots());
+        for (QWidget* child : window.findChildren<QWidget*>()) {
+            const int id = child->property("controlId").toInt();
+            EXPECT_TRUE(id != RateCheckIds::kRatePlot && id != RateCheckIds::kIntervalPlot) << id;
+        }
+        EXPECT_TRUE(window.FiguresText().startsWith(note)) << window.FiguresText().toStdString();
+        window.ShowStamps(stamps);
+        const PollingRateStats expected = MeasurePollingRate(stamps, setup.configuredHz);
+        EXPECT_EQ(window.FiguresText().toStdString(),
+                  (note + RateSummaryText(expected) + RateLinkText(window.Link(), setup.configuredHz)).toStdString());
+    }
+
+    // A measurement runs as with the plots.
+    PollingRateCheckWindow window(SimulatedSetup(1));
+    ASSERT_FALSE(window.HasPlots());
+    ASSERT_TRUE(window.Start()) << window.PromptText().toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return !window.Measuring(); }, 5000));
+    EXPECT_TRUE(window.Stats().Measured());
+    EXPECT_TRUE(window.FiguresText().startsWith(note + QStringLiteral("Configured polling rate:  8000 Hz\n")))
+        << window.FiguresText().toStdString();
+    EXPECT_TRUE(window.FiguresText().contains(QStringLiteral("This machine receives the configured 8000 Hz.\n")))
+        << window.FiguresText().toStdString();
+
+    // With the module back the next window has its plots again.
+    SetRatePlotsModulePath(ownModule);
+    PollingRateCheckWindow withPlots(SimulatedSetup());
+    EXPECT_TRUE(withPlots.HasPlots());
+    EXPECT_FALSE(withPlots.FiguresText().contains(note));
 }
 
 } // namespace
