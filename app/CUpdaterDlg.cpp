@@ -141,8 +141,7 @@ void CUpdaterDlg::HandleDeviceEvent(uint8_t code, uint8_t value) {
         break;
     case kEventPollingChanged:
         m_basicPage->OnDevicePollingChanged(value);
-        if (m_rateCheck)
-            m_rateCheck->SetConfiguredHz(PollingRateHz(g_deviceSettings));
+        FollowRateInCheck();
         break;
     default:
         break;
@@ -169,6 +168,7 @@ void CUpdaterDlg::OnDeviceArrival() {
     EnableDeviceControls(true);
     SetApplyEnabled(false);
     ShowLoaded(LoadFromMouse(kArrivalTries, kArrivalRetryMs));
+    FollowRateInCheck();
     StartListening();
 }
 
@@ -293,6 +293,11 @@ PollingRateCheckWindow* CUpdaterDlg::PollingRateCheck() const {
     return m_rateCheck.data();
 }
 
+void CUpdaterDlg::FollowRateInCheck() {
+    if (m_rateCheck)
+        m_rateCheck->SetConfiguredHz(PollingRateHz(g_deviceSettings));
+}
+
 void CUpdaterDlg::OpenPollingRateCheck() {
     if (m_rateCheck) {
         m_rateCheck->raise();
@@ -336,6 +341,7 @@ void CUpdaterDlg::OnApply() {
     if (outcome != WriteOutcome::Accepted)
         return;
     CopyWorkingToDevice();
+    FollowRateInCheck();
     if (g_workSettings.multiclickAcknowledged == 1)
         HideAcknowledgeBox();
     SetApplyEnabled(false);
@@ -350,6 +356,7 @@ void CUpdaterDlg::OnFactoryReset() {
         return;
     ApplyDefaults(g_workSettings);
     ApplyDefaults(g_deviceSettings);
+    FollowRateInCheck();
     LoadPages();
     SetApplyEnabled(false);
 }

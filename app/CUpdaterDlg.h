@@ -82,6 +82,9 @@ private:
     void OnDeviceRemoval();
     // (Re)starts the listener with events posted to this window.
     void StartListening();
+    // The rate check judges what it measures against the rate the mouse is set to: told whenever what we
+    // believe the mouse holds changes (APPLY, "Factory Reset", a reload, the mouse's polling button).
+    void FollowRateInCheck();
 
     QIcon m_icon;
     // Owned by the tab control once BuildPages has run.

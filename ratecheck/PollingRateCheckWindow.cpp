@@ -197,12 +197,10 @@ void PollingRateCheckWindow::SetConfiguredHz(uint32_t hz) {
     if (hz == m_setup.configuredHz)
         return;
     m_setup.configuredHz = hz;
-    if (Measuring()) {
+    // A measurement that runs starts again at the new rate; a finished one stays as it was measured, figures and
+    // plots alike, and the next one is judged against the new rate.
+    if (Measuring())
         Start();
-    } else {
-        ApplyConfiguredRate();
-        RedrawRate();
-    }
 }
 
 void PollingRateCheckWindow::ApplyConfiguredRate() {

@@ -61,8 +61,9 @@ public:
     void Stop();
     // The mouse went away (unplugged): the measurement ends at once.
     void OnMouseGone();
-    // The mouse now runs at another rate (its polling button): a measurement that runs starts again at it,
-    // since its figures compare with the rate the mouse is set to; the next one measures at it otherwise.
+    // The mouse is now set to another rate (its polling button, APPLY, a reset, a reload): a measurement that
+    // runs starts again at it, since its figures compare with the rate the mouse is set to; otherwise the last
+    // measurement stays as it was measured and the next one is judged against the new rate.
     void SetConfiguredHz(uint32_t hz);
     bool Measuring() const;
 

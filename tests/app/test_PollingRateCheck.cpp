@@ -9,6 +9,7 @@
 #include "tests/support/PumpUntil.h"
 #include "tests/support/SettingsImages.h"
 
+#include <QComboBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,63 @@ TEST_F(PollingRateCheckTest, ClosingTheMainWindowEndsTheCheck) {
     dialog->reject();
     EXPECT_EQ(MotionReaderThreadsAlive(), 0);
     EXPECT_TRUE(!check || !check->isVisible());
+}
+
+// The check compares with the rate the mouse is set to now, however it came to be set: "APPLY", "Factory
+// Reset", a reload when the mouse is plugged in, its polling button. A rate changed while no measurement runs
+// leaves the last measurement's figures as they were measured, and the next one is judged against it.
+TEST_F(PollingRateCheckTest, MeasuresAgainstTheRateTheMouseHoldsNow) {
+    MouseSettings stored = Defaults();
+    stored.pollingRateCode = 16; // 500 Hz
+    mouse.SetMemory(ImageOf(stored));
+    Open();
+    CheckButton()->click();
+    PollingRateCheckWindow* check = dialog->PollingRateCheck();
+    ASSERT_NE(check, nullptr);
+    check->hide();
+    check->Stop();
+    ASSERT_EQ(check->Stats().configuredHz, 500u);
+    const QString figures = check->FiguresText();
+    auto* polling = FindControl<QComboBox>(dialog->BasicPage(), BasicPageIds::kPollingRate);
+
+    // 1000Hz chosen from the list, as a user does.
+    polling->setCurrentIndex(3);
+    emit polling->activated(3);
+    dialog->OnApply();
+    ASSERT_EQ(PollingRateHz(Decoded(mouse.Memory())), 1000u);
+    EXPECT_EQ(check->FiguresText(), figures);
+    ASSERT_TRUE(check->Start());
+    EXPECT_EQ(check->Stats().configuredHz, 1000u);
+    check->Stop();
+
+    dialog->OnFactoryReset();
+    ASSERT_TRUE(check->Start());
+    EXPECT_EQ(check->Stats().configuredHz, 8000u);
+    check->Stop();
+
+    MouseSettings elsewhere = Decoded(mouse.Memory());
+    elsewhere.pollingRateCode = 32; // 250 Hz, set on another computer while unplugged
+    mouse.Unplug();
+    ASSERT_TRUE(PumpUntil([&] { return !CheckButton()->isEnabled(); }));
+    mouse.SetMemory(ImageOf(elsewhere));
+    mouse.PlugIn();
+    ASSERT_TRUE(PumpUntil([&] { return PollingRateHz(g_deviceSettings) == 250u; }));
+    ASSERT_TRUE(check->Start());
+    EXPECT_EQ(check->Stats().configuredHz, 250u);
+    check->Stop();
+
+    const QString measured = check->FiguresText();
+    const IntervalHistogram histogram = check->Histogram();
+    mouse.PressPollingButton();
+    const uint32_t now = PollingRateHz(Decoded(mouse.Memory()));
+    ASSERT_NE(now, 250u);
+    ASSERT_TRUE(PumpUntil([&] { return PollingRateHz(g_deviceSettings) == now; }));
+    EXPECT_EQ(check->FiguresText(), measured);
+    EXPECT_EQ(check->Histogram().binUs, histogram.binUs);
+    EXPECT_EQ(check->Histogram().counts, histogram.counts);
+    ASSERT_TRUE(check->Start());
+    EXPECT_EQ(check->Stats().configuredHz, now);
+    check->close();
 }
 
 } // namespace
