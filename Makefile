@@ -6,7 +6,7 @@ DEB_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-d
                 umockdev libumockdev-dev \
                 weston qt6-wayland xvfb xdotool \
                 fonts-liberation \
-                udev librsvg2-bin dpkg-dev desktop-file-utils appstream libxml2-utils groff-base man-db lintian
+                udev librsvg2-bin dpkg-dev desktop-file-utils appstream libxml2-utils groff-base man-db lintian locales
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
 # `make install` puts the programs under PREFIX (DESTDIR stages them elsewhere, without sudo); the udev

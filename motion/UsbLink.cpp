@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 
@@ -48,13 +48,12 @@ std::optional<std::string> ReadAttribute(const std::string& path) {
 
 // A number the way sysfs writes it: the whole text, decimal (speed: "480", "1.5") or hex (the endpoint's
 // attributes: "81", "03").
+// sysfs writes "1.5" in every locale, and the programs run in the user's: from_chars reads the C form only.
 std::optional<double> ParseDecimal(const std::string& text) {
-    if (text.empty())
-        return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(text.c_str(), &end);
-    if (errno != 0 || end != text.c_str() + text.size() || !(value > 0))
+    double value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || at != end || !(value > 0))
         return std::nullopt;
     return value;
 }
@@ -283,9 +282,12 @@ std::optional<bool> UsbLinkAllows(const UsbLink& link, uint32_t rateHz) {
 std::string SpeedText(const std::optional<double>& speedMbps) {
     if (!speedMbps)
         return "speed unknown";
+    // As sysfs writes it ("1.5", "480"), whatever the user's locale.
     char text[32];
-    std::snprintf(text, sizeof text, "%g Mb/s", *speedMbps);
-    return text;
+    const auto [end, error] = std::to_chars(text, text + sizeof text, *speedMbps, std::chars_format::general);
+    if (error != std::errc())
+        return "speed unknown";
+    return std::string(text, end) + " Mb/s";
 }
 
 std::string UsbLinkVerdict(const UsbLink& link) {

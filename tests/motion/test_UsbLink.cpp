@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -216,6 +217,45 @@ TEST(UsbLink, FiguresOfTheChainAsRead) {
     EXPECT_EQ(link.bInterval, 1u);
     EXPECT_EQ(link.intervalUs, 1000u);
     EXPECT_EQ(link.devicePath, "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2.1/1-2.1.4");
+}
+
+// The programs run in the user's locale (the window sets it before the mouse is asked), and sysfs writes
+// "1.5" whatever it is: a locale whose decimal mark is a comma must neither hide the speed nor change how the
+// verdict prints it. A German locale of the test's own, compiled from the system's locale sources.
+TEST(UsbLink, ReadsAndPrintsSpeedsTheSameInEveryLocale) {
+    SysfsTree tree;
+    const fs::path locales = tree.Root() / "locales";
+    fs::create_directories(locales);
+    const std::string compile =
+        "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(compile.c_str()), 0) << "localedef could not compile de_DE.UTF-8";
+    const char* const oldLocPath = std::getenv("LOCPATH");
+    const std::optional<std::string> savedLocPath = oldLocPath ? std::optional<std::string>(oldLocPath) : std::nullopt;
+    const std::string savedLocale = std::setlocale(LC_ALL, nullptr);
+    ::setenv("LOCPATH", locales.c_str(), 1);
+    const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    const std::string decimalMark = std::localeconv()->decimal_point;
+    const LinkCase c{.what = "",
+                     .root = kRoot480,
+                     .hubs = {},
+                     .mouse = {"1-4", "1.5"},
+                     .bInterval = "0a",
+                     .maxRateHz = 100,
+                     .complete = true,
+                     .hubCount = 0,
+                     .verdict = ""};
+    const UsbLink link = ReadUsbLink(tree.Build(c), tree.Root().string());
+    const std::string verdict = UsbLinkVerdict(link);
+    std::setlocale(LC_ALL, savedLocale.c_str());
+    if (savedLocPath)
+        ::setenv("LOCPATH", savedLocPath->c_str(), 1);
+    else
+        ::unsetenv("LOCPATH");
+    ASSERT_TRUE(german);
+    ASSERT_EQ(decimalMark, ",");
+    EXPECT_EQ(link.mouse.speedMbps, 1.5);
+    EXPECT_EQ(link.maxRateHz, 100u);
+    EXPECT_EQ(verdict.rfind("1.5 Mb/s, straight to the computer: allows at most 100Hz", 0), 0u) << verdict;
 }
 
 TEST(UsbLink, ANodeThatIsNotThereOrNotOnUsbIsNotFound) {
