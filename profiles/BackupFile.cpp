@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -53,6 +55,31 @@ bool IsLowerOrUpperHex(const QString& text) {
             return false;
     }
     return true;
+}
+
+// Where a chain of symlinks starting at path ends (path itself when it is no link), whether or not a file is
+// there yet; nothing after a reason in *error.
+std::optional<QString> FinalTarget(const QString& path, QString* error) {
+    QString at = QFileInfo(path).absoluteFilePath();
+    // As many links as the kernel follows in one lookup.
+    for (int hops = 0; hops <= 40; ++hops) {
+        const QByteArray name = QFile::encodeName(at);
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return at;
+        std::vector<char> link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 2);
+        const ssize_t length = ::readlink(name.constData(), link.data(), link.size());
+        if (length < 0 || static_cast<size_t>(length) >= link.size()) {
+            if (error != nullptr)
+                *error = QString::fromLocal8Bit(std::strerror(length < 0 ? errno : ENAMETOOLONG));
+            return std::nullopt;
+        }
+        const QString next = QFile::decodeName(QByteArray(link.data(), static_cast<qsizetype>(length)));
+        at = QDir::isAbsolutePath(next) ? next : QFileInfo(at).absoluteDir().filePath(next);
+    }
+    if (error != nullptr)
+        *error = QString::fromLocal8Bit(std::strerror(ELOOP));
+    return std::nullopt;
 }
 
 } // namespace
@@ -98,21 +125,42 @@ SaveOutcome SaveBackupFile(const QString& path, const QByteArray& text, bool ove
     // step: a save cut short (a kill, a full disk) leaves what was at path, and at most a temporary file that
     // no reader takes for a backup. QSaveFile is no help here: its commit reports success after a write the
     // disk cut short, leaving half a file in the place of the old one.
-    const QFileInfo target(path);
+    // Replacing writes the file a chain of symlinks ends at, so the links stay links; the file keeps its
+    // permission bits. Anything else there (a pipe, a device, a directory) is refused, not replaced.
+    QString destination = path;
+    mode_t mode = 0;
+    if (overwrite) {
+        const std::optional<QString> resolved = FinalTarget(path, error);
+        if (!resolved)
+            return SaveOutcome::kFailed;
+        destination = *resolved;
+        struct stat st {};
+        if (::lstat(QFile::encodeName(destination).constData(), &st) == 0) {
+            if (!S_ISREG(st.st_mode))
+                return failed(QStringLiteral("%1 is not a regular file").arg(destination));
+            mode = st.st_mode & 07777;
+        } else if (errno != ENOENT) {
+            return failed(QString::fromLocal8Bit(std::strerror(errno)));
+        }
+    }
+    const QFileInfo target(destination);
     QTemporaryFile temporary(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
     if (!temporary.open())
         return failed(temporary.errorString());
-    // A temporary file is private to its owner; the backup gets what the user's umask gives new files.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
+    // A temporary file is private to its owner; a new backup gets what the user's umask gives new files.
+    if (mode == 0) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
     errno = 0;
-    if (::fchmod(temporary.handle(), 0666 & ~mask) != 0 || temporary.write(text) != text.size() || !temporary.flush() ||
+    if (::fchmod(temporary.handle(), mode) != 0 || temporary.write(text) != text.size() || !temporary.flush() ||
         ::fsync(temporary.handle()) != 0) {
         const int cause = errno;
         return failed(cause != 0 ? QString::fromLocal8Bit(std::strerror(cause)) : temporary.errorString());
     }
     const QByteArray from = QFile::encodeName(temporary.fileName());
-    const QByteArray to = QFile::encodeName(path);
+    const QByteArray to = QFile::encodeName(destination);
     if (overwrite) {
         if (::rename(from.constData(), to.constData()) != 0)
             return failed(QString::fromLocal8Bit(std::strerror(errno)));

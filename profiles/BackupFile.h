@@ -34,7 +34,8 @@ QByteArray BackupToJson(const Backup& backup);
 
 // Puts a finished backup text under path, whole or not at all. Without overwrite, nothing that is at path by
 // the time the file is put there (a file, a link, even a dangling one, a directory) is replaced, however
-// late it appeared: kExists then. With overwrite, an existing file is replaced in one step.
+// late it appeared: kExists then. With overwrite, the file a chain of symlinks at path ends at is replaced in
+// one step, keeping its permission bits; kFailed when that is something other than a regular file.
 enum class SaveOutcome { kSaved, kExists, kFailed };
 SaveOutcome SaveBackupFile(const QString& path, const QByteArray& text, bool overwrite, QString* error);
 // Nothing when the text is not a sound backup of this format for this product; *problem then says what is

@@ -2,12 +2,19 @@
 
 #include "sim/SimulatedMouse.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -161,6 +168,83 @@ TEST(BackupFile, RestoreOntoALimitedMouseKeepsItsPollingRateAndItsLiftOffList) {
         EXPECT_EQ(restored.lodCode, c.restoredLod) << int(c.savedLod) << " limited " << int(c.mouseLimited);
         EXPECT_EQ(restored.pollingRateCode, c.restoredPolling) << int(c.savedLod) << " limited " << int(c.mouseLimited);
         EXPECT_EQ(restored.limitedMode, c.mouseLimited);
+    }
+}
+
+// ---- replacing a file
+
+struct Folder {
+    QTemporaryDir dir;
+    QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+};
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void Put(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(text), text.size());
+}
+
+TEST(BackupFile, ReplacingThroughSymlinksWritesTheFileTheyEndAt) {
+    // FILE -> hop (relative) -> sub/target; once with a target there, once with none yet.
+    for (const bool targetExists : {true, false}) {
+        Folder folder;
+        ASSERT_TRUE(QDir(folder.dir.path()).mkdir(QStringLiteral("sub")));
+        const QString target = folder.Path("sub/target");
+        if (targetExists)
+            Put(target, "old");
+        ASSERT_EQ(::symlink("sub/target", QFile::encodeName(folder.Path("hop")).constData()), 0);
+        ASSERT_EQ(::symlink(QFile::encodeName(folder.Path("hop")).constData(),
+                            QFile::encodeName(folder.Path("file")).constData()),
+                  0);
+        QString error;
+        ASSERT_EQ(SaveBackupFile(folder.Path("file"), "new", true, &error), SaveOutcome::kSaved) << error.toStdString();
+        EXPECT_TRUE(QFileInfo(folder.Path("file")).isSymLink()) << targetExists;
+        EXPECT_TRUE(QFileInfo(folder.Path("hop")).isSymLink()) << targetExists;
+        EXPECT_EQ(Contents(target), QByteArray("new")) << targetExists;
+        // Nothing left over beside either name.
+        EXPECT_EQ(QDir(folder.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
+        EXPECT_EQ(QDir(folder.Path("sub")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("target")});
+    }
+}
+
+TEST(BackupFile, ReplacingAFileKeepsItsPermissions) {
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0604}}) {
+        Folder folder;
+        const QString file = folder.Path("file");
+        Put(file, "old");
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode), 0);
+        QString error;
+        ASSERT_EQ(SaveBackupFile(file, "new", true, &error), SaveOutcome::kSaved) << error.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(Contents(file), QByteArray("new"));
+    }
+}
+
+TEST(BackupFile, RefusesToReplaceWhatIsNoRegularFile) {
+    // Directly and through a symlink: the pipe stays a pipe, and nothing is left beside it.
+    for (const char* name : {"pipe", "link"}) {
+        Folder folder;
+        const QString pipe = folder.Path("pipe");
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        ASSERT_EQ(::symlink("pipe", QFile::encodeName(folder.Path("link")).constData()), 0);
+        QString error;
+        EXPECT_EQ(SaveBackupFile(folder.Path(name), "new", true, &error), SaveOutcome::kFailed) << name;
+        EXPECT_TRUE(error.contains(QLatin1String("not a regular file"))) << error.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode)) << name;
+        EXPECT_EQ(QDir(folder.dir.path())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                      .size(),
+                  2);
     }
 }
 
