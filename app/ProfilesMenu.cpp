@@ -39,7 +39,8 @@ ProfilesMenu::ProfilesMenu(QPushButton* button, Pages pages)
 
 void ProfilesMenu::Rebuild() {
     m_menu->clear();
-    m_profiles = ProfileStore().List();
+    QString unreadable;
+    m_profiles = ProfileStore().List(&unreadable);
     const MouseSettings shown = m_pages.shown();
     auto add = [this](QMenu* menu, const QString& text, int id) {
         QAction* action = menu->addAction(text);
@@ -58,7 +59,9 @@ void ProfilesMenu::Rebuild() {
         action->setChecked(!profile.Damaged() && ProfileMatches(DecodeSettingsBytes(profile.backup->settings), shown));
         action->setEnabled(!profile.Damaged());
     }
-    if (m_profiles.empty())
+    if (!unreadable.isEmpty())
+        m_menu->addAction(Tr("Cannot read the profiles folder: %1").arg(unreadable))->setEnabled(false);
+    else if (m_profiles.empty())
         m_menu->addAction(Tr("No profiles saved"))->setEnabled(false);
     m_menu->addSeparator();
     add(m_menu, Tr("Save as profile..."), kSaveAs);

@@ -63,7 +63,14 @@ std::optional<QString> NameArgument(CtlContext& context, const QString& typed) {
 // A profile that is there and sound; nothing after a message (exit code in *code).
 std::optional<StoredProfile> ExistingProfile(CtlContext& context, const ProfileStore& store, const QString& name,
                                              int* code) {
-    std::optional<StoredProfile> profile = store.Find(name);
+    QString problem;
+    std::optional<StoredProfile> profile = store.Find(name, &problem);
+    if (!profile && !problem.isEmpty()) {
+        *code = kExitDevice;
+        Failure(context, kExitDevice,
+                Tr("cannot look for profile %1 in %2: %3").arg(Quoted(name), store.Folder(), problem));
+        return std::nullopt;
+    }
     if (!profile) {
         *code = kExitUsage;
         QString hint = Tr("'vexilctl profile list' shows the profiles.");
@@ -94,7 +101,10 @@ int SaveFailure(CtlContext& context, const QString& what, const QString& problem
 
 int RunList(CtlContext& context, const QStringList&) {
     const ProfileStore store;
-    const std::vector<StoredProfile> profiles = store.List();
+    QString problem;
+    const std::vector<StoredProfile> profiles = store.List(&problem);
+    if (!problem.isEmpty())
+        return Failure(context, kExitDevice, Tr("cannot read the profiles folder %1: %2").arg(store.Folder(), problem));
     // Which one the mouse holds is told only when there is a mouse to ask; the list is there without one.
     std::optional<MouseSettings> mouse;
     if (!profiles.empty() && OpenConfigInterface(kVexilProductId) && ReadConfiguration() == kResultOk)

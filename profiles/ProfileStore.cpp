@@ -15,7 +15,9 @@
 #include <cstring>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -58,8 +60,18 @@ QString ProfileStore::PathOf(const QString& name) const {
     return m_folder + QLatin1Char('/') + ProfileNames::FileName(name);
 }
 
-std::vector<StoredProfile> ProfileStore::List() const {
+std::vector<StoredProfile> ProfileStore::List(QString* problem) const {
+    if (problem != nullptr)
+        problem->clear();
     std::vector<StoredProfile> profiles;
+    // QDir lists a folder it cannot read as an empty one.
+    if (DIR* dir = ::opendir(QFile::encodeName(m_folder).constData()))
+        ::closedir(dir);
+    else if (errno != ENOENT) {
+        if (problem != nullptr)
+            *problem = QString::fromLocal8Bit(std::strerror(errno));
+        return profiles;
+    }
     const QDir folder(m_folder);
     for (const QString& fileName : folder.entryList(QDir::Files | QDir::Hidden, QDir::NoSort)) {
         if (const std::optional<QString> name = ProfileNames::FromFileName(fileName))
@@ -72,10 +84,16 @@ std::vector<StoredProfile> ProfileStore::List() const {
     return profiles;
 }
 
-std::optional<StoredProfile> ProfileStore::Find(const QString& name) const {
+std::optional<StoredProfile> ProfileStore::Find(const QString& name, QString* problem) const {
+    if (problem != nullptr)
+        problem->clear();
     const QString path = PathOf(name);
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        if (errno != ENOENT && problem != nullptr)
+            *problem = QString::fromLocal8Bit(std::strerror(errno));
         return std::nullopt;
+    }
     return ReadProfile(name, path);
 }
 

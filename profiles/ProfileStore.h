@@ -35,10 +35,13 @@ public:
     QString PathOf(const QString& name) const;
 
     // Every profile in the folder, sorted by name ignoring case (then exactly), damaged ones included. Files
-    // the store did not name (other suffixes, leftovers of a save that was cut short) are not profiles.
-    std::vector<StoredProfile> List() const;
-    // The profile of a checked name; nothing when no file has that name.
-    std::optional<StoredProfile> Find(const QString& name) const;
+    // the store did not name (other suffixes, leftovers of a save that was cut short) are not profiles. A
+    // folder not there yet holds none; one that cannot be read gives nothing, with the reason in *problem
+    // (empty otherwise).
+    std::vector<StoredProfile> List(QString* problem = nullptr) const;
+    // The profile of a checked name; nothing when no file has that name, or when the folder cannot be looked
+    // into: *problem then says why (empty when there is no such file).
+    std::optional<StoredProfile> Find(const QString& name, QString* problem = nullptr) const;
 
     // Writes a profile whole or not at all. An existing profile of that name is replaced only with replace
     // (kExists otherwise, nothing changed); a save cut short leaves the old file, or none.

@@ -220,4 +220,22 @@ TEST_F(CtlProfileTest, RefusalsSayWhatToDoAndWriteNothing) {
     EXPECT_FALSE(ProfileStore().Find(QStringLiteral("new")).has_value());
 }
 
+TEST_F(CtlProfileTest, AFolderThatCannotBeReadIsNoEmptyOne) {
+    // A regular file where the store's folder should begin: every look into it fails with ENOTDIR, for root
+    // too, which no mode bits stop.
+    QFile blocker(folder.Base() + QStringLiteral("/vexil8k"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QStringList lines[] = {{"profile", "list"},
+                                 {"profile", "list", "--json"},
+                                 {"profile", "use", "A"},
+                                 {"profile", "show", "A"},
+                                 {"profile", "export", "A", File("a.json")}};
+    for (const QStringList& line : lines) {
+        EXPECT_EQ(Run(line), kExitDevice) << line.join(' ').toStdString() << ": " << out.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("Not a directory")))
+            << line.join(' ').toStdString() << ": " << err.toStdString();
+    }
+}
+
 } // namespace
