@@ -41,6 +41,8 @@ void ProfilesMenu::Rebuild() {
     m_menu->clear();
     QString unreadable;
     m_profiles = ProfileStore().List(&unreadable);
+    if (m_profiles.size() > static_cast<size_t>(kProfileSpan))
+        m_profiles.resize(kProfileSpan);
     const MouseSettings shown = m_pages.shown();
     auto add = [this](QMenu* menu, const QString& text, int id) {
         QAction* action = menu->addAction(text);

@@ -34,11 +34,13 @@ public:
     enum Command : int {
         kSaveAs = 1,
         kImport = 2,
-        kFirstProfile = 1000, // + the profile's place in the list, for choosing it
-        kFirstExport = 2000,  // the same for the submenus
-        kFirstRename = 3000,
-        kFirstDelete = 4000,
-        kProfileSpan = 1000,
+        // A group's first id + the profile's place in the list. The menu lists at most kProfileSpan profiles,
+        // so that no id of one group is also one of the next: a million is more than any menu can show.
+        kProfileSpan = 1 << 20,
+        kFirstProfile = 1 * kProfileSpan, // for choosing it
+        kFirstExport = 2 * kProfileSpan,  // the same for the submenus
+        kFirstRename = 3 * kProfileSpan,
+        kFirstDelete = 4 * kProfileSpan,
     };
 
     ProfilesMenu(QPushButton* button, Pages pages);

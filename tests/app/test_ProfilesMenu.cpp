@@ -269,6 +269,38 @@ TEST_F(ProfilesMenuTest, ExportImportRenameAndDelete) {
     EXPECT_EQ(names, (QStringList{QStringLiteral("Broken"), QStringLiteral("Büro")}));
 }
 
+// Past a thousand profiles, the item a user picks in a submenu still acts on the profile it names.
+TEST_F(ProfilesMenuTest, ManyProfilesEachItemActsOnItsOwn) {
+    constexpr int kCount = 1001;
+    const ProfileStore store;
+    ASSERT_EQ(store.Save(QStringLiteral("p0000"), BackupOf(Factory()), false, nullptr), SaveOutcome::kSaved);
+    for (int i = 1; i < kCount; ++i) {
+        ASSERT_TRUE(QFile::copy(store.PathOf(QStringLiteral("p0000")),
+                                store.PathOf(QStringLiteral("p%1").arg(i, 4, 10, QLatin1Char('0')))));
+    }
+    Open();
+    OpenMenu();
+    QAction* rename = nullptr;
+    for (QAction* action : Menu()->actions()) {
+        if (action->menu() != nullptr && action->text() == QStringLiteral("Rename...")) {
+            for (QAction* item : action->menu()->actions()) {
+                if (item->text() == QStringLiteral("p1000"))
+                    rename = item;
+            }
+        }
+    }
+    ASSERT_NE(rename, nullptr);
+    {
+        // Any question is answered yes, a delete's too.
+        DialogAnswers answers(TypeName(QStringLiteral("renamed")), [](const QString&) { return QMessageBox::Yes; });
+        rename->trigger();
+        EXPECT_TRUE(answers.messages.empty());
+    }
+    EXPECT_TRUE(store.Find(QStringLiteral("renamed")).has_value());
+    EXPECT_FALSE(store.Find(QStringLiteral("p1000")).has_value());
+    EXPECT_TRUE(store.Find(QStringLiteral("p0000")).has_value());
+}
+
 TEST_F(ProfilesMenuTest, GreyedOutWhileNoMouseIsThere) {
     mouse.Unplug();
     Open();
