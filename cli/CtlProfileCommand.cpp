@@ -105,15 +105,17 @@ int RunList(CtlContext& context, const QStringList&) {
     const std::vector<StoredProfile> profiles = store.List(&problem);
     if (!problem.isEmpty())
         return Failure(context, kExitDevice, Tr("cannot read the profiles folder %1: %2").arg(store.Folder(), problem));
-    // Which one the mouse holds is told only when there is a mouse to ask; the list is there without one.
+    // Which one the mouse holds is told only when there is a mouse to ask; the list is there without one. The
+    // JSON tells whether there is one even when no profile is saved.
+    const bool json = context.request.HasFlag("json");
     std::optional<MouseSettings> mouse;
-    if (!profiles.empty() && OpenConfigInterface(kVexilProductId) && ReadConfiguration() == kResultOk)
+    if ((!profiles.empty() || json) && OpenConfigInterface(kVexilProductId) && ReadConfiguration() == kResultOk)
         mouse = g_workSettings;
     auto matches = [&mouse](const StoredProfile& profile) {
         return mouse && !profile.Damaged() && ProfileMatches(DecodeSettingsBytes(profile.backup->settings), *mouse);
     };
 
-    if (context.request.HasFlag("json")) {
+    if (json) {
         QJsonArray list;
         for (const StoredProfile& profile : profiles) {
             QJsonObject entry{{QStringLiteral("name"), profile.name},

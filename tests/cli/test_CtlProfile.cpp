@@ -238,4 +238,16 @@ TEST_F(CtlProfileTest, AFolderThatCannotBeReadIsNoEmptyOne) {
     }
 }
 
+TEST_F(CtlProfileTest, JsonTellsWhetherAMouseIsThereWithNoProfilesSaved) {
+    for (const bool plugged : {true, false}) {
+        if (!plugged)
+            mouse.Unplug();
+        ASSERT_EQ(Run({"profile", "list", "--json"}), kExitOk) << err.toStdString();
+        const QJsonObject json = QJsonDocument::fromJson(out.toUtf8()).object();
+        EXPECT_TRUE(json["profiles"].toArray().isEmpty());
+        ASSERT_TRUE(json["mouseFound"].isBool()) << out.toStdString();
+        EXPECT_EQ(json["mouseFound"].toBool(), plugged) << out.toStdString();
+    }
+}
+
 } // namespace
