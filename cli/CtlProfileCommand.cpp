@@ -46,8 +46,17 @@ struct Subcommand {
     int (*run)(CtlContext& context, const QStringList& arguments);
 };
 
+// A name in quotes, a control character in it (a refused name can hold one) written as \xNN so that it
+// cannot drive the terminal.
 QString Quoted(const QString& name) {
-    return QStringLiteral("'%1'").arg(name);
+    QString shown;
+    for (QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return QStringLiteral("'%1'").arg(shown);
 }
 
 // A name from the command line as the store keeps it; nothing after a message, for the caller to end with

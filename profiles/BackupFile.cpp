@@ -12,6 +12,7 @@
 #include <QJsonParseError>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -214,6 +215,10 @@ std::optional<Backup> BackupFromJson(const QByteArray& text, uint16_t expectedPr
                                    .arg(expectedProductId, 4, 16, QLatin1Char('0')));
     backup.productId = static_cast<uint16_t>(productId);
     backup.firmware = json.value(kFirmwareKey).toString();
+    // Printed as it is: a control character could drive the terminal it is printed on.
+    if (std::any_of(backup.firmware.begin(), backup.firmware.end(),
+                    [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return Refuse(problem, QStringLiteral("it is damaged: its firmware version holds a control character"));
     backup.name = json.value(kNameKey).toString();
 
     const QString hex = json.value(kSettingsKey).toString();

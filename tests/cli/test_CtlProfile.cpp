@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // `vexilctl profile ...` in-process against a simulated mouse on a virtual clock, with a profiles folder of
@@ -248,6 +250,40 @@ TEST_F(CtlProfileTest, JsonTellsWhetherAMouseIsThereWithNoProfilesSaved) {
         ASSERT_TRUE(json["mouseFound"].isBool()) << out.toStdString();
         EXPECT_EQ(json["mouseFound"].toBool(), plugged) << out.toStdString();
     }
+}
+
+TEST_F(CtlProfileTest, WhatAFileHoldsReachesTheTerminalWithoutControlCharacters) {
+    struct Case {
+        const char* what;
+        QString name;
+        QString firmware;
+        const char* says;
+    };
+    const QString esc(QChar(0x1B));
+    const std::vector<Case> table{
+        {"name", QStringLiteral("a") + esc + QStringLiteral("[2Jb"), QStringLiteral("V1.07"), "'a\\x1b[2Jb'"},
+        {"C1 name", QStringLiteral("a") + QChar(0x9B) + QStringLiteral("2J"), QStringLiteral("V1.07"), "'a\\x9b2J'"},
+        {"firmware", QStringLiteral("fine"), esc + QStringLiteral("[2JV1.07"), "firmware"},
+    };
+    for (const Case& c : table) {
+        Backup backup;
+        backup.productId = kVexilProductId;
+        backup.firmware = c.firmware;
+        backup.name = c.name;
+        backup.settings = EncodeSettingsBytes(Defaults());
+        QFile file(File("shared.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(BackupToJson(backup));
+        file.close();
+        EXPECT_EQ(Run({"profile", "import", File("shared.json")}), kExitUsage) << c.what;
+        EXPECT_TRUE(err.contains(QLatin1String(c.says))) << c.what << ": " << err.toStdString();
+        for (const QString& text : {out, err}) {
+            EXPECT_FALSE(std::any_of(text.begin(), text.end(),
+                                     [](QChar ch) { return ch.category() == QChar::Other_Control && ch != '\n'; }))
+                << c.what << ": " << text.toStdString();
+        }
+    }
+    EXPECT_TRUE(ProfileStore().List().empty());
 }
 
 } // namespace

@@ -100,7 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "not 115 bytes"},
         DamageCase{"WrongChecksum", [](QJsonObject& j) { j["sha256"] = QString(64, QLatin1Char('0')); }, "checksum"},
-        DamageCase{"NoChecksum", [](QJsonObject& j) { j.remove("sha256"); }, "checksum"}),
+        DamageCase{"NoChecksum", [](QJsonObject& j) { j.remove("sha256"); }, "checksum"},
+        DamageCase{"EscapeInFirmware", [](QJsonObject& j) { j["firmware"] = "\u001b[2JV1.07"; }, "firmware"},
+        DamageCase{"LineBreakInFirmware", [](QJsonObject& j) { j["firmware"] = "V1.07\nok"; }, "firmware"},
+        DamageCase{"C1ControlInFirmware", [](QJsonObject& j) { j["firmware"] = QString(QChar(0x9B)) + "2J"; },
+                   "control character"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST(BackupFile, RefusesWhatIsNoJsonObject) {
