@@ -39,6 +39,9 @@ int RunBackup(CtlContext& context) {
     if (toOut) {
         // Standard output is the backup alone; what would be said about it goes to stderr.
         context.out << QString::fromUtf8(BackupToJson(backup));
+        // Said saved only once it has arrived; the program's end says why it did not.
+        if (!OutputWritten(context.out))
+            return kExitDevice;
         context.err << QStringLiteral("Saved the settings of the mouse (firmware %1) to standard output.\n")
                            .arg(backup.firmware);
         return kExitOk;

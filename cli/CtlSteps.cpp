@@ -7,6 +7,8 @@
 #include "device/DeviceLink.h"
 #include "device/VendorIdText.h"
 
+#include <QFileDevice>
+
 #include <cerrno>
 #include <cstring>
 
@@ -72,4 +74,15 @@ bool WriteSettings(CtlContext& context, const MouseSettings& settings) {
     g_workSettings = settings;
     CopyWorkingToDevice();
     return true;
+}
+
+bool OutputWritten(QTextStream& out, QString* why) {
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return true;
+    if (why != nullptr) {
+        const auto* file = qobject_cast<QFileDevice*>(out.device());
+        *why = file != nullptr && !file->errorString().isEmpty() ? file->errorString() : QStringLiteral("write error");
+    }
+    return false;
 }

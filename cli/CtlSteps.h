@@ -4,6 +4,7 @@
 #include "device/MouseSettings.h"
 
 #include <QString>
+#include <QTextStream>
 
 #include <cstdint>
 
@@ -18,6 +19,10 @@ QString HexText(uint16_t id);
 // Prints "vexilctl: message" on stderr and returns code, for a command to return; bad usage or input
 // (kExitUsage) also gets the pointer to the command's help, as a refused command line does.
 int Failure(CtlContext& context, int code, const QString& message);
+
+// Flushes out; false when what was written to it did not all arrive (a full disk, /dev/full, a closed pipe),
+// with the reason in *why. The program's end says so on stderr and exits with kExitDevice.
+bool OutputWritten(QTextStream& out, QString* why = nullptr);
 
 // Opens the mouse's configuration interface; every command that talks to the mouse starts here.
 bool Connect(CtlContext& context);

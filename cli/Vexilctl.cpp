@@ -2,20 +2,16 @@
 
 #include "cli/CtlCommandLine.h"
 #include "cli/CtlCommandTable.h"
+#include "cli/CtlSteps.h"
 #include "options/ProgramEnvironment.h"
-
-#include <QFileDevice>
 
 namespace {
 
 // What a script reads must have arrived: output that could not be written (a full disk, /dev/full, a closed
 // pipe) fails the run, which would otherwise end with 0 and half a result.
 int Finish(int exitCode, QTextStream& out, QTextStream& err) {
-    out.flush();
-    if (out.status() != QTextStream::Ok) {
-        const auto* file = qobject_cast<QFileDevice*>(out.device());
-        const QString why =
-            file != nullptr && !file->errorString().isEmpty() ? file->errorString() : QStringLiteral("write error");
+    QString why;
+    if (!OutputWritten(out, &why)) {
         err << QStringLiteral("vexilctl: cannot write to standard output: %1\n").arg(why);
         if (exitCode == kExitOk)
             exitCode = kExitDevice;

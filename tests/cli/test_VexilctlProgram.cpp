@@ -96,6 +96,8 @@ TEST_F(VexilctlProgram, AFailedWriteToStandardOutputIsExitOne) {
         EXPECT_EQ(process.exitCode(), 1) << line.join(' ').toStdString() << "\n" << err.toStdString();
         EXPECT_TRUE(err.contains(QStringLiteral("vexilctl: cannot write to standard output: No space left on device")))
             << err.toStdString();
+        // Nothing claims success before the failure.
+        EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << line.join(' ').toStdString() << "\n" << err.toStdString();
     }
 }
 
