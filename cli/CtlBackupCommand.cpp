@@ -29,13 +29,10 @@ int RunBackup(CtlContext& context) {
     // through it would create a file somewhere else.
     if (!toOut && !overwrite && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
         return Failure(context, kExitUsage, exists);
-    if (!Connect(context))
+    const std::optional<Backup> read = BackupFromMouse(context);
+    if (!read)
         return kExitDevice;
-    Backup backup;
-    backup.productId = kVexilProductId;
-    if (!ReadFirmware(context, backup.firmware) || !ReadSettings(context))
-        return kExitDevice;
-    backup.settings = EncodeSettingsBytes(g_workSettings);
+    const Backup& backup = *read;
     if (toOut) {
         // Standard output is the backup alone; what would be said about it goes to stderr.
         context.out << QString::fromUtf8(BackupToJson(backup));

@@ -158,6 +158,17 @@ int RunList(CtlContext& context, const QStringList&) {
     return kExitOk;
 }
 
+// The profile a command line names: checked as a name, then there and sound; nothing after a message (exit
+// code in *code).
+std::optional<StoredProfile> NamedProfile(CtlContext& context, const QString& typed, int* code) {
+    const std::optional<QString> name = NameArgument(context, typed);
+    if (!name) {
+        *code = kExitUsage;
+        return std::nullopt;
+    }
+    return ExistingProfile(context, ProfileStore(), *name, code);
+}
+
 // ---- save
 
 int RunSave(CtlContext& context, const QStringList& arguments) {
@@ -170,15 +181,11 @@ int RunSave(CtlContext& context, const QStringList& arguments) {
     // Refused before the mouse is asked, so that a name taken costs nothing.
     if (!replace && store.Find(*name))
         return Failure(context, kExitUsage, exists);
-    if (!Connect(context))
+    const std::optional<Backup> backup = BackupFromMouse(context);
+    if (!backup)
         return kExitDevice;
-    Backup backup;
-    backup.productId = kVexilProductId;
-    if (!ReadFirmware(context, backup.firmware) || !ReadSettings(context))
-        return kExitDevice;
-    backup.settings = EncodeSettingsBytes(g_workSettings);
     QString problem;
-    switch (store.Save(*name, backup, replace, &problem)) {
+    switch (store.Save(*name, *backup, replace, &problem)) {
     case SaveOutcome::kSaved:
         break;
     case SaveOutcome::kExists:
@@ -193,11 +200,8 @@ int RunSave(CtlContext& context, const QStringList& arguments) {
 // ---- use
 
 int RunUse(CtlContext& context, const QStringList& arguments) {
-    const std::optional<QString> name = NameArgument(context, arguments.at(0));
-    if (!name)
-        return kExitUsage;
     int code = kExitOk;
-    const std::optional<StoredProfile> profile = ExistingProfile(context, ProfileStore(), *name, &code);
+    const std::optional<StoredProfile> profile = NamedProfile(context, arguments.at(0), &code);
     if (!profile)
         return code;
     if (!Connect(context))
@@ -209,7 +213,7 @@ int RunUse(CtlContext& context, const QStringList& arguments) {
     const MouseSettings before = g_workSettings;
     // Flash is not worn for nothing: a profile the mouse holds already is not written again.
     if (ProfileMatches(saved, before)) {
-        context.out << Tr("Nothing to write: the mouse holds profile %1 already.\n").arg(Quoted(*name));
+        context.out << Tr("Nothing to write: the mouse holds profile %1 already.\n").arg(Quoted(profile->name));
         return kExitOk;
     }
     if (firmware != profile->backup->firmware)
@@ -224,18 +228,15 @@ int RunUse(CtlContext& context, const QStringList& arguments) {
     const QStringList lines = DescribeSetChanges(before, after, {});
     if (!lines.isEmpty())
         context.out << lines.join(QLatin1Char('\n')) << QLatin1Char('\n');
-    context.out << Tr("Applied profile %1.\n").arg(Quoted(*name));
+    context.out << Tr("Applied profile %1.\n").arg(Quoted(profile->name));
     return kExitOk;
 }
 
 // ---- show
 
 int RunShow(CtlContext& context, const QStringList& arguments) {
-    const std::optional<QString> name = NameArgument(context, arguments.at(0));
-    if (!name)
-        return kExitUsage;
     int code = kExitOk;
-    const std::optional<StoredProfile> profile = ExistingProfile(context, ProfileStore(), *name, &code);
+    const std::optional<StoredProfile> profile = NamedProfile(context, arguments.at(0), &code);
     if (!profile)
         return code;
     const MouseSettings settings = DecodeSettingsBytes(profile->backup->settings);
@@ -335,11 +336,8 @@ int RunImport(CtlContext& context, const QStringList& arguments) {
 }
 
 int RunExport(CtlContext& context, const QStringList& arguments) {
-    const std::optional<QString> name = NameArgument(context, arguments.at(0));
-    if (!name)
-        return kExitUsage;
     int code = kExitOk;
-    const std::optional<StoredProfile> profile = ExistingProfile(context, ProfileStore(), *name, &code);
+    const std::optional<StoredProfile> profile = NamedProfile(context, arguments.at(0), &code);
     if (!profile)
         return code;
     const QString path = arguments.at(1);
@@ -354,7 +352,7 @@ int RunExport(CtlContext& context, const QStringList& arguments) {
     case SaveOutcome::kFailed:
         return Failure(context, kExitDevice, Tr("cannot write '%1': %2").arg(path, problem));
     }
-    context.out << Tr("Exported profile %1 to %2.\n").arg(Quoted(*name), path);
+    context.out << Tr("Exported profile %1 to %2.\n").arg(Quoted(profile->name), path);
     return kExitOk;
 }
 

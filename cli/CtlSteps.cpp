@@ -65,6 +65,15 @@ bool ReadSettings(CtlContext& context) {
     return true;
 }
 
+std::optional<Backup> BackupFromMouse(CtlContext& context) {
+    Backup backup;
+    backup.productId = kVexilProductId;
+    if (!Connect(context) || !ReadFirmware(context, backup.firmware) || !ReadSettings(context))
+        return std::nullopt;
+    backup.settings = EncodeSettingsBytes(g_workSettings);
+    return backup;
+}
+
 bool WriteSettings(CtlContext& context, const MouseSettings& settings) {
     if (g_configWriter.Write(settings) != WriteOutcome::Accepted) {
         Failure(context, kExitDevice,

@@ -2,11 +2,13 @@
 
 #include "cli/CtlCommand.h"
 #include "device/MouseSettings.h"
+#include "profiles/BackupFile.h"
 
 #include <QString>
 #include <QTextStream>
 
 #include <cstdint>
+#include <optional>
 
 // The steps several commands share: reaching the mouse, reading what it holds, writing to it, and saying why
 // a step failed. Each step that fails has printed its message; the caller returns kExitDevice.
@@ -30,5 +32,8 @@ bool Connect(CtlContext& context);
 bool ReadFirmware(CtlContext& context, QString& firmware);
 // Reads the mouse's settings into g_workSettings.
 bool ReadSettings(CtlContext& context);
+// What `backup` and `profile save` keep of the mouse: connects, reads its firmware version and its settings
+// (into g_workSettings too). Nothing after a message (kExitDevice).
+std::optional<Backup> BackupFromMouse(CtlContext& context);
 // Writes settings with the three tries; once the mouse took them, both records hold them.
 bool WriteSettings(CtlContext& context, const MouseSettings& settings);
