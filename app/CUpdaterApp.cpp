@@ -4,6 +4,7 @@
 #include "app/EarlyMouseLoad.h"
 #include "app/SimulatedMouseWindow.h"
 #include "app/TerminationSignals.h"
+#include "app/TrayLink.h"
 #include "controls/ReadablePalette.h"
 #include "device/BuildInfo.h"
 #include "options/ProgramEnvironment.h"
@@ -139,15 +140,33 @@ int CUpdaterApp::InitInstance() {
         QApplication::setWindowIcon(dialog.windowIcon());
         ExitWhenShownIfAsked(dialog);
         TerminationSignals closeOnSignal(dialog);
+        TrayLink tray(dialog);
         if (SimulatedMouse* simulator = m_environment->Simulator()) {
             // Once the main window has its place, put the mouse beside it, where both can be seen at once.
             QTimer::singleShot(0, &dialog, [&dialog, simulator] {
                 auto* mouse = new SimulatedMouseWindow(*simulator, &dialog);
-                mouse->move(dialog.frameGeometry().topRight() + QPoint(16, 0));
+                if (dialog.isVisible())
+                    mouse->move(dialog.frameGeometry().topRight() + QPoint(16, 0));
                 mouse->show();
             });
         }
-        dialog.exec();
+        if (m_options.tray)
+            tray.Start();
+        else
+            dialog.exec();
+        // A tray copy, or a window copy given the icon while its window was open, lives on with its window
+        // closed to the icon, until "Quit" or a signal. Without an icon to come back through, closing the
+        // window ends it.
+        if (tray.Started() && closeOnSignal.Received() == 0) {
+            QApplication::setQuitOnLastWindowClosed(false);
+            closeOnSignal.SetAfterClose([] { QCoreApplication::quit(); });
+            QObject::connect(&dialog, &QDialog::finished, &tray, [&tray] {
+                if (!tray.Shown())
+                    QCoreApplication::quit();
+            });
+            QApplication::exec();
+            dialog.hide();
+        }
         // The dialog's destructor stops the event listener before the window goes.
     }
     return 0;

@@ -22,7 +22,9 @@
 #include "pages/CMouseSet.h"
 #include "pages/CSensorDlg.h"
 #include "pages/CSupportDlg.h"
+#include "profiles/ProfileStore.h"
 #include "ratecheck/PollingRateCheckWindow.h"
+#include "rules/SensorOptions.h"
 #include "sim/SimulatedMouse.h"
 
 #include <QCheckBox>
@@ -144,8 +146,9 @@ void CUpdaterDlg::HandleDeviceEvent(uint8_t code, uint8_t value) {
         FollowRateInCheck();
         break;
     default:
-        break;
+        return;
     }
+    emit MouseChanged(MouseChange::OnMouse);
 }
 
 bool CUpdaterDlg::OnDeviceChange(unsigned event, const QString& path) {
@@ -170,6 +173,19 @@ void CUpdaterDlg::OnDeviceArrival() {
     ShowLoaded(LoadFromMouse(kArrivalTries, kArrivalRetryMs));
     FollowRateInCheck();
     StartListening();
+    emit MouseChanged(MouseChange::Arrived);
+}
+
+void CUpdaterDlg::ReloadFromMouse() {
+    if (deviceOpen == 0)
+        return;
+    BusyCursor busy;
+    const MouseLoad load = LoadFromMouse(1, 0);
+    EnableDeviceControls(load.firmwareVersion.has_value());
+    SetApplyEnabled(false);
+    ShowLoaded(load);
+    FollowRateInCheck();
+    emit MouseChanged(MouseChange::InWindow);
 }
 
 void CUpdaterDlg::OnDeviceRemoval() {
@@ -184,6 +200,7 @@ void CUpdaterDlg::OnDeviceRemoval() {
     // Kept as the mouse's own tool does: the handle and the listener stay as they are; the next open and the
     // next start replace them.
     deviceOpen = 0;
+    emit MouseChanged(MouseChange::Removed);
 }
 
 void CUpdaterDlg::BuildPages() {
@@ -345,6 +362,60 @@ void CUpdaterDlg::OnApply() {
     if (g_workSettings.multiclickAcknowledged == 1)
         HideAcknowledgeBox();
     SetApplyEnabled(false);
+    emit MouseChanged(MouseChange::InWindow);
+}
+
+bool CUpdaterDlg::WritePollingRate(uint8_t code) {
+    // The window's list is locked in limited mode, where the mouse runs at 125Hz whatever it holds.
+    if (SensorOptions::IsLimited(g_deviceSettings) || !SensorOptions::PollingRateText(code))
+        return false;
+    if (g_deviceSettings.pollingRateCode == code)
+        return true;
+    // Only the rate goes out: what the pages hold and "APPLY" has not written yet stays on the pages.
+    MouseSettings out = g_deviceSettings;
+    out.pollingRateCode = code;
+    const WriteOutcome outcome = g_configWriter.Write({
+        .prepare = [&out]() -> const MouseSettings& { return out; },
+        .aroundWait =
+            [](const std::function<void()>& step) {
+                BusyCursor busy;
+                step();
+            },
+    });
+    if (outcome != WriteOutcome::Accepted)
+        return false;
+    // As the mouse's polling button: both records and the list follow.
+    m_basicPage->OnDevicePollingChanged(code);
+    FollowRateInCheck();
+    return true;
+}
+
+bool CUpdaterDlg::WriteProfile(const MouseSettings& saved) {
+    if (ProfileMatches(saved, g_deviceSettings))
+        return true;
+    const MouseSettings out = SettingsForProfile(saved, g_deviceSettings);
+    const WriteOutcome outcome = g_configWriter.Write({
+        .prepare = [&out]() -> const MouseSettings& { return out; },
+        .aroundWait =
+            [](const std::function<void()>& step) {
+                BusyCursor busy;
+                step();
+            },
+    });
+    if (outcome != WriteOutcome::Accepted)
+        return false;
+    g_deviceSettings = out;
+    g_workSettings = out;
+    LoadPages();
+    FollowRateInCheck();
+    if (out.multiclickAcknowledged == 1)
+        HideAcknowledgeBox();
+    SetApplyEnabled(false);
+    return true;
+}
+
+void CUpdaterDlg::StageWritten() {
+    emit MouseChanged(MouseChange::InWindow);
 }
 
 void CUpdaterDlg::OnFactoryReset() {
@@ -359,6 +430,7 @@ void CUpdaterDlg::OnFactoryReset() {
     FollowRateInCheck();
     LoadPages();
     SetApplyEnabled(false);
+    emit MouseChanged(MouseChange::InWindow);
 }
 
 void CUpdaterDlg::SetApplyEnabled(bool enabled) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/MainWindowLink.h"
+#include "tray/TrayHost.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -49,10 +50,22 @@ public:
     // A change made on the mouse itself, as the event listener reports it (user-interface thread).
     void HandleDeviceEvent(uint8_t code, uint8_t value);
 
+    // Writes from outside the pages (the status icon's menu), through the one write path. The pages follow
+    // what the mouse took; "APPLY" lights or darkens as the records then differ.
+    // A polling-rate code of the list; refused with nothing sent in limited mode or while a write runs.
+    bool WritePollingRate(uint8_t code);
+    // A saved profile's settings, as `vexilctl profile use` writes them: nothing when the mouse holds them
+    // already. The pages then show the profile (changes not applied yet give way to it).
+    bool WriteProfile(const MouseSettings& saved);
+    // Reads everything from the mouse again, as an arrival does, and shows it (the window being opened again
+    // after it was closed to the status icon). Without a mouse nothing is asked.
+    void ReloadFromMouse();
+
     // MainWindowLink
     void SetApplyEnabled(bool enabled) override;
     void HideAcknowledgeBox() override;
     void OpenPollingRateCheck() override;
+    void StageWritten() override;
     // The "Polling rate check" window while it is open; nullptr otherwise.
     PollingRateCheckWindow* PollingRateCheck() const;
 
@@ -61,6 +74,10 @@ public:
     CDlgDeb* ButtonsPage() const { return m_buttonsPage; }
     CMouseSet* ButtonMappingPage() const { return m_buttonMappingPage; }
     ProfilesMenu* Profiles() const { return m_profiles; }
+
+signals:
+    // What the mouse holds (or whether it is there) changed, and why. The status icon follows it.
+    void MouseChanged(MouseChange change);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

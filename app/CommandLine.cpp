@@ -16,12 +16,15 @@ CommandLineResult Fail(const QString& problem) {
 } // namespace
 
 QString UsageText() {
-    return QStringLiteral("Usage: %1 [--simulate[=FILE]] [--vendor-id HEX] [--verbose] [--help] [--version]\n"
+    return QStringLiteral("Usage: %1 [--tray] [--simulate[=FILE]] [--vendor-id HEX] [--verbose] [--help] [--version]\n"
                           "\n"
                           "Configures the Morvane Vexil 8k v2 mouse.\n"
                           "\n")
                .arg(kProgram) +
            GlobalOptionsHelp() +
+           QCoreApplication::translate("CommandLine",
+                                       "  --tray             Run as a status icon that shows the CPI stage; its menu\n"
+                                       "                     switches stages, rates and profiles.\n") +
            QCoreApplication::translate(
                "CommandLine", "\n"
                               "When the mouse is plugged in but the window stays greyed out, 'vexilctl doctor'\n"
@@ -31,6 +34,8 @@ QString UsageText() {
 CommandLineResult ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     GlobalOptions options(parser);
+    const QCommandLineOption tray(QStringLiteral("tray"));
+    parser.addOption(tray);
     QString problem;
     if (!options.Parse(arguments, kProgram, &problem))
         return Fail(problem);
@@ -52,5 +57,6 @@ CommandLineResult ParseCommandLine(const QStringList& arguments) {
     CommandLineResult result;
     if (!options.Read(&result.options, &problem))
         return Fail(problem);
+    result.options.tray = parser.isSet(tray);
     return result;
 }

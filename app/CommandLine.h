@@ -6,8 +6,11 @@
 #include <QString>
 #include <QStringList>
 
-// What the user asked for on the command line: the window takes the shared options and nothing else.
-using CommandLineOptions = ProgramOptions;
+// What the user asked for on the command line: the shared options, and whether to run as a status icon.
+struct CommandLineOptions : ProgramOptions {
+    // --tray: the status icon, with the window hidden until asked for.
+    bool tray = false;
+};
 
 // Either options to run with, or "end now with this code and these texts" (--help, --version, errors).
 struct CommandLineResult : ParseResult {

@@ -30,4 +30,6 @@ void TerminationSignals::OnSignal() {
         }
     }
     m_window.close();
+    if (m_afterClose)
+        m_afterClose();
 }

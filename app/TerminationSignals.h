@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class QSocketNotifier;
@@ -27,6 +28,9 @@ public:
     bool Installed() const { return m_signals.Installed(); }
     // The signal that closed the window, or 0.
     int Received() const { return m_received; }
+    // Runs after the window was closed by a signal: a status-icon copy lives on without its window, so it
+    // ends its event loop here.
+    void SetAfterClose(std::function<void()> afterClose) { m_afterClose = std::move(afterClose); }
 
 private:
     void OnSignal();
@@ -36,4 +40,5 @@ private:
     StopOnSignals m_signals;
     std::unique_ptr<QSocketNotifier> m_notifier;
     int m_received = 0;
+    std::function<void()> m_afterClose;
 };

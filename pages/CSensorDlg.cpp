@@ -327,6 +327,16 @@ void CSensorDlg::WriteSelectedStage() {
     MainWindowLink* window = MainWindowInstance();
     if (work.multiclickAcknowledged == 1 && window != nullptr)
         window->HideAcknowledgeBox();
+    if (window != nullptr)
+        window->StageWritten();
+}
+
+bool CSensorDlg::SelectStage(int stage) {
+    if (stage < 0 || stage >= kStages)
+        return false;
+    m_rows[stage].radio->setChecked(true);
+    ChooseStage(stage);
+    return g_deviceSettings.activeCpiStage == stage;
 }
 
 bool CSensorDlg::eventFilter(QObject* watched, QEvent* event) {

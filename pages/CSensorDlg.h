@@ -44,6 +44,9 @@ public:
     void ShowStageRows(int count, int stage);
     // The immediate write after a stage was chosen.
     void WriteSelectedStage();
+    // A stage chosen from outside the page (the status icon's menu), as a click on its radio chooses it:
+    // checked, written at once. True when the mouse now holds it as the active stage.
+    bool SelectStage(int stage);
 
     uint32_t StageValue(int stage, Axis axis) const { return m_values[stage][axis]; }
     bool SeparateXY() const { return m_separate; }

@@ -10,6 +10,8 @@ public:
     virtual void HideAcknowledgeBox() = 0;
     // "Check..." beside the polling rate: the window opens the "Polling rate check" window (or brings it up).
     virtual void OpenPollingRateCheck() {}
+    // The Basic page wrote a chosen stage and the mouse took it: what the mouse holds has changed.
+    virtual void StageWritten() {}
 };
 
 // The window registers itself when it is built and unregisters when it goes; unregistering a window that

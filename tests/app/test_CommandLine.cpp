@@ -13,6 +13,7 @@ struct RunCase {
     QString simulateFile;
     std::optional<uint16_t> vendorId;
     bool verbose;
+    bool tray = false;
 };
 
 class CommandLineRuns : public ::testing::TestWithParam<RunCase> {};
@@ -28,6 +29,7 @@ TEST_P(CommandLineRuns, GivesOptions) {
     EXPECT_EQ(result.options.simulateFile, c.simulateFile);
     EXPECT_EQ(result.options.vendorId, c.vendorId);
     EXPECT_EQ(result.options.verbose, c.verbose);
+    EXPECT_EQ(result.options.tray, c.tray);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,7 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"vendorMax", {"--vendor-id", "0xffff"}, false, {}, 0xFFFF, false},
         RunCase{"vendorLeadingZeros", {"--vendor-id", "000000ffff"}, false, {}, 0xFFFF, false},
         RunCase{"verbose", {"--verbose"}, false, {}, std::nullopt, true},
-        RunCase{"all", {"--verbose", "--vendor-id", "abcd", "--simulate=x.bin"}, true, "x.bin", 0xABCD, true}),
+        RunCase{"tray", {"--tray"}, false, {}, std::nullopt, false, true},
+        RunCase{"all",
+                {"--verbose", "--vendor-id", "abcd", "--simulate=x.bin", "--tray"},
+                true,
+                "x.bin",
+                0xABCD,
+                true,
+                true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ExitCase {
@@ -78,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineExits,
     ::testing::Values(
         ExitCase{"version", {"--version"}, 0, "vexil-config 1.0.7\n", true},
-        ExitCase{"help", {"--help"}, 0, "Usage: vexil-config [--simulate[=FILE]]", true},
+        ExitCase{"help", {"--help"}, 0, "Usage: vexil-config [--tray] [--simulate[=FILE]]", true},
         ExitCase{"helpShort", {"-h"}, 0, "--vendor-id HEX", true},
         // Help wins over whatever else is on the line, as long as the line parses.
         ExitCase{"helpWithOthers", {"--simulate", "--help"}, 0, "Usage:", true},
@@ -112,7 +121,7 @@ TEST(CommandLine, ErrorsPointToHelp) {
 
 TEST(CommandLine, HelpDescribesEveryOption) {
     const QString help = ParseCommandLine({"vexil-config", "--help"}).stdoutText;
-    for (const char* option : {"--simulate[=FILE]", "--vendor-id HEX", "--verbose", "--help", "--version"})
+    for (const char* option : {"--tray", "--simulate[=FILE]", "--vendor-id HEX", "--verbose", "--help", "--version"})
         EXPECT_TRUE(help.contains(option)) << option;
 }
 

@@ -196,6 +196,10 @@ desktop_key() { sed -n "s/^$1=//p" "$desktop" | head -n1; }
 exec_cmd=$(desktop_key Exec)
 check "desktop Exec ($exec_cmd) is an installed program" test -x "$usr/bin/${exec_cmd%% *}"
 check "desktop Icon is the application id" test "$(desktop_key Icon)" = "$app_id"
+check "desktop entry has the action \"Start in the tray\", which runs vexil-config --tray" \
+    bash -c 'sed -n "/^\[Desktop Action tray\]/,/^\[/p" "$1" | grep -qx "Name=Start in the tray" &&
+             sed -n "/^\[Desktop Action tray\]/,/^\[/p" "$1" | grep -qx "Exec=vexil-config --tray" &&
+             grep -qx "Actions=tray;" "$1"' _ "$desktop"
 
 # --- metainfo -------------------------------------------------------------------------------------
 metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
