@@ -8,6 +8,7 @@
 #include "motion/PollingRateStats.h"
 #include "sim/MotionGenerator.h"
 #include "tests/support/PostedMotion.h"
+#include "tests/support/PrivateSessionBus.h"
 #include "tests/support/SettingsImages.h"
 
 #include <QJsonArray>
@@ -411,6 +412,58 @@ TEST_F(KernelPrograms, ASecondVexilConfigEndsWithoutTouchingTheMouse) {
     if (!first.waitForFinished(10000))
         first.kill();
     ExpectClean(QString::fromUtf8(first.readAllStandardError()));
+}
+
+// A status-icon copy on the real device path: the CPI button pressed on the mouse comes through hidraw to
+// the program, which tells the desktop's notification server (a stand-in on a private bus); the next press
+// replaces that notification instead of adding one. Offscreen there is no place for the icon itself, so the
+// copy runs for its notifications alone, as it does on a desktop without a status-icon host.
+TEST_F(KernelPrograms, ATrayCopyNotifiesTheStageChosenOnTheMouse) {
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.Started());
+    ASSERT_TRUE(bus.StartNotificationServer());
+    MouseSettings stored = Defaults();
+    stored.cpiStageCount = 4;
+    stored.activeCpiStage = 0;
+    Firmware().SetMemory(ImageOf(stored));
+
+    QProcess tray;
+    tray.setProcessEnvironment(bus.For(Environment()));
+    tray.start(VEXIL_CONFIG_BINARY, {"--tray"});
+    ASSERT_TRUE(tray.waitForStarted(10000));
+    auto waitFor = [&](auto done) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!done()) {
+            if (tray.state() != QProcess::Running || std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(10ms);
+        }
+        return true;
+    };
+    ASSERT_TRUE(waitFor([&] { return Mouse().Opens(Mouse().EventNode().devNode) > 0; }))
+        << tray.readAllStandardError().toStdString();
+    // Started, not plugged in: nothing to tell yet.
+    EXPECT_TRUE(bus.NotifyCalls().empty());
+
+    Firmware().PressCpiButton();
+    ASSERT_TRUE(waitFor([&] { return bus.NotifyCalls().size() == 1; })) << tray.readAllStandardError().toStdString();
+    Firmware().PressCpiButton();
+    ASSERT_TRUE(waitFor([&] { return bus.NotifyCalls().size() == 2; }));
+
+    const std::vector<PrivateSessionBus::NotifyCall> calls = bus.NotifyCalls();
+    EXPECT_EQ(calls[0].summary, QStringLiteral("CPI 2: 800 x 800"));
+    EXPECT_EQ(calls[0].replacesId, 0u);
+    EXPECT_EQ(calls[1].summary, QStringLiteral("CPI 3: 1600 x 1600"));
+    // The stand-in numbers its notifications from 1: the second replaces the first.
+    EXPECT_EQ(calls[1].replacesId, 1u);
+    EXPECT_EQ(calls[1].hints.value("urgency").toInt(), 0);
+    EXPECT_TRUE(calls[1].hints.value("transient").toBool());
+
+    tray.terminate();
+    ASSERT_TRUE(tray.waitForFinished(10000));
+    EXPECT_EQ(tray.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tray.exitCode(), 0);
+    ExpectClean(QString::fromUtf8(tray.readAllStandardError()));
 }
 
 } // namespace
