@@ -8,6 +8,9 @@ extern "C" const char* __lsan_default_suppressions() {
         "leak:libhidapi-hidraw.so\n"
         // libdbus keeps a per-process allocation it never frees (reached through the platform theme).
         "leak:libdbus-1.so\n"
+        // Qt's D-Bus status icon asks the StatusNotifierWatcher through a QDBusInterface, whose meta-object
+        // Qt's D-Bus module builds (QDBusMetaObject::createMetaObject) and never frees.
+        "leak:libQt6DBus.so\n"
         // Qt's wayland plugin leaves a few of libwayland-client's proxies to the compositor when the
         // display connection goes at exit.
         "leak:libwayland-client.so\n";

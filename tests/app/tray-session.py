@@ -158,6 +158,15 @@ def find_item(items, label):
     return None, None
 
 
+def visible_windows(env, name):
+    """The ids of the mapped windows of that exact title, polled until there is one (or the bound passes)."""
+    def search():
+        run = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % name], env=env,
+                             capture_output=True, text=True, timeout=10)
+        return run.stdout.split()
+    return wait_for(search) or []
+
+
 def click(menu, ident):
     menu.Event(ident, "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0))
 
@@ -242,8 +251,7 @@ def main():
           "choosing it gives a notification")
 
     # The mouse's own CPI button, pressed on the simulated mouse's window.
-    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Simulated mouse$"],
-                            env=env, capture_output=True, text=True, timeout=20).stdout.split()
+    window = visible_windows(env, "Simulated mouse")
     if check(bool(window), "the simulated mouse's window is shown"):
         for expected_summary in ("CPI 4: 3200 x 3200", "CPI 1: 400 x 400"):
             before = len(notify_summaries(bus))
@@ -288,8 +296,7 @@ def main():
                             stderr=subprocess.STDOUT, timeout=30)
     took = (time.monotonic() - started) * 1000
     check(second.returncode == 0, "a second vexil-config ends with 0 (%.0f ms)" % took)
-    shown = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % TITLE], env=env,
-                           capture_output=True, text=True, timeout=20).stdout.split()
+    shown = visible_windows(env, TITLE)
     check(bool(shown), "the tray copy's window is shown")
     check(app.poll() is None, "the tray copy runs on")
 
