@@ -93,14 +93,30 @@ int CUpdaterApp::InitInstance() {
     m_options = parsed.options;
 
     switch (m_instance.Acquire()) {
-    case SingleInstance::Result::Acquired:
+    case SingleInstance::Result::Acquired: {
         if (m_options.verbose)
             Print(stderr,
                   QStringLiteral("vexil-config: holding %1\n").arg(QFile::decodeName(m_instance.LockPath().c_str())));
+        // Second copies hand over to this one from now on; they wait in the backlog until the window serves.
+        std::string why;
+        m_instance.Channel().SetVerbose(m_options.verbose);
+        if (!m_instance.Listen(&why) && m_options.verbose)
+            Print(stderr,
+                  QStringLiteral("vexil-config: no hand-over channel: %1\n").arg(QString::fromLocal8Bit(why.c_str())));
         break;
-    case SingleInstance::Result::AlreadyRunning:
-        // Another copy is running: leave without a word and without a window.
+    }
+    case SingleInstance::Result::AlreadyRunning: {
+        // Another copy owns the mouse: it brings its window forward, and this one leaves without a window.
+        // Without an answer (an older copy, or no channel) it leaves all the same, as quietly as ever.
+        std::string why;
+        const InstanceChannel::HandOverResult handedOver = InstanceChannel::HandOver(
+            m_instance.ChannelPath(), InstanceRequest::FromEnvironment(InstanceRequest::Kind::Show),
+            InstanceChannel::kHandOverBound, &why);
+        if (handedOver != InstanceChannel::HandOverResult::Delivered && m_options.verbose)
+            Print(stderr, QStringLiteral("vexil-config: could not hand over to the running copy (%1): %2\n")
+                              .arg(QLatin1String(HandOverResultName(handedOver)), QString::fromLocal8Bit(why.c_str())));
         return 0;
+    }
     case SingleInstance::Result::Unavailable:
         // Better an unguarded second copy than a tool that refuses to start.
         if (m_options.verbose)
