@@ -90,7 +90,7 @@ const char* HandOverResultName(InstanceChannel::HandOverResult result) {
     return "?";
 }
 
-InstanceChannel::InstanceChannel() = default;
+InstanceChannel::InstanceChannel() : m_context(std::make_unique<QObject>()) {}
 
 InstanceChannel::~InstanceChannel() {
     Close();
@@ -157,7 +157,7 @@ InstanceChannel::Serving InstanceChannel::Serve(Handler handler) {
 }
 
 void InstanceChannel::StopServing() {
-    // The notifier is also the context of the handler calls still queued: they go with it.
+    ++m_generation;
     m_listenNotifier.reset();
     for (const std::unique_ptr<Connection>& connection : m_connections) {
         if (connection->fd >= 0)
@@ -253,11 +253,17 @@ void InstanceChannel::ReadFrom(Connection& connection) {
     }
     Finish(connection, kOk);
     // Called from the event loop rather than from within this notifier's signal, so that the handler may do
-    // anything, close this channel included.
-    if (m_handler) {
-        QMetaObject::invokeMethod(
-            m_listenNotifier.get(), [handler = m_handler, taken = *request] { handler(taken); }, Qt::QueuedConnection);
-    }
+    // anything, end serving included. A call queued before serving ended (the window going away) finds the
+    // generation changed and does nothing.
+    QMetaObject::invokeMethod(
+        m_context.get(),
+        [this, generation = m_generation, taken = *request] {
+            if (generation != m_generation || !m_handler)
+                return;
+            const Handler handler = m_handler;
+            handler(taken);
+        },
+        Qt::QueuedConnection);
 }
 
 void InstanceChannel::Finish(Connection& connection, const std::string& answer) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class QObject;
 class QSocketNotifier;
 class QTimer;
 
@@ -73,7 +74,8 @@ public:
     // is answered "ok" and then passed to `handler` from the event loop, on the GUI thread; anything else is
     // answered "refused" and dropped, and the channel goes on serving. Keep the returned object while the
     // objects the handler uses live. Call it in every run mode of a listening copy: until then, a second
-    // copy waits for its answer as long as kHandOverBound.
+    // copy waits for its answer as long as kHandOverBound. The handler may end serving; it must not destroy
+    // the channel.
     Serving Serve(Handler handler);
     void StopServing();
     // Stops serving and listening, and removes the socket (if it is still the one this channel bound).
@@ -103,6 +105,10 @@ private:
     ino_t m_inode = 0;
     bool m_verbose = false;
     Handler m_handler;
+    // Counts the ends of serving: a handler call queued before one is dropped after it.
+    unsigned m_generation = 0;
+    // The receiver of the queued handler calls: those still pending go with the channel.
+    std::unique_ptr<QObject> m_context;
     std::unique_ptr<QSocketNotifier> m_listenNotifier;
     std::vector<std::unique_ptr<Connection>> m_connections;
 };
