@@ -239,6 +239,7 @@ TEST(InstanceChannel, WaitEndsWithinItsBoundWhenNobodyAnswers) {
         }
         auto pending = StartHandOver(dir.SocketPath(), Request(Kind::Show), bound);
         // Nothing serves here: the wait has to end by itself.
+        ASSERT_EQ(pending->result.wait_for(bound * 10), std::future_status::ready) << "still waiting";
         const Result result = pending->result.get();
         EXPECT_EQ(result, listening ? Result::NoAnswer : Result::NoChannel) << pending->why;
         EXPECT_GE(pending->took, bound - milliseconds(30)) << "gave up before its time";
@@ -293,34 +294,46 @@ TEST(InstanceChannel, SomethingElseInPlaceOfTheSocketIsLeftAlone) {
 
 // A peer that speaks for itself: sends `bytes` (optionally closing its side) and reads what comes back,
 // until the holder closes the connection.
-std::future<std::string> RawPeer(const std::string& path, std::string bytes, bool closeAfterSending) {
+struct RawExchange {
+    std::string answer;
+    bool sentAll = false;
+};
+
+std::future<RawExchange> RawPeer(const std::string& path, std::string bytes, bool closeAfterSending) {
     return std::async(std::launch::async, [path, bytes = std::move(bytes), closeAfterSending] {
+        RawExchange exchange;
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
         if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
             ::close(fd);
-            return std::string("<no connection>");
+            exchange.answer = "<no connection>";
+            return exchange;
         }
         timeval timeout{10, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
         ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-        // The holder may refuse and close before all of an oversized request is written.
-        (void)::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        std::size_t sent = 0;
+        while (sent < bytes.size()) {
+            const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0)
+                break; // the holder refused and closed before taking it all
+            sent += static_cast<std::size_t>(n);
+        }
+        exchange.sentAll = sent == bytes.size();
         if (closeAfterSending)
             ::shutdown(fd, SHUT_WR);
-        std::string answer;
         char buffer[256];
         ssize_t n;
         while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0)
-            answer.append(buffer, static_cast<std::size_t>(n));
+            exchange.answer.append(buffer, static_cast<std::size_t>(n));
         ::close(fd);
-        return answer;
+        return exchange;
     });
 }
 
-std::string Collect(std::future<std::string>& peer) {
+RawExchange Collect(std::future<RawExchange>& peer) {
     EXPECT_TRUE(PumpUntil([&] { return peer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 15000));
     return peer.get();
 }
@@ -350,12 +363,18 @@ TEST(InstanceChannel, MalformedOrOversizedRequestsAreRefusedAndServingGoesOn) {
     };
     for (const Bad& b : bad) {
         auto peer = RawPeer(dir.SocketPath(), b.bytes, b.closeAfterSending);
-        EXPECT_EQ(Collect(peer), "refused\n") << b.name;
+        EXPECT_EQ(Collect(peer).answer, "refused\n") << b.name;
     }
+    // One that would send without end is cut off once it is past the size of any request: the holder
+    // neither reads nor keeps the rest.
+    auto flood = RawPeer(dir.SocketPath(), std::string(16 * 1024 * 1024, 'A'), false);
+    const RawExchange flooded = Collect(flood);
+    EXPECT_FALSE(flooded.sentAll);
+    EXPECT_EQ(flooded.answer, "refused\n");
     auto good = StartHandOver(dir.SocketPath(), Request(Kind::Show, "after-the-bad-ones"));
     EXPECT_EQ(Finish(*good), Result::Delivered) << good->why;
     // The silent one is let go after its time.
-    EXPECT_EQ(Collect(silent), "refused\n");
+    EXPECT_EQ(Collect(silent).answer, "refused\n");
 
     Busy(milliseconds(50));
     ASSERT_EQ(recorder.requests.size(), 1u);
