@@ -157,7 +157,6 @@ InstanceChannel::Serving InstanceChannel::Serve(Handler handler) {
 }
 
 void InstanceChannel::StopServing() {
-    ++m_generation;
     m_listenNotifier.reset();
     for (const std::unique_ptr<Connection>& connection : m_connections) {
         if (connection->fd >= 0)
@@ -253,12 +252,12 @@ void InstanceChannel::ReadFrom(Connection& connection) {
     }
     Finish(connection, kOk);
     // Called from the event loop rather than from within this notifier's signal, so that the handler may do
-    // anything, end serving included. A call queued before serving ended (the window going away) finds the
-    // generation changed and does nothing.
+    // anything, end serving included. A call queued when serving ends (the window going away) finds no
+    // handler and does nothing; the channel's end drops it with its receiver.
     QMetaObject::invokeMethod(
         m_context.get(),
-        [this, generation = m_generation, taken = *request] {
-            if (generation != m_generation || !m_handler)
+        [this, taken = *request] {
+            if (!m_handler)
                 return;
             const Handler handler = m_handler;
             handler(taken);

@@ -105,8 +105,6 @@ private:
     ino_t m_inode = 0;
     bool m_verbose = false;
     Handler m_handler;
-    // Counts the ends of serving: a handler call queued before one is dropped after it.
-    unsigned m_generation = 0;
     // The receiver of the queued handler calls: those still pending go with the channel.
     std::unique_ptr<QObject> m_context;
     std::unique_ptr<QSocketNotifier> m_listenNotifier;

@@ -61,6 +61,10 @@ struct MalformedCase {
     std::string text;
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MalformedRequests : public ::testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedRequests, AreRefused) {
@@ -78,13 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"otherVersion", "vexil-config-instance 2\nkind show\nend\n"},
         MalformedCase{"noHeader", "kind show\nend\n"}, MalformedCase{"noKind", kHead + "end\n"},
         MalformedCase{"noEnd", kHead + "kind show\n"}, MalformedCase{"lastLineOpen", kHead + "kind show\nend"},
-        MalformedCase{"afterEnd", kHead + "kind show\nend\nkind tray\n"},
+        MalformedCase{"afterEnd", kHead + "kind show\nend\nxdg-activation-token late\n"},
         MalformedCase{"unknownKind", kHead + "kind window\nend\n"},
         MalformedCase{"kindTwice", kHead + "kind show\nkind tray\nend\n"},
         MalformedCase{"tokenTwice", kHead + "kind show\nxdg-activation-token a\nxdg-activation-token b\nend\n"},
         MalformedCase{"tokenWithBlank", kHead + "kind show\nxdg-activation-token a b\nend\n"},
         MalformedCase{"tokenWithControl", kHead + "kind show\ndesktop-startup-id a\x1b[2Jb\nend\n"},
-        MalformedCase{"tokenWithNul", kHead + std::string("kind show\ndesktop-startup-id a\0b\nend\n", 38)},
+        MalformedCase{"tokenWithNul", kHead + std::string("kind show\ndesktop-startup-id a\0b\nend\n", 37)},
         MalformedCase{"tokenNotAscii", kHead + "kind show\ndesktop-startup-id caf\xc3\xa9\nend\n"},
         MalformedCase{"emptyToken", kHead + "kind show\nxdg-activation-token \nend\n"},
         MalformedCase{"tokenTooLong", kHead + "kind show\nxdg-activation-token " +
@@ -428,11 +432,11 @@ TEST(InstanceChannel, OnlyPeersOfTheSameUserAreServedAcrossProcesses) {
     struct Peer {
         const char* name;
         uid_t uid;
-        Result expected;
+        bool served;
     };
-    std::vector<Peer> peers = {{"sameUser", ::getuid(), Result::Delivered}};
+    std::vector<Peer> peers = {{"sameUser", ::getuid(), true}};
     if (::geteuid() == 0)
-        peers.push_back({"otherUser", 54321, Result::Refused});
+        peers.push_back({"otherUser", 54321, false});
     else
         std::fprintf(stderr, "(another user's peer needs root; checking the same user's only)\n");
 
@@ -446,21 +450,31 @@ TEST(InstanceChannel, OnlyPeersOfTheSameUserAreServedAcrossProcesses) {
         Recorder recorder;
         const InstanceChannel::Serving serving = channel.Serve(recorder.Handler());
 
+        // The child speaks the format itself, so that only the holder judges who it is: 0 for "ok".
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             if (peer.uid != ::getuid() && (::setgid(peer.uid) != 0 || ::setuid(peer.uid) != 0))
                 ::_exit(100);
-            const Result result = InstanceChannel::HandOver(dir.SocketPath(), Request(Kind::Show, "from-the-child"),
-                                                            InstanceChannel::kHandOverBound, nullptr);
-            ::_exit(static_cast<int>(result));
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::snprintf(address.sun_path, sizeof address.sun_path, "%s", dir.SocketPath().c_str());
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+                ::_exit(101);
+            const std::string text = Request(Kind::Show, "from-the-child").Encode();
+            if (::send(fd, text.data(), text.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(text.size()))
+                ::_exit(102);
+            char answer[16] = {};
+            const ssize_t n = ::recv(fd, answer, sizeof answer - 1, 0);
+            ::_exit(n == 3 && std::string(answer) == "ok\n" ? 0 : 1);
         }
         int status = 0;
         EXPECT_TRUE(PumpUntil([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 15000));
         ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(peer.expected));
+        EXPECT_EQ(WEXITSTATUS(status), peer.served ? 0 : 1);
         Busy(milliseconds(50));
-        EXPECT_EQ(recorder.requests.size(), peer.expected == Result::Delivered ? 1u : 0u);
+        EXPECT_EQ(recorder.requests.size(), peer.served ? 1u : 0u);
     }
 }
 

@@ -60,6 +60,10 @@ struct ActivationCase {
     const char* token;
 };
 
+void PrintTo(const ActivationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BringForwardTest : public ::testing::TestWithParam<ActivationCase> {};
 
 TEST_P(BringForwardTest, WindowEndsUpShownAndActiveAndTheTokenIsSpent) {
@@ -102,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BringForwardTest,
                          ::testing::Values(ActivationCase{"hiddenTrayWindow", Start::Hidden, "token-1"},
                                            ActivationCase{"minimized", Start::Minimized, "token-2"},
                                            ActivationCase{"behindAnotherWindow", Start::Behind, "token-3"},
-                                           ActivationCase{"hiddenWithoutToken", Start::Hidden, ""}),
+                                           ActivationCase{"hiddenWithoutToken", Start::Hidden, ""},
+                                           ActivationCase{"behindWithoutToken", Start::Behind, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowActivation, WithoutATokenTheEnvironmentIsLeftAsItWas) {
