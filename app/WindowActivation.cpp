@@ -60,13 +60,14 @@ bool StartupStillPending() {
     return id && id[0] != '\0';
 }
 
-// Tells the launcher the start is over (its busy cursor or spinner goes) for a window that was on screen
-// already: Qt sends that message when it maps a top-level window, so a window of one pixel, off screen,
-// transparent and never focused, is mapped and unmapped at once.
+// Tells the launcher the start is over (its busy cursor or spinner goes) for a window that was shown
+// already, minimised or not: Qt sends that message when it maps a top-level window, so a window of one
+// pixel, off screen, transparent and never focused, is mapped and unmapped at once.
 void CompleteStartupNotification() {
     QWindow probe;
-    probe.setFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
-                   Qt::WindowDoesNotAcceptFocus);
+    // With the flags the xcb plugin adds to a tool tip itself, so that it does not make the window twice.
+    probe.setFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint |
+                   Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
     probe.setGeometry(-16, -16, 1, 1);
     probe.setOpacity(0);
     probe.show();
@@ -90,7 +91,8 @@ std::optional<std::uint32_t> StartupIdTime(std::string_view startupId) {
 }
 
 void BringForward(QWidget& window, const InstanceRequest& request) {
-    const bool wasOnScreen = window.isVisible() && !window.isMinimized();
+    // Shown already, minimised or not: show() maps nothing then.
+    const bool wasShown = window.isVisible();
     if (!request.startupId.empty())
         HandStartupIdToX11(request.startupId, window.screen());
 
@@ -109,6 +111,6 @@ void BringForward(QWidget& window, const InstanceRequest& request) {
         qunsetenv("XDG_ACTIVATION_TOKEN");
     }
 
-    if (wasOnScreen && !request.startupId.empty() && StartupStillPending())
+    if (wasShown && !request.startupId.empty() && StartupStillPending())
         CompleteStartupNotification();
 }
