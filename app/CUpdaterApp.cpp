@@ -101,8 +101,8 @@ int CUpdaterApp::InitInstance() {
         std::string why;
         m_instance.Channel().SetVerbose(m_options.verbose);
         if (!m_instance.Listen(&why) && m_options.verbose)
-            Print(stderr,
-                  QStringLiteral("vexil-config: no hand-over channel: %1\n").arg(QString::fromLocal8Bit(why.c_str())));
+            Print(stderr, QCoreApplication::translate("vexil-config", "vexil-config: no hand-over channel: %1\n")
+                              .arg(QString::fromStdString(why)));
         break;
     }
     case SingleInstance::Result::AlreadyRunning: {
@@ -113,8 +113,9 @@ int CUpdaterApp::InitInstance() {
             m_instance.ChannelPath(), InstanceRequest::FromEnvironment(InstanceRequest::Kind::Show),
             InstanceChannel::kHandOverBound, &why);
         if (handedOver != InstanceChannel::HandOverResult::Delivered && m_options.verbose)
-            Print(stderr, QStringLiteral("vexil-config: could not hand over to the running copy (%1): %2\n")
-                              .arg(QLatin1String(HandOverResultName(handedOver)), QString::fromLocal8Bit(why.c_str())));
+            Print(stderr, QCoreApplication::translate(
+                              "vexil-config", "vexil-config: could not hand over to the running copy (%1): %2\n")
+                              .arg(QLatin1String(HandOverResultName(handedOver)), QString::fromStdString(why)));
         return 0;
     }
     case SingleInstance::Result::Unavailable:

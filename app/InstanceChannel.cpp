@@ -1,5 +1,6 @@
 #include "app/InstanceChannel.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -28,12 +29,23 @@ std::string ErrnoText(int error) {
     return std::strerror(error);
 }
 
+// What --verbose says about the channel, for a person to read.
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+template <typename... Args> std::string Tr(const char* text, const Args&... args) {
+    QString translated = QCoreApplication::translate("vexil-config", text);
+    ((translated = translated.arg(args)), ...);
+    return translated.toStdString();
+}
+
 bool FillAddress(const std::string& path, sockaddr_un* address, std::string* why) {
     *address = {};
     address->sun_family = AF_UNIX;
     if (path.empty() || path.size() >= sizeof address->sun_path) {
-        *why = path + ": the path is too long for a Unix socket (" + std::to_string(path.size()) + " bytes, at most " +
-               std::to_string(sizeof address->sun_path - 1) + ")";
+        *why = Tr("%1: the path is too long for a Unix socket (%2 bytes, at most %3)", Q(path), path.size(),
+                  sizeof address->sun_path - 1);
         return false;
     }
     std::memcpy(address->sun_path, path.c_str(), path.size() + 1);
@@ -110,7 +122,7 @@ bool InstanceChannel::Listen(const std::string& path, std::string* why) {
     struct stat existing {};
     if (::lstat(path.c_str(), &existing) == 0) {
         if (!S_ISSOCK(existing.st_mode)) {
-            *why = path + " is in the way: it is not a socket";
+            *why = Tr("%1 is in the way: it is not a socket", Q(path));
             return false;
         }
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
@@ -190,12 +202,12 @@ void InstanceChannel::AcceptPending() {
             return; // EAGAIN: the backlog is empty
         }
         if (!PeerIsUs(fd)) {
-            Report("refused a connection from another user");
+            Report(Tr("refused a connection from another user"));
             ::close(fd);
             continue;
         }
         if (m_connections.size() >= kMaxPending) {
-            Report("refused a connection: too many at once");
+            Report(Tr("refused a connection: too many at once"));
             ::close(fd);
             continue;
         }
@@ -207,7 +219,7 @@ void InstanceChannel::AcceptPending() {
         connection->timer = std::make_unique<QTimer>();
         connection->timer->setSingleShot(true);
         QObject::connect(c.timer.get(), &QTimer::timeout, [this, &c] {
-            Report("refused a request: it did not arrive within " + std::to_string(kRequestBound.count()) + " ms");
+            Report(Tr("refused a request: it did not arrive within %1 ms", kRequestBound.count()));
             Finish(c, kRefused);
         });
         connection->timer->start(kRequestBound);
@@ -228,7 +240,7 @@ void InstanceChannel::ReadFrom(Connection& connection) {
                 continue;
             if (errno == EAGAIN || errno == EWOULDBLOCK)
                 return; // the rest comes later
-            Report("dropped a connection: " + ErrnoText(errno));
+            Report(Tr("dropped a connection: %1", Q(ErrnoText(errno))));
             Drop(connection);
             return;
         }
@@ -246,7 +258,7 @@ void InstanceChannel::ReadFrom(Connection& connection) {
     std::string why;
     const std::optional<InstanceRequest> request = InstanceRequest::Decode(connection.received, &why);
     if (!request) {
-        Report("refused a request: " + why);
+        Report(Tr("refused a request: %1", Q(why)));
         Finish(connection, kRefused);
         return;
     }
@@ -327,7 +339,7 @@ InstanceChannel::HandOverResult InstanceChannel::HandOver(const std::string& pat
     };
     // The socket lies in our private directory, so only we can have made it; checked all the same.
     if (!PeerIsUs(fd))
-        return fail(HandOverResult::Refused, "the copy listening at " + path + " is another user's");
+        return fail(HandOverResult::Refused, Tr("the copy listening at %1 is another user's", Q(path)));
 
     const std::string text = request.Encode();
     std::size_t sent = 0;
@@ -342,10 +354,9 @@ InstanceChannel::HandOverResult InstanceChannel::HandOver(const std::string& pat
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             if (WaitFor(fd, POLLOUT, deadline))
                 continue;
-            return fail(HandOverResult::NoAnswer,
-                        "the running copy took no request within " + std::to_string(bound.count()) + " ms");
+            return fail(HandOverResult::NoAnswer, Tr("the running copy took no request within %1 ms", bound.count()));
         }
-        return fail(HandOverResult::Refused, "sending the request: " + ErrnoText(errno));
+        return fail(HandOverResult::Refused, Tr("sending the request: %1", Q(ErrnoText(errno))));
     }
 
     std::string answer;
@@ -365,15 +376,14 @@ InstanceChannel::HandOverResult InstanceChannel::HandOver(const std::string& pat
         if (errno == EAGAIN || errno == EWOULDBLOCK) {
             if (WaitFor(fd, POLLIN, deadline))
                 continue;
-            return fail(HandOverResult::NoAnswer,
-                        "the running copy gave no answer within " + std::to_string(bound.count()) + " ms");
+            return fail(HandOverResult::NoAnswer, Tr("the running copy gave no answer within %1 ms", bound.count()));
         }
-        return fail(HandOverResult::Refused, "reading the answer: " + ErrnoText(errno));
+        return fail(HandOverResult::Refused, Tr("reading the answer: %1", Q(ErrnoText(errno))));
     }
     ::close(fd);
     if (answer == kOk)
         return HandOverResult::Delivered;
-    *why = answer.empty() ? "the running copy closed the connection without an answer"
-                          : "the running copy refused the request";
+    *why = answer.empty() ? Tr("the running copy closed the connection without an answer")
+                          : Tr("the running copy refused the request");
     return HandOverResult::Refused;
 }

@@ -1,5 +1,8 @@
 #include "app/InstanceRequest.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <cstdlib>
 
 namespace {
@@ -8,6 +11,17 @@ constexpr std::string_view kKindKey = "kind";
 constexpr std::string_view kActivationKey = "xdg-activation-token";
 constexpr std::string_view kStartupKey = "desktop-startup-id";
 constexpr std::string_view kEnd = "end";
+
+// Why a request was refused, for the --verbose line a person reads.
+template <typename... Args> std::string Tr(const char* text, const Args&... args) {
+    QString translated = QCoreApplication::translate("vexil-config", text);
+    ((translated = translated.arg(args)), ...);
+    return translated.toStdString();
+}
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 std::string TokenFromEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -69,7 +83,7 @@ std::optional<InstanceRequest> InstanceRequest::Decode(std::string_view text, st
         return std::nullopt;
     };
     if (text.size() > kMaxEncodedSize)
-        return refuse("longer than " + std::to_string(kMaxEncodedSize) + " bytes");
+        return refuse(Tr("longer than %1 bytes", kMaxEncodedSize));
 
     InstanceRequest request;
     bool haveKind = false;
@@ -79,17 +93,17 @@ std::optional<InstanceRequest> InstanceRequest::Decode(std::string_view text, st
     std::size_t lineNumber = 0;
     while (!text.empty()) {
         if (ended)
-            return refuse("data after the end line");
+            return refuse(Tr("data after the end line"));
         const std::size_t newline = text.find('\n');
         if (newline == std::string_view::npos)
-            return refuse("the last line is not closed");
+            return refuse(Tr("the last line is not closed"));
         const std::string_view line = text.substr(0, newline);
         text.remove_prefix(newline + 1);
         ++lineNumber;
 
         if (lineNumber == 1) {
             if (line != kHeader)
-                return refuse("not a version 1 request");
+                return refuse(Tr("not a version 1 request"));
             continue;
         }
         if (line == kEnd) {
@@ -98,36 +112,36 @@ std::optional<InstanceRequest> InstanceRequest::Decode(std::string_view text, st
         }
         const std::size_t space = line.find(' ');
         if (space == std::string_view::npos)
-            return refuse("line " + std::to_string(lineNumber) + " has no value");
+            return refuse(Tr("line %1 has no value", lineNumber));
         const std::string_view key = line.substr(0, space);
         const std::string_view value = line.substr(space + 1);
         if (key == kKindKey) {
             if (haveKind)
-                return refuse("kind given twice");
+                return refuse(Tr("kind given twice"));
             if (value == "show")
                 request.kind = Kind::Show;
             else if (value == "tray")
                 request.kind = Kind::Tray;
             else
-                return refuse("unknown kind");
+                return refuse(Tr("unknown kind"));
             haveKind = true;
         } else if (key == kActivationKey || key == kStartupKey) {
             bool& seen = key == kActivationKey ? haveActivation : haveStartup;
             if (seen)
-                return refuse(std::string(key) + " given twice");
+                return refuse(Tr("%1 given twice", Q(key)));
             if (!IsCarriableToken(value))
-                return refuse(std::string(key) + " is empty, too long or holds a blank or control character");
+                return refuse(Tr("%1 is empty, too long or holds a blank or control character", Q(key)));
             (key == kActivationKey ? request.activationToken : request.startupId) = std::string(value);
             seen = true;
         } else {
-            return refuse("unknown line " + std::to_string(lineNumber));
+            return refuse(Tr("unknown line %1", lineNumber));
         }
     }
     if (lineNumber == 0)
-        return refuse("empty");
+        return refuse(Tr("empty"));
     if (!ended)
-        return refuse("no end line");
+        return refuse(Tr("no end line"));
     if (!haveKind)
-        return refuse("no kind");
+        return refuse(Tr("no kind"));
     return request;
 }
