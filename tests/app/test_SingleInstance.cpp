@@ -1,4 +1,5 @@
 #include "app/SingleInstance.h"
+#include "tests/support/PumpUntil.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -258,6 +260,36 @@ void AwaitLock(QProcess& process, const std::string& lockPath) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the first copy never took the lock";
         QThread::msleep(20);
     }
+}
+
+// This test holds the lock and serves as the first copy would; the real program is the second copy.
+TEST(SingleInstanceProcess, SecondCopyHandsItsRequestAndTokensToTheHolderAndEnds) {
+    TempDir runtime;
+    SingleInstance holder;
+    ASSERT_EQ(holder.Acquire(runtime.path().c_str(), "/nonexistent"), SingleInstance::Result::Acquired);
+    std::string why;
+    ASSERT_TRUE(holder.Listen(&why)) << why;
+    std::vector<InstanceRequest> received;
+    const InstanceChannel::Serving serving =
+        holder.Channel().Serve([&](const InstanceRequest& request) { received.push_back(request); });
+
+    QProcessEnvironment env = ProgramEnvironment(runtime.qpath());
+    env.insert("XDG_ACTIVATION_TOKEN", "token-of-the-launch");
+    env.insert("DESKTOP_STARTUP_ID", "launcher-3-host-vexil-config-0_TIME4242");
+    QProcess second;
+    Start(second, env, {"--simulate", "--verbose"});
+    ASSERT_TRUE(PumpUntil([&] { return second.state() == QProcess::NotRunning; }, 30000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.readAllStandardOutput(), QByteArray());
+    // Handed over: nothing to say, even with --verbose.
+    EXPECT_EQ(second.readAllStandardError(), QByteArray());
+    ASSERT_TRUE(PumpUntil([&] { return !received.empty(); }));
+    InstanceRequest expected;
+    expected.kind = InstanceRequest::Kind::Show;
+    expected.activationToken = "token-of-the-launch";
+    expected.startupId = "launcher-3-host-vexil-config-0_TIME4242";
+    EXPECT_EQ(received, std::vector<InstanceRequest>{expected});
 }
 
 TEST(SingleInstanceProcess, RuntimeDirectoryTooDeepForASocketLeavesTheSecondCopySilentAsBefore) {
