@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -206,7 +207,9 @@ void InstanceChannel::AcceptPending() {
             ::close(fd);
             continue;
         }
-        if (m_connections.size() >= kMaxPending) {
+        const auto unanswered = std::count_if(m_connections.begin(), m_connections.end(),
+                                              [](const std::unique_ptr<Connection>& c) { return !c->finished; });
+        if (static_cast<std::size_t>(unanswered) >= kMaxPending) {
             Report(Tr("refused a connection: too many at once"));
             ::close(fd);
             continue;

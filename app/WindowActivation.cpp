@@ -1,13 +1,17 @@
 #include "app/WindowActivation.h"
 
 #include <QByteArray>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
 #include <charconv>
+#include <chrono>
+#include <string>
 
 namespace {
 
@@ -75,6 +79,49 @@ void CompleteStartupNotification() {
     probe.destroy();
 }
 
+void Activate(QWidget& window, const std::string& token) {
+    if (token.empty()) {
+        window.activateWindow();
+        return;
+    }
+    // Read by the Wayland plugin while the window asks for activation; a token serves once, so it is taken
+    // out again whether or not the plugin used it (without xdg-activation it does not).
+    qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(token));
+    window.activateWindow();
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+}
+
+// A compositor activates a surface it shows, not one that is still on its way: a window that was hidden
+// asks for the focus once its first frame has gone out. Its backing store is flushed right after the first
+// paint, so the request is sent at the end of that round of the event loop, after the frame: the compositor
+// takes the two in that order.
+class ActivateAfterFirstFrame final : public QObject {
+public:
+    ActivateAfterFirstFrame(QWidget& window, std::string token)
+        : QObject(&window), m_window(window), m_token(std::move(token)) {
+        window.installEventFilter(this);
+        // A window that never comes on screen gives nothing to activate.
+        QTimer::singleShot(std::chrono::seconds(10), this, [this] { deleteLater(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_window && event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            QTimer::singleShot(0, this, [this] {
+                Activate(m_window, m_token);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    const std::string m_token;
+    bool m_painted = false;
+};
+
 } // namespace
 
 std::optional<std::uint32_t> StartupIdTime(std::string_view startupId) {
@@ -100,16 +147,10 @@ void BringForward(QWidget& window, const InstanceRequest& request) {
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
-
-    if (request.activationToken.empty()) {
-        window.activateWindow();
-    } else {
-        // Read by the Wayland plugin while the window asks for activation; a token serves once, so it is
-        // taken out again whether or not the plugin used it (without xdg-activation it does not).
-        qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(request.activationToken));
-        window.activateWindow();
-        qunsetenv("XDG_ACTIVATION_TOKEN");
-    }
+    if (!wasShown)
+        new ActivateAfterFirstFrame(window, request.activationToken);
+    else
+        Activate(window, request.activationToken);
 
     if (wasShown && !request.startupId.empty() && StartupStillPending())
         CompleteStartupNotification();

@@ -12,7 +12,8 @@ class QWidget;
 // raises it and asks for the focus with the activation token the second copy was started with, so that
 // the compositor or window manager lets a window that nobody clicked take the focus:
 // - Wayland: Qt's xdg-shell plugin reads XDG_ACTIVATION_TOKEN from the environment when the window asks
-//   to be activated, and takes it out once used; it is put there just before and never left behind.
+//   to be activated, and takes it out once used; it is put there just before and never left behind. A
+//   window that was hidden asks once its first frame is out: compositors activate only surfaces they show.
 // - X11: the startup id goes to the xcb plugin ("setstartupid") before the window is shown, so that the
 //   launcher's startup notification completes, and the time of the launch it carries ("_TIME<n>") becomes
 //   the time of the activation request, which window managers with focus-stealing prevention judge by.
