@@ -41,7 +41,7 @@ public:
     // For the holder, right after Acquired: starts listening at ChannelPath(). False, with the reason in
     // *why, when there is no channel (the tool then runs on without one).
     bool Listen(std::string* why);
-    // The holder's channel: the integrator calls Serve() on it once the application object exists.
+    // The holder's channel: every run mode serves it (Serve()) once the application object exists.
     InstanceChannel& Channel() { return m_channel; }
 
     // The lock file in use (or last tried) and, after Unavailable, the reason.
