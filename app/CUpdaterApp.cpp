@@ -94,14 +94,33 @@ int CUpdaterApp::InitInstance() {
     m_options = parsed.options;
 
     switch (m_instance.Acquire()) {
-    case SingleInstance::Result::Acquired:
+    case SingleInstance::Result::Acquired: {
         if (m_options.verbose)
             Print(stderr,
                   QStringLiteral("vexil-config: holding %1\n").arg(QFile::decodeName(m_instance.LockPath().c_str())));
+        // Second copies hand over to this one from now on; they wait in the backlog until the window serves.
+        std::string why;
+        m_instance.Channel().SetVerbose(m_options.verbose);
+        if (!m_instance.Listen(&why) && m_options.verbose)
+            Print(stderr, QCoreApplication::translate("vexil-config", "vexil-config: no hand-over channel: %1\n")
+                              .arg(QString::fromStdString(why)));
         break;
-    case SingleInstance::Result::AlreadyRunning:
-        // Another copy is running: leave without a word and without a window.
+    }
+    case SingleInstance::Result::AlreadyRunning: {
+        // Another copy owns the mouse: it brings its window forward, and this one leaves without a window.
+        // Without an answer (an older copy, or no channel) it leaves all the same, as quietly as ever.
+        std::string why;
+        const InstanceChannel::HandOverResult handedOver =
+            InstanceChannel::HandOver(m_instance.ChannelPath(),
+                                      InstanceRequest::FromEnvironment(m_options.tray ? InstanceRequest::Kind::Tray
+                                                                                      : InstanceRequest::Kind::Show),
+                                      InstanceChannel::kHandOverBound, &why);
+        if (handedOver != InstanceChannel::HandOverResult::Delivered && m_options.verbose)
+            Print(stderr, QCoreApplication::translate(
+                              "vexil-config", "vexil-config: could not hand over to the running copy (%1): %2\n")
+                              .arg(QLatin1String(HandOverResultName(handedOver)), QString::fromStdString(why)));
         return 0;
+    }
     case SingleInstance::Result::Unavailable:
         // Better an unguarded second copy than a tool that refuses to start.
         if (m_options.verbose)
@@ -141,6 +160,13 @@ int CUpdaterApp::InitInstance() {
         ExitWhenShownIfAsked(dialog);
         TerminationSignals closeOnSignal(dialog);
         TrayLink tray(dialog);
+        // A second copy asks from here on: plain `vexil-config` for the window, `--tray` for the icon.
+        const InstanceChannel::Serving serving = m_instance.Channel().Serve([&tray](const InstanceRequest& request) {
+            if (request.kind == InstanceRequest::Kind::Tray)
+                tray.Start();
+            else
+                tray.BringWindowForward(request);
+        });
         if (SimulatedMouse* simulator = m_environment->Simulator()) {
             // Once the main window has its place, put the mouse beside it, where both can be seen at once.
             QTimer::singleShot(0, &dialog, [&dialog, simulator] {

@@ -73,6 +73,7 @@ SingleInstance::Result SingleInstance::Acquire() {
 SingleInstance::Result SingleInstance::Acquire(const char* runtimeDir, const std::string& fallbackParent) {
     Release();
     m_message.clear();
+    m_channelPath.clear();
     std::string runtimeProblem;
     if (runtimeDir && runtimeDir[0] == '/') {
         if (const std::optional<Result> settled = TryDirectory(runtimeDir, &runtimeProblem))
@@ -123,16 +124,30 @@ std::optional<SingleInstance::Result> SingleInstance::TryDirectory(const std::st
     if (result != 0) {
         const int error = errno;
         ::close(fd);
-        if (error == EWOULDBLOCK)
+        if (error == EWOULDBLOCK) {
+            m_channelPath = dir + "/" + kLockName + kChannelSuffix;
             return Result::AlreadyRunning;
+        }
         *why = m_lockPath + ": " + ErrnoText(error);
         return std::nullopt;
     }
     m_fd = fd;
+    m_channelPath = dir + "/" + kLockName + kChannelSuffix;
     return Result::Acquired;
 }
 
+bool SingleInstance::Listen(std::string* why) {
+    if (!Held()) {
+        if (why)
+            *why = "the lock is not held";
+        return false;
+    }
+    return m_channel.Listen(m_channelPath, why);
+}
+
 void SingleInstance::Release() {
+    // The socket goes first: while the lock is held, no other copy can have bound the name anew.
+    m_channel.Close();
     if (m_fd < 0)
         return;
     // Closing the only descriptor drops the lock; the file is left in place, since removing it could let

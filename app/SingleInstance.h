@@ -1,12 +1,15 @@
 #pragma once
 
+#include "app/InstanceChannel.h"
+
 #include <optional>
 #include <string>
 #include <sys/types.h>
 
 // Makes sure one user runs one copy. An flock on a file in the user's own runtime directory: nobody else
 // can take or hold it, the kernel drops it when the process dies however it dies, and the file stays
-// empty.
+// empty. Beside the lock, the holder listens for second copies (Channel()), which hand over to it
+// instead of ending unseen.
 class SingleInstance {
 public:
     enum class Result {
@@ -16,6 +19,7 @@ public:
     };
 
     static constexpr const char* kLockName = "MVN Vexil 8k 3950 Configuration Tool";
+    static constexpr const char* kChannelSuffix = ".socket";
 
     SingleInstance() = default;
     ~SingleInstance();
@@ -27,8 +31,18 @@ public:
     // The same with the places given, for tests. runtimeDir may be null; fallbackParent is where
     // vexil-config-<uid> is made.
     Result Acquire(const char* runtimeDir, const std::string& fallbackParent);
+    // Stops the channel, then lets go of the lock.
     void Release();
     bool Held() const { return m_fd >= 0; }
+
+    // Where the copy holding the lock listens: "<lock name>.socket" in the directory of the lock. Known after
+    // Acquired or AlreadyRunning; empty otherwise.
+    const std::string& ChannelPath() const { return m_channelPath; }
+    // For the holder, right after Acquired: starts listening at ChannelPath(). False, with the reason in
+    // *why, when there is no channel (the tool then runs on without one).
+    bool Listen(std::string* why);
+    // The holder's channel: every run mode serves it (Serve()) once the application object exists.
+    InstanceChannel& Channel() { return m_channel; }
 
     // The lock file in use (or last tried) and, after Unavailable, the reason.
     const std::string& LockPath() const { return m_lockPath; }
@@ -44,5 +58,7 @@ private:
 
     int m_fd = -1;
     std::string m_lockPath;
+    std::string m_channelPath;
+    InstanceChannel m_channel;
     std::string m_message;
 };

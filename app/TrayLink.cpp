@@ -1,6 +1,7 @@
 #include "app/TrayLink.h"
 
 #include "app/CUpdaterDlg.h"
+#include "app/WindowActivation.h"
 #include "device/DeviceLink.h"
 #include "device/MouseSettings.h"
 #include "pages/CSensorDlg.h"
@@ -111,11 +112,13 @@ bool TrayLink::ApplyProfile(const MouseSettings& saved) {
 }
 
 void TrayLink::OpenConfiguration() {
+    BringWindowForward(InstanceRequest{});
+}
+
+void TrayLink::BringWindowForward(const InstanceRequest& request) {
     if (m_window.isHidden())
         m_window.ReloadFromMouse();
-    m_window.show();
-    m_window.raise();
-    m_window.activateWindow();
+    BringForward(m_window, request);
 }
 
 void TrayLink::Quit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/InstanceRequest.h"
 #include "tray/TrayHost.h"
 
 #include <QObject>
@@ -26,6 +27,10 @@ public:
     bool Started() const { return m_started; }
     // The icon is up.
     bool Shown() const { return m_icon != nullptr; }
+
+    // The window brought forward (for the menu, or for a second copy with its activation tokens): a window
+    // closed to the icon is loaded from the mouse again and shown.
+    void BringWindowForward(const InstanceRequest& request);
 
     // TrayHost
     bool MouseConnected() const override;

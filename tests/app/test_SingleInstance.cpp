@@ -1,4 +1,5 @@
 #include "app/SingleInstance.h"
+#include "tests/support/PumpUntil.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,9 @@ public:
     TempDir() { EXPECT_TRUE(m_dir.isValid()); }
     std::string path() const { return m_dir.path().toStdString(); }
     std::string lockPath() const { return path() + "/" + kLockFile; }
+    std::string channelPath() const {
+        return path() + "/" + SingleInstance::kLockName + SingleInstance::kChannelSuffix;
+    }
     QString qpath() const { return m_dir.path(); }
 
 private:
@@ -224,6 +229,10 @@ TEST(SingleInstanceProcess, SecondCopyEndsSilentlyAndLockDiesWithTheFirst) {
     EXPECT_EQ(second.readAllStandardError(), QByteArray());
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_TRUE(HoldsFlock(first.processId(), runtime.lockPath()));
+    // The first copy listens for second ones beside its lock.
+    struct stat channel {};
+    EXPECT_EQ(::lstat(runtime.channelPath().c_str(), &channel), 0);
+    EXPECT_TRUE(S_ISSOCK(channel.st_mode));
 
     // However the first copy ends, the kernel lets go of its lock.
     first.kill();
@@ -239,6 +248,92 @@ TEST(SingleInstanceProcess, SecondCopyEndsSilentlyAndLockDiesWithTheFirst) {
     const QByteArray out = third.readAllStandardOutput();
     EXPECT_TRUE(out.startsWith("shown ")) << out.toStdString();
     EXPECT_TRUE(LockIsFree(runtime.lockPath()));
+    // The killed copy's socket was taken over by the third, which removed it when it ended.
+    EXPECT_NE(::lstat(runtime.channelPath().c_str(), &channel), 0);
+}
+
+// Waits until the copy `process` holds the lock at lockPath.
+void AwaitLock(QProcess& process, const std::string& lockPath) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!HoldsFlock(process.processId(), lockPath)) {
+        ASSERT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the first copy never took the lock";
+        QThread::msleep(20);
+    }
+}
+
+// This test holds the lock and serves as the first copy would; the real program is the second copy.
+TEST(SingleInstanceProcess, SecondCopyHandsItsRequestAndTokensToTheHolderAndEnds) {
+    TempDir runtime;
+    SingleInstance holder;
+    ASSERT_EQ(holder.Acquire(runtime.path().c_str(), "/nonexistent"), SingleInstance::Result::Acquired);
+    std::string why;
+    ASSERT_TRUE(holder.Listen(&why)) << why;
+    std::vector<InstanceRequest> received;
+    const InstanceChannel::Serving serving =
+        holder.Channel().Serve([&](const InstanceRequest& request) { received.push_back(request); });
+
+    QProcessEnvironment env = ProgramEnvironment(runtime.qpath());
+    env.insert("XDG_ACTIVATION_TOKEN", "token-of-the-launch");
+    env.insert("DESKTOP_STARTUP_ID", "launcher-3-host-vexil-config-0_TIME4242");
+    QProcess second;
+    Start(second, env, {"--simulate", "--verbose"});
+    ASSERT_TRUE(PumpUntil([&] { return second.state() == QProcess::NotRunning; }, 30000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.readAllStandardOutput(), QByteArray());
+    // Handed over: nothing to say, even with --verbose.
+    EXPECT_EQ(second.readAllStandardError(), QByteArray());
+    ASSERT_TRUE(PumpUntil([&] { return !received.empty(); }));
+    InstanceRequest expected;
+    expected.kind = InstanceRequest::Kind::Show;
+    expected.activationToken = "token-of-the-launch";
+    expected.startupId = "launcher-3-host-vexil-config-0_TIME4242";
+    EXPECT_EQ(received, std::vector<InstanceRequest>{expected});
+}
+
+TEST(SingleInstanceProcess, RuntimeDirectoryTooDeepForASocketLeavesTheSecondCopySilentAsBefore) {
+    TempDir scratch;
+    // Private, and deep enough that the lock fits but its socket's name does not.
+    const QString deep = scratch.qpath() + "/" + QString(100 - scratch.qpath().size() % 10, QChar('d'));
+    ASSERT_TRUE(QDir().mkdir(deep));
+    ASSERT_EQ(::chmod(deep.toLocal8Bit().constData(), 0700), 0);
+    const std::string lockPath = deep.toStdString() + "/" + kLockFile;
+    const QProcessEnvironment env = ProgramEnvironment(deep);
+
+    QProcess first;
+    Start(first, env, {"--simulate", "--verbose"});
+    AwaitLock(first, lockPath);
+    if (HasFatalFailure())
+        return;
+
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "--verbose" : "quiet");
+        QProcess second;
+        QStringList arguments = {"--simulate"};
+        if (verbose)
+            arguments << "--verbose";
+        const auto start = std::chrono::steady_clock::now();
+        Start(second, env, arguments);
+        ASSERT_TRUE(second.waitForFinished(15000));
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0);
+        EXPECT_EQ(second.readAllStandardOutput(), QByteArray());
+        const QByteArray error = second.readAllStandardError();
+        if (verbose)
+            EXPECT_TRUE(error.contains("could not hand over") && error.contains("too long")) << error.toStdString();
+        else
+            EXPECT_EQ(error, QByteArray());
+        // Nothing to wait for: it does not sit out the hand-over's bound.
+        EXPECT_LT(took, std::chrono::milliseconds(InstanceChannel::kHandOverBound));
+    }
+
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(30000));
+    const QByteArray firstError = first.readAllStandardError();
+    EXPECT_TRUE(firstError.contains("no hand-over channel") && firstError.contains("too long"))
+        << firstError.toStdString();
 }
 
 TEST(SingleInstanceProcess, MemoryFileOfWrongSizeIsRefusedAndLeftAlone) {
