@@ -11,7 +11,7 @@
 #include <vector>
 
 // Stands in for the main window: holds what the mouse holds, takes or refuses each write as told, and records
-// what the icon asked of it. Like the window, it tells the icon of each write it made (as InWindow).
+// what the icon asked of it. Like the window, it tells the icon of each write it made (as echo says).
 class RecordingHost : public TrayHost {
 public:
     RecordingHost() {
@@ -58,10 +58,12 @@ public:
     MouseSettings holds;
     std::vector<std::string> calls;
     TrayIcon* icon = nullptr;
+    // How the host reports its own writes to the icon.
+    MouseChange echo = MouseChange::InWindow;
 
 private:
     void Echo() {
         if (icon != nullptr)
-            icon->OnMouseChanged(MouseChange::InWindow);
+            icon->OnMouseChanged(echo);
     }
 };

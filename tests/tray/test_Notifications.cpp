@@ -254,8 +254,14 @@ TEST_F(TrayNotificationsTest, ChangesOnTheMouseAndTheMenusOwnChoicesAreShown) {
 
     // The menu's own choices; the host's report of each write (InWindow) adds nothing.
     Item(QStringLiteral("CPI 2: 800 x 800"))->trigger();
+    Settle(icon.Notifier()); // each would otherwise wait for the answer and fold into the next
+    host.echo = MouseChange::OnMouse;
     Item(QStringLiteral("8000Hz"))->trigger();
+    host.echo = MouseChange::InWindow;
+    // A host that reports the menu's write as a change on the mouse does not double it.
+    host.echo = MouseChange::OnMouse;
     Item(QStringLiteral("CPI 2: 800 x 800"))->trigger(); // the same stage again
+    host.echo = MouseChange::InWindow;
     EXPECT_EQ(Shown(5), (std::vector<std::string>{"CPI 3: 1600 x 1600", "CPI 4: 3200 x 1600", "Polling rate: 1000Hz",
                                                   "CPI 2: 800 x 800", "Polling rate: 8000Hz"}));
 

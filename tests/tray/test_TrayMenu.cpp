@@ -240,12 +240,12 @@ TEST_F(TrayMenuTest, ChoicesGoToTheHostAndTheChecksStayTrueToTheMouse) {
     host.accept = false;
     host.calls.clear();
     const std::vector<std::string> before = Shown(Menu());
-    Choose(Menu(), QStringLiteral("CPI 1: 400 x 400"));
-    Choose(Menu(), QStringLiteral("8000Hz"));
-    Choose(Menu(), QStringLiteral("2000Hz")); // the checked one, clicked again
-    Choose(Menu(), QStringLiteral("Game"));
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"stage 0", "rate 1", "rate 4", "profile"}));
-    EXPECT_EQ(Shown(Menu()), before);
+    // The checked one, clicked again, among them.
+    for (const char* item : {"CPI 1: 400 x 400", "8000Hz", "2000Hz", "CPI 3: 1600 x 1600", "Game"}) {
+        Choose(Menu(), QString::fromUtf8(item));
+        EXPECT_EQ(Shown(Menu()), before) << item;
+    }
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"stage 0", "rate 1", "rate 4", "stage 2", "profile"}));
 
     // A profile applies at once with its saved settings, and its tick follows.
     host.accept = true;

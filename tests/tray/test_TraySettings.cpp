@@ -61,7 +61,9 @@ TEST(TraySettings, ADamagedFileReadsAsTheDefaults) {
         {"another format", R"({"format": "other", "version": 1, "showNotifications": false})"},
         {"a newer version", R"({"format": "vexil8k-tray", "version": 2, "showNotifications": false})"},
         {"empty", ""},
-        {"huge", QByteArray(100000, ' ')},
+        // Sound, but far larger than the two choices make it: not ours, and not read whole.
+        {"huge", R"({"format": "vexil8k-tray", "version": 1, "showNotifications": false, "x": ")" +
+                     QByteArray(100000, 'x') + R"("})"},
     };
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
