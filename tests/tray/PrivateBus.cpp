@@ -1,16 +1,19 @@
 #include "tests/tray/PrivateBus.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-bool PrivateBus::Start() {
+bool PrivateBus::Start(const std::map<std::string, std::string>& services) {
     if (!m_dir.isValid()) {
         m_problem = "no temporary folder";
         return false;
@@ -25,6 +28,20 @@ bool PrivateBus::Start() {
                " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
                "<busconfig>\n  <type>session</type>\n");
     file.write(("  <listen>unix:dir=" + QFile::encodeName(m_dir.path()) + "</listen>\n").constData());
+    if (!services.empty()) {
+        const QByteArray folder = QFile::encodeName(m_dir.filePath(QStringLiteral("services")));
+        QDir().mkpath(QFile::decodeName(folder));
+        file.write("  <servicedir>" + folder + "</servicedir>\n");
+        for (const auto& [name, command] : services) {
+            QFile service(QFile::decodeName(folder) + QLatin1Char('/') + QString::fromStdString(name) +
+                          QStringLiteral(".service"));
+            if (!service.open(QIODevice::WriteOnly)) {
+                m_problem = "cannot write a service file";
+                return false;
+            }
+            service.write(("[D-BUS Service]\nName=" + name + "\nExec=" + command + "\n").c_str());
+        }
+    }
     file.write("  <auth>EXTERNAL</auth>\n"
                "  <policy context=\"default\">\n"
                "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
@@ -41,10 +58,18 @@ bool PrivateBus::Start() {
     const QByteArray configArgument = "--config-file=" + QFile::encodeName(config);
     m_pid = ::fork();
     if (m_pid == 0) {
-        ::dup2(out[1], STDOUT_FILENO);
-        ::close(out[0]);
-        ::close(out[1]);
-        ::execlp("dbus-daemon", "dbus-daemon", configArgument.constData(), "--print-address=1", "--nofork",
+        // The address comes on a descriptor of its own: the services the daemon starts write to its standard
+        // output, which must stay open after the address is read.
+        ::dup2(out[1], 3);
+        if (out[0] != 3)
+            ::close(out[0]);
+        if (out[1] != 3)
+            ::close(out[1]);
+        if (const int null = ::open("/dev/null", O_WRONLY); null >= 0)
+            ::dup2(null, STDOUT_FILENO);
+        // The services it starts find it through the address it hands them, not through one it inherited.
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        ::execlp("dbus-daemon", "dbus-daemon", configArgument.constData(), "--print-address=3", "--nofork",
                  static_cast<char*>(nullptr));
         ::_exit(127);
     }

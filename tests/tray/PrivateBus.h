@@ -2,12 +2,13 @@
 
 #include <QTemporaryDir>
 
+#include <map>
 #include <string>
 
 #include <sys/types.h>
 
-// A dbus-daemon of the tests' own: a session bus with no service directory (nothing on it is activatable)
-// whose socket lives in a temporary folder.
+// A dbus-daemon of the tests' own: a session bus whose socket lives in a temporary folder, with no service
+// directory (nothing on it is activatable) unless Start is given services to activate.
 class PrivateBus {
 public:
     PrivateBus() = default;
@@ -15,7 +16,8 @@ public:
     PrivateBus(const PrivateBus&) = delete;
     PrivateBus& operator=(const PrivateBus&) = delete;
 
-    bool Start();
+    // services: name -> command line of a service the bus starts when it is first called.
+    bool Start(const std::map<std::string, std::string>& services = {});
     void Stop();
 
     const std::string& Address() const { return m_address; }

@@ -1,5 +1,6 @@
 #include "device/BuildInfo.h"
 #include "tests/support/ProfileFolder.h"
+#include "tests/tray/PrivateBus.h"
 #include "tests/tray/RecordingHost.h"
 #include "tray/DesktopNotifier.h"
 #include "tray/TrayIcon.h"
@@ -9,6 +10,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
 #include <QDBusVariant>
 #include <QMenu>
 #include <QProcess>
@@ -17,8 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace {
 
@@ -201,6 +206,33 @@ TEST(DesktopNotifier, WithoutAServiceOrABusNothingIsSent) {
     early.Show(QStringLiteral("Mouse connected"));
     Settle(early);
     EXPECT_EQ(Summaries(server.CallsWhen(1)), std::vector<std::string>{"Mouse connected"});
+}
+
+TEST(DesktopNotifier, AServiceTheBusStartsOnTheFirstCallIsUsed) {
+    PrivateBus bus;
+    ASSERT_TRUE(
+        bus.Start({{"org.freedesktop.Notifications", "/usr/bin/python3 -m dbusmock --template notification_daemon"}}))
+        << bus.Problem();
+    const QString name = QStringLiteral("tray-activating-bus");
+    QDBusConnection connection = QDBusConnection::connectToBus(QString::fromStdString(bus.Address()), name);
+    ASSERT_TRUE(connection.isConnected());
+    ASSERT_FALSE(connection.interface()->isServiceRegistered(kService).value());
+    {
+        DesktopNotifier notifier(connection);
+        QSignalSpy answered(&notifier, &DesktopNotifier::Answered);
+        notifier.Show(QStringLiteral("Mouse connected"));
+        ASSERT_TRUE(notifier.Waiting()) << "sent, to be started by the bus";
+        EXPECT_TRUE(answered.wait(kWaitMs));
+        EXPECT_EQ(notifier.LastId(), 1u);
+    }
+    // The service the bus started ends with the test.
+    const QDBusReply<uint> pid = connection.interface()->servicePid(kService);
+    if (pid.isValid() && pid.value() > 0) {
+        ::kill(static_cast<pid_t>(pid.value()), SIGTERM);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !connection.interface()->isServiceRegistered(kService).value(); }, kWaitMs));
+    }
+    QDBusConnection::disconnectFromBus(name);
 }
 
 class TrayNotificationsTest : public ::testing::Test {
