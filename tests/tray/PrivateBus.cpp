@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +59,8 @@ bool PrivateBus::Start(const std::map<std::string, std::string>& services) {
     const QByteArray configArgument = "--config-file=" + QFile::encodeName(config);
     m_pid = ::fork();
     if (m_pid == 0) {
+        // A test program that crashes or is killed takes its bus with it.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         // The address comes on a descriptor of its own: the services the daemon starts write to its standard
         // output, which must stay open after the address is read.
         ::dup2(out[1], 3);
