@@ -131,6 +131,14 @@ QIcon TrayIcon::IconFor(bool connected, const MouseSettings& settings) {
     return icon;
 }
 
+QAction* TrayIcon::AddCommand(const QString& text, int commandId, bool checkable) {
+    auto* item = new QAction(text, m_menu.get());
+    item->setData(commandId);
+    item->setCheckable(checkable);
+    connect(item, &QAction::triggered, this, [this, commandId] { OnMenuCommand(commandId); });
+    return item;
+}
+
 void TrayIcon::BuildMenu() {
     QMenu& menu = *m_menu;
     menu.setTitle(Tr("Morvane Vexil 8k v2"));
@@ -140,22 +148,18 @@ void TrayIcon::BuildMenu() {
     m_stageGroup = new QActionGroup(&menu);
     m_stageGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (size_t i = 0; i < m_stageItems.size(); ++i) {
-        QAction* item = menu.addAction(QString());
-        item->setCheckable(true);
-        item->setActionGroup(m_stageGroup);
-        connect(item, &QAction::triggered, this, [this, i] { OnStageChosen(static_cast<int>(i)); });
-        m_stageItems[i] = item;
+        m_stageItems[i] = AddCommand(QString(), kFirstStage + static_cast<int>(i), true);
+        m_stageItems[i]->setActionGroup(m_stageGroup);
+        menu.addAction(m_stageItems[i]);
     }
     menu.addSeparator();
 
     m_rateGroup = new QActionGroup(&menu);
     m_rateGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (size_t i = 0; i < SensorOptions::kPollingItems.size(); ++i) {
-        QAction* item = menu.addAction(Tr(SensorOptions::kPollingItems[i]));
-        item->setCheckable(true);
+        QAction* item = AddCommand(Tr(SensorOptions::kPollingItems[i]), kFirstRate + static_cast<int>(i), true);
         item->setActionGroup(m_rateGroup);
-        const uint8_t code = SensorOptions::kPollingCodes[i];
-        connect(item, &QAction::triggered, this, [this, code] { OnRateChosen(code); });
+        menu.addAction(item);
         m_rateItems.push_back(item);
     }
     menu.addSeparator();
@@ -167,18 +171,34 @@ void TrayIcon::BuildMenu() {
         Refresh();
     });
 
-    connect(menu.addAction(Tr("Open configuration")), &QAction::triggered, this,
-            [this] { m_host.OpenConfiguration(); });
-    m_notificationsItem = menu.addAction(Tr("Show changes as notifications"));
-    m_notificationsItem->setCheckable(true);
-    connect(m_notificationsItem, &QAction::triggered, this, &TrayIcon::OnNotificationsToggled);
-    m_startAtLoginItem = menu.addAction(Tr("Start at login"));
-    m_startAtLoginItem->setCheckable(true);
-    connect(m_startAtLoginItem, &QAction::triggered, this, &TrayIcon::OnStartAtLoginToggled);
+    menu.addAction(AddCommand(Tr("Open configuration"), kOpenConfiguration, false));
+    m_notificationsItem = AddCommand(Tr("Show changes as notifications"), kShowNotifications, true);
+    menu.addAction(m_notificationsItem);
+    m_startAtLoginItem = AddCommand(Tr("Start at login"), kStartAtLogin, true);
+    menu.addAction(m_startAtLoginItem);
     menu.addSeparator();
-    connect(menu.addAction(Tr("Quit")), &QAction::triggered, this, [this] { m_host.Quit(); });
+    menu.addAction(AddCommand(Tr("Quit"), kQuit, false));
 
     m_icon.setContextMenu(&menu);
+}
+
+void TrayIcon::OnMenuCommand(int commandId) {
+    const int stages = static_cast<int>(m_stageItems.size());
+    const int rates = static_cast<int>(SensorOptions::kPollingCodes.size());
+    if (commandId >= kFirstProfile)
+        OnProfileChosen(static_cast<size_t>(commandId - kFirstProfile));
+    else if (commandId >= kFirstRate && commandId < kFirstRate + rates)
+        OnRateChosen(SensorOptions::kPollingCodes[static_cast<size_t>(commandId - kFirstRate)]);
+    else if (commandId >= kFirstStage && commandId < kFirstStage + stages)
+        OnStageChosen(commandId - kFirstStage);
+    else if (commandId == kOpenConfiguration)
+        m_host.OpenConfiguration();
+    else if (commandId == kShowNotifications)
+        OnNotificationsToggled(!m_choices.showNotifications);
+    else if (commandId == kStartAtLogin)
+        OnStartAtLoginToggled(!m_choices.startAtLogin);
+    else if (commandId == kQuit)
+        m_host.Quit();
 }
 
 void TrayIcon::ReadProfiles() {
@@ -196,9 +216,7 @@ void TrayIcon::ReadProfiles() {
         return;
     }
     for (size_t i = 0; i < m_profiles.size(); ++i) {
-        auto* item = new QAction(MenuText(m_profiles[i].name), m_menu.get());
-        item->setCheckable(true);
-        connect(item, &QAction::triggered, this, [this, i] { OnProfileChosen(i); });
+        QAction* item = AddCommand(MenuText(m_profiles[i].name), kFirstProfile + static_cast<int>(i), true);
         m_menu->insertAction(m_profilesEnd, item);
         m_profileItems.push_back(item);
     }
@@ -295,6 +313,11 @@ void TrayIcon::Notify(const QString& summary, const QString& body) {
 }
 
 void TrayIcon::OnStageChosen(int stage) {
+    // Only the stages the menu shows, and only to a mouse that is there.
+    if (!m_host.MouseConnected() || stage >= LevelCount(m_host.MouseHolds())) {
+        Refresh();
+        return;
+    }
     const Glance before = m_last;
     m_choosing = true;
     const bool accepted = m_host.ChooseStage(stage);
@@ -305,6 +328,10 @@ void TrayIcon::OnStageChosen(int stage) {
 }
 
 void TrayIcon::OnRateChosen(uint8_t code) {
+    if (!m_host.MouseConnected()) {
+        Refresh();
+        return;
+    }
     const Glance before = m_last;
     m_choosing = true;
     const bool accepted = m_host.ChooseRate(code);
@@ -315,7 +342,7 @@ void TrayIcon::OnRateChosen(uint8_t code) {
 }
 
 void TrayIcon::OnProfileChosen(size_t index) {
-    if (index >= m_profiles.size() || m_profiles[index].Damaged()) {
+    if (!m_host.MouseConnected() || index >= m_profiles.size() || m_profiles[index].Damaged()) {
         Refresh();
         return;
     }

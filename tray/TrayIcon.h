@@ -38,6 +38,18 @@ public:
     // The host tells of every change of what the mouse holds, and of the mouse coming and going.
     void OnMouseChanged(MouseChange change);
 
+    // Command ids of the menu's items (each item's data); every item ends in OnMenuCommand.
+    enum Command : int {
+        kOpenConfiguration = 1,
+        kShowNotifications = 2, // turns the choice over
+        kStartAtLogin = 3,      // the same
+        kQuit = 4,
+        kFirstStage = 100,       // + the stage, 0-based
+        kFirstRate = 200,        // + the polling list's position
+        kFirstProfile = 1 << 20, // + the profile's place in the list the menu showed when it last opened
+    };
+    void OnMenuCommand(int commandId);
+
     QMenu* Menu() const { return m_menu.get(); }
     QSystemTrayIcon& StatusIcon() { return m_icon; }
     DesktopNotifier& Notifier() { return m_notifier; }
@@ -71,6 +83,7 @@ private:
     void Notify(const QString& summary, const QString& body = QString());
     void NotifyDifference(const Glance& before, const Glance& after);
 
+    QAction* AddCommand(const QString& text, int commandId, bool checkable);
     void OnStageChosen(int stage);
     void OnRateChosen(uint8_t code);
     void OnProfileChosen(size_t index);

@@ -5,6 +5,7 @@
 #include "pages/BasicPageTemplate.h"
 #include "profiles/BackupFile.h"
 #include "profiles/ProfileStore.h"
+#include "tests/support/MenuSearch.h"
 #include "tests/support/ProfileFolder.h"
 #include "tests/tray/RecordingHost.h"
 #include "tray/TrayIcon.h"
@@ -261,6 +262,45 @@ TEST_F(TrayMenuTest, ChoicesGoToTheHostAndTheChecksStayTrueToTheMouse) {
     emit icon->StatusIcon().activated(QSystemTrayIcon::Context); // the menu's own click
     Choose(Menu(), QStringLiteral("Quit"));
     EXPECT_EQ(host.calls, (std::vector<std::string>{"open", "open", "quit"}));
+}
+
+TEST_F(TrayMenuTest, EveryItemEndsInOneCommandAndWhatTheMenuDoesNotOfferDoesNothing) {
+    SaveProfile(QStringLiteral("Game"), host.holds);
+    QFile broken(ProfileStore().PathOf(QStringLiteral("Broken")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.close();
+    host.holds.cpiStageCount = 2;
+    icon->OnMouseChanged(MouseChange::OnMouse);
+    OpenMenu();
+    const std::vector<std::pair<int, const char*>> items{
+        {TrayIcon::kFirstStage + 1, "CPI 2: 800 x 800"},
+        {TrayIcon::kFirstRate + 6, "8000Hz"},
+        {TrayIcon::kFirstProfile + 0, "Broken"},
+        {TrayIcon::kFirstProfile + 1, "Game"},
+        {TrayIcon::kOpenConfiguration, "Open configuration"},
+        {TrayIcon::kShowNotifications, "Show changes as notifications"},
+        {TrayIcon::kStartAtLogin, "Start at login"},
+        {TrayIcon::kQuit, "Quit"},
+    };
+    for (const auto& [id, text] : items) {
+        const QAction* item = FindCommand(Menu(), id);
+        ASSERT_NE(item, nullptr) << text;
+        EXPECT_EQ(item->text(), QString::fromUtf8(text));
+    }
+
+    // A stage beyond the level count, a damaged profile, an id of nothing.
+    icon->OnMenuCommand(TrayIcon::kFirstStage + 2);
+    icon->OnMenuCommand(TrayIcon::kFirstProfile + 0);
+    icon->OnMenuCommand(TrayIcon::kFirstProfile + 7);
+    icon->OnMenuCommand(TrayIcon::kFirstRate + 7);
+    icon->OnMenuCommand(9999);
+    // Nothing is written to a mouse that is not there.
+    host.connected = false;
+    icon->OnMouseChanged(MouseChange::Removed);
+    icon->OnMenuCommand(TrayIcon::kFirstStage + 0);
+    icon->OnMenuCommand(TrayIcon::kFirstRate + 0);
+    icon->OnMenuCommand(TrayIcon::kFirstProfile + 1);
+    EXPECT_TRUE(host.calls.empty()) << host.calls.front();
 }
 
 TEST_F(TrayMenuTest, TheMenuIsNamedForScreenReaders) {
