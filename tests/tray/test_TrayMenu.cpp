@@ -404,7 +404,7 @@ TEST_F(TrayMenuTest, TheTwoChoicesAreKeptAndStartAtLoginWritesTheAutostartEntry)
     EXPECT_FALSE(TraySettings().Read().startAtLogin);
 }
 
-TEST_F(TrayMenuTest, AnAutostartEntryThatCannotBeWrittenLeavesTheCheckOffAndSaysSo) {
+TEST_F(TrayMenuTest, AnAutostartEntryThatCannotBeWrittenOrRemovedLeavesTheCheckAndSaysSo) {
     // A file where the autostart folder should be.
     QFile blocker(folder.Base() + QStringLiteral("/autostart"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -423,6 +423,27 @@ TEST_F(TrayMenuTest, AnAutostartEntryThatCannotBeWrittenLeavesTheCheckOffAndSays
     EXPECT_FALSE(Item(Menu(), QStringLiteral("Start at login"))->isChecked());
     EXPECT_FALSE(icon->Choices().startAtLogin);
     EXPECT_FALSE(TraySettings().Read().startAtLogin);
+
+    // On, and then an entry that cannot be removed (a folder of the user's under its name): the check stays on.
+    ASSERT_TRUE(blocker.remove());
+    Choose(Menu(), QStringLiteral("Start at login"));
+    ASSERT_TRUE(icon->Choices().startAtLogin);
+    const QString entry = AutostartEntry::DefaultPath();
+    ASSERT_TRUE(QFile::remove(entry));
+    ASSERT_TRUE(QDir().mkpath(entry + QStringLiteral("/kept")));
+    told.clear();
+    SetMessageBoxHandler([&](QWidget*, const QString& text, const QString&, QMessageBox::StandardButtons) {
+        told.push_back(text);
+        return int{QMessageBox::Ok};
+    });
+    Choose(Menu(), QStringLiteral("Start at login"));
+    SetMessageBoxHandler(nullptr);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("\"Start at login\" could not be turned off")))
+        << told[0].toStdString();
+    EXPECT_TRUE(Item(Menu(), QStringLiteral("Start at login"))->isChecked());
+    EXPECT_TRUE(TraySettings().Read().startAtLogin);
+    EXPECT_TRUE(QDir(entry + QStringLiteral("/kept")).exists());
 }
 
 } // namespace
