@@ -59,7 +59,6 @@ TrayIcon::TrayIcon(TrayHost& host, QDBusConnection bus, QObject* parent)
     : QObject(parent), m_host(host), m_notifier(std::move(bus)), m_choices(m_settings.Read()),
       m_menu(std::make_unique<QMenu>()) {
     BuildMenu();
-    m_last = Look();
     Refresh();
     connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
