@@ -4,6 +4,7 @@ SHELL := /bin/bash
 DEB_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev libhidapi-dev libudev-dev libgtest-dev \
                 qt6-charts-dev libqt6opengl6-dev \
                 umockdev libumockdev-dev \
+                dbus-daemon python3-dbus python3-dbusmock \
                 weston qt6-wayland xvfb xdotool \
                 fonts-liberation \
                 udev librsvg2-bin dpkg-dev desktop-file-utils appstream libxml2-utils groff-base man-db lintian locales
