@@ -1,7 +1,7 @@
 # Thin wrapper around the CMake presets; see README.md.
 SHELL := /bin/bash
 
-DEB_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev libhidapi-dev libudev-dev libgtest-dev \
+DEB_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev libhidapi-dev libudev-dev libxcb1-dev libgtest-dev \
                 qt6-charts-dev libqt6opengl6-dev \
                 umockdev libumockdev-dev \
                 dbus-daemon python3-dbus python3-dbusmock \

@@ -26,7 +26,7 @@ public:
     // Start() was called: closing the window hides it instead of ending the program.
     bool Started() const { return m_started; }
     // The icon is up.
-    bool Shown() const { return m_icon != nullptr; }
+    bool Shown() const;
 
     // The window brought forward (for the menu, or for a second copy with its activation tokens): a window
     // closed to the icon is loaded from the mouse again and shown.
@@ -39,6 +39,7 @@ public:
     bool ChooseRate(uint8_t code) override;
     bool ApplyProfile(const MouseSettings& saved) override;
     void OpenConfiguration() override;
+    void OpenPollingRateCheck() override;
     void Quit() override;
 
     // Whether a status-icon host is there now: a StatusNotifierWatcher with a host registered on the session
@@ -46,9 +47,10 @@ public:
     // over D-Bus, so asking Qt first while the panel is not up yet would keep the icon off D-Bus for good.
     static bool HostAvailable();
 
-private:
-    bool ShowIcon();
+private slots:
+    void OnHostMaybeThere();
 
+private:
     CUpdaterDlg& m_window;
     std::unique_ptr<TrayIcon> m_icon;
     QDBusServiceWatcher* m_watcher = nullptr;

@@ -36,6 +36,8 @@ public:
 
     // "Open configuration": the main window shown, loaded from the mouse, and brought forward.
     virtual void OpenConfiguration() = 0;
+    // "Polling rate check...": the window that measures the reports per second this computer receives.
+    virtual void OpenPollingRateCheck() = 0;
     // "Quit": ends the program as closing its window ends a window copy.
     virtual void Quit() = 0;
 };

@@ -60,20 +60,32 @@ TrayIcon::TrayIcon(TrayHost& host, QDBusConnection bus, QObject* parent)
       m_menu(std::make_unique<QMenu>()) {
     BuildMenu();
     Refresh();
-    connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger)
-            m_host.OpenConfiguration();
-    });
 }
 
 TrayIcon::~TrayIcon() {
-    m_icon.setContextMenu(nullptr);
+    if (m_icon)
+        m_icon->setContextMenu(nullptr);
+}
+
+QSystemTrayIcon& TrayIcon::StatusIcon() {
+    if (!m_icon) {
+        m_icon = std::make_unique<QSystemTrayIcon>();
+        m_icon->setIcon(m_picture);
+        m_icon->setToolTip(m_toolTip);
+        m_icon->setContextMenu(m_menu.get());
+        connect(m_icon.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger)
+                m_host.OpenConfiguration();
+        });
+    }
+    return *m_icon;
 }
 
 bool TrayIcon::Show() {
+    QSystemTrayIcon& icon = StatusIcon();
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return false;
-    m_icon.show();
+    icon.show();
     return true;
 }
 
@@ -171,14 +183,13 @@ void TrayIcon::BuildMenu() {
     });
 
     menu.addAction(AddCommand(Tr("Open configuration"), kOpenConfiguration, false));
+    menu.addAction(AddCommand(Tr("Polling rate check..."), kPollingRateCheck, false));
     m_notificationsItem = AddCommand(Tr("Show changes as notifications"), kShowNotifications, true);
     menu.addAction(m_notificationsItem);
     m_startAtLoginItem = AddCommand(Tr("Start at login"), kStartAtLogin, true);
     menu.addAction(m_startAtLoginItem);
     menu.addSeparator();
     menu.addAction(AddCommand(Tr("Quit"), kQuit, false));
-
-    m_icon.setContextMenu(&menu);
 }
 
 void TrayIcon::OnMenuCommand(int commandId) {
@@ -192,6 +203,8 @@ void TrayIcon::OnMenuCommand(int commandId) {
         OnStageChosen(commandId - kFirstStage);
     else if (commandId == kOpenConfiguration)
         m_host.OpenConfiguration();
+    else if (commandId == kPollingRateCheck)
+        m_host.OpenPollingRateCheck();
     else if (commandId == kShowNotifications)
         OnNotificationsToggled(!m_choices.showNotifications);
     else if (commandId == kStartAtLogin)
@@ -239,8 +252,12 @@ void TrayIcon::Refresh() {
     const MouseSettings& holds = m_host.MouseHolds();
     m_last = Look();
 
-    m_icon.setIcon(IconFor(connected, holds));
-    m_icon.setToolTip(ToolTipFor(connected, holds));
+    m_picture = IconFor(connected, holds);
+    m_toolTip = ToolTipFor(connected, holds);
+    if (m_icon) {
+        m_icon->setIcon(m_picture);
+        m_icon->setToolTip(m_toolTip);
+    }
 
     // The checks always say what the mouse holds, also after a write it refused.
     const int levels = LevelCount(holds);

@@ -44,6 +44,7 @@ public:
         kShowNotifications = 2, // turns the choice over
         kStartAtLogin = 3,      // the same
         kQuit = 4,
+        kPollingRateCheck = 5,
         kFirstStage = 100,       // + the stage, 0-based
         kFirstRate = 200,        // + the polling list's position
         kFirstProfile = 1 << 20, // + the profile's place in the list the menu showed when it last opened
@@ -51,7 +52,10 @@ public:
     void OnMenuCommand(int commandId);
 
     QMenu* Menu() const { return m_menu.get(); }
-    QSystemTrayIcon& StatusIcon() { return m_icon; }
+    // The desktop's icon, made on first use: Qt decides once per process, when the first one is made, whether
+    // icons go over D-Bus, so it is not made before a status-icon host is there (Show).
+    QSystemTrayIcon& StatusIcon();
+    bool Shown() const { return m_icon != nullptr && m_icon->isVisible(); }
     DesktopNotifier& Notifier() { return m_notifier; }
     const TrayChoices& Choices() const { return m_choices; }
 
@@ -97,7 +101,9 @@ private:
     TraySettings m_settings;
     AutostartEntry m_autostart;
     TrayChoices m_choices;
-    QSystemTrayIcon m_icon;
+    std::unique_ptr<QSystemTrayIcon> m_icon;
+    QIcon m_picture;
+    QString m_toolTip;
     std::unique_ptr<QMenu> m_menu;
 
     std::array<QAction*, kCpiStageCount> m_stageItems{};

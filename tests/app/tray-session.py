@@ -66,7 +66,7 @@ def finish():
             process.kill()
             process.wait()
     if failures:
-        for name in ("app", "second", "dbus", "notifications", "watcher", "xvfb"):
+        for name in ("app", "late", "second", "dbus", "notifications", "watcher", "watcher2", "xvfb"):
             text = log_of(name)
             if text:
                 print("--- last lines of %s.log:" % name, file=sys.stderr)
@@ -309,6 +309,28 @@ def main():
     except subprocess.TimeoutExpired:
         code = None
     check(code == 0, "'Quit' ends the tray copy with 0 (got %r)" % (code,))
+
+    # A desktop whose panel comes up after the tool (a login): no watcher at first, so no icon, and a line on
+    # stderr; the icon goes up once the watcher is there and says a host is.
+    subprocess.run(["pkill", "-f", "dbusmock " + WATCHER], env=env)
+    wait_for(lambda: not owned(bus, WATCHER))
+    late = spawn([APP, "--tray", "--simulate=" + memory], env, "late")
+    check(wait_for(lambda: "shows no status icons" in log_of("late")), "without a watcher, --tray says so on stderr")
+    spawn(["/usr/bin/python3", "-m", "dbusmock", WATCHER, "/StatusNotifierWatcher", WATCHER], env, "watcher2")
+    wait_for(lambda: owned(bus, WATCHER))
+    watcher = dbus.Interface(bus.get_object(WATCHER, "/StatusNotifierWatcher"), MOCK_IFACE)
+    watcher.AddMethod(WATCHER, "RegisterStatusNotifierItem", "s", "", "")
+    watcher.AddProperties(WATCHER, {"IsStatusNotifierHostRegistered": True, "ProtocolVersion": dbus.Int32(0),
+                                    "RegisteredStatusNotifierItems": dbus.Array([], signature="s")})
+    watcher.EmitSignal(WATCHER, "StatusNotifierHostRegistered", "", [])
+    check(bool(wait_for(lambda: mock_calls(bus, WATCHER, "/StatusNotifierWatcher", "RegisterStatusNotifierItem"))),
+          "the icon goes up once a host is there")
+    late.send_signal(signal.SIGTERM)
+    try:
+        code = late.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        code = None
+    check(code == 0, "it ends with 0 on SIGTERM (got %r)" % (code,))
 
     # SIGTERM at logout ends a tray copy cleanly too.
     app = spawn([APP, "--tray", "--simulate=" + memory], env, "app")

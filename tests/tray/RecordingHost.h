@@ -51,6 +51,7 @@ public:
         return true;
     }
     void OpenConfiguration() override { calls.push_back("open"); }
+    void OpenPollingRateCheck() override { calls.push_back("rate check"); }
     void Quit() override { calls.push_back("quit"); }
 
     bool connected = true;

@@ -196,6 +196,7 @@ TEST_F(TrayMenuTest, ListsTheSavedProfilesOnlyOnceTheMenuOpens) {
                                             "[ ] Rock && Roll",
                                             "---",
                                             "Open configuration",
+                                            "Polling rate check...",
                                             "[x] Show changes as notifications",
                                             "[ ] Start at login",
                                             "---",
@@ -260,8 +261,9 @@ TEST_F(TrayMenuTest, ChoicesGoToTheHostAndTheChecksStayTrueToTheMouse) {
     Choose(Menu(), QStringLiteral("Open configuration"));
     emit icon->StatusIcon().activated(QSystemTrayIcon::Trigger); // a left click on the icon
     emit icon->StatusIcon().activated(QSystemTrayIcon::Context); // the menu's own click
+    Choose(Menu(), QStringLiteral("Polling rate check..."));
     Choose(Menu(), QStringLiteral("Quit"));
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"open", "open", "quit"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"open", "open", "rate check", "quit"}));
 }
 
 TEST_F(TrayMenuTest, EveryItemEndsInOneCommandAndWhatTheMenuDoesNotOfferDoesNothing) {
@@ -278,6 +280,7 @@ TEST_F(TrayMenuTest, EveryItemEndsInOneCommandAndWhatTheMenuDoesNotOfferDoesNoth
         {TrayIcon::kFirstProfile + 0, "Broken"},
         {TrayIcon::kFirstProfile + 1, "Game"},
         {TrayIcon::kOpenConfiguration, "Open configuration"},
+        {TrayIcon::kPollingRateCheck, "Polling rate check..."},
         {TrayIcon::kShowNotifications, "Show changes as notifications"},
         {TrayIcon::kStartAtLogin, "Start at login"},
         {TrayIcon::kQuit, "Quit"},
@@ -395,9 +398,9 @@ TEST_F(TrayMenuTest, TheTwoChoicesAreKeptAndStartAtLoginWritesTheAutostartEntry)
     // The next start reads them back.
     icon.reset();
     icon = std::make_unique<TrayIcon>(host);
-    EXPECT_EQ(
-        Section(Menu(), "Open"),
-        (std::vector<std::string>{"Open configuration", "[ ] Show changes as notifications", "[x] Start at login"}));
+    EXPECT_EQ(Section(Menu(), "Open"),
+              (std::vector<std::string>{"Open configuration", "Polling rate check...",
+                                        "[ ] Show changes as notifications", "[x] Start at login"}));
 
     Choose(Menu(), QStringLiteral("Start at login"));
     EXPECT_FALSE(QFile::exists(entry));
