@@ -7,8 +7,9 @@
 #include "device/Commands.h"
 #include "motion/PollingRateStats.h"
 #include "sim/MotionGenerator.h"
+#include "tests/support/NotificationStandIn.h"
 #include "tests/support/PostedMotion.h"
-#include "tests/support/PrivateSessionBus.h"
+#include "tests/support/PrivateBus.h"
 #include "tests/support/SettingsImages.h"
 
 #include <QJsonArray>
@@ -419,16 +420,25 @@ TEST_F(KernelPrograms, ASecondVexilConfigEndsWithoutTouchingTheMouse) {
 // replaces that notification instead of adding one. Offscreen there is no place for the icon itself, so the
 // copy runs for its notifications alone, as it does on a desktop without a status-icon host.
 TEST_F(KernelPrograms, ATrayCopyNotifiesTheStageChosenOnTheMouse) {
-    PrivateSessionBus bus;
-    ASSERT_TRUE(bus.Started());
-    ASSERT_TRUE(bus.StartNotificationServer());
+    PrivateBus bus;
+    ASSERT_TRUE(bus.Start()) << bus.Problem();
+    QProcessEnvironment env = Environment();
+    env.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromStdString(bus.Address()));
+    const QString connectionName = QStringLiteral("vexil-kernel-tests-private-bus");
+    struct Disconnect {
+        QString name;
+        ~Disconnect() { QDBusConnection::disconnectFromBus(name); }
+    } disconnect{connectionName};
+    const NotificationStandIn notifications(
+        QDBusConnection::connectToBus(QString::fromStdString(bus.Address()), connectionName), env);
+    ASSERT_TRUE(notifications.Running());
     MouseSettings stored = Defaults();
     stored.cpiStageCount = 4;
     stored.activeCpiStage = 0;
     Firmware().SetMemory(ImageOf(stored));
 
     QProcess tray;
-    tray.setProcessEnvironment(bus.For(Environment()));
+    tray.setProcessEnvironment(env);
     tray.start(VEXIL_CONFIG_BINARY, {"--tray"});
     ASSERT_TRUE(tray.waitForStarted(10000));
     auto waitFor = [&](auto done) {
@@ -443,14 +453,15 @@ TEST_F(KernelPrograms, ATrayCopyNotifiesTheStageChosenOnTheMouse) {
     ASSERT_TRUE(waitFor([&] { return Mouse().Opens(Mouse().EventNode().devNode) > 0; }))
         << tray.readAllStandardError().toStdString();
     // Started, not plugged in: nothing to tell yet.
-    EXPECT_TRUE(bus.NotifyCalls().empty());
+    EXPECT_TRUE(notifications.Calls().empty());
 
     Firmware().PressCpiButton();
-    ASSERT_TRUE(waitFor([&] { return bus.NotifyCalls().size() == 1; })) << tray.readAllStandardError().toStdString();
+    ASSERT_TRUE(waitFor([&] { return notifications.Calls().size() == 1; }))
+        << tray.readAllStandardError().toStdString();
     Firmware().PressCpiButton();
-    ASSERT_TRUE(waitFor([&] { return bus.NotifyCalls().size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return notifications.Calls().size() == 2; }));
 
-    const std::vector<PrivateSessionBus::NotifyCall> calls = bus.NotifyCalls();
+    const std::vector<NotifyCall> calls = notifications.Calls();
     EXPECT_EQ(calls[0].summary, QStringLiteral("CPI 2: 800 x 800"));
     EXPECT_EQ(calls[0].replacesId, 0u);
     EXPECT_EQ(calls[1].summary, QStringLiteral("CPI 3: 1600 x 1600"));

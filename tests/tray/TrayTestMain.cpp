@@ -1,5 +1,5 @@
+#include "tests/support/PrivateBus.h"
 #include "tests/support/ProcessState.h"
-#include "tests/tray/PrivateBus.h"
 
 #include <QApplication>
 

@@ -1,6 +1,7 @@
 #include "device/BuildInfo.h"
+#include "tests/support/NotificationStandIn.h"
+#include "tests/support/PrivateBus.h"
 #include "tests/support/ProfileFolder.h"
-#include "tests/tray/PrivateBus.h"
 #include "tests/tray/RecordingHost.h"
 #include "tray/DesktopNotifier.h"
 #include "tray/TrayIcon.h"
@@ -30,98 +31,11 @@ namespace {
 // Waits are bounded: long enough for a sanitizer build on a busy machine, short of hanging the run.
 constexpr int kWaitMs = 15000;
 
-const QString kService = QStringLiteral("org.freedesktop.Notifications");
-const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
-
-// One Notify call as the stand-in recorded it.
-struct NotifyCall {
-    QString appName;
-    uint replacesId = 0;
-    QString appIcon;
-    QString summary;
-    QString body;
-    QVariantMap hints;
-    int expireTimeout = 0;
-};
+const QString& kService = NotificationStandIn::kService;
 
 bool NameOwned(const QString& name) {
     return QDBusConnection::sessionBus().interface()->isServiceRegistered(name).value();
 }
-
-// python3-dbusmock's notification daemon on the tests' private session bus (the test main's): it answers
-// Notify with a new id, or with replaces_id when one is given, and records every call.
-class NotificationServer {
-public:
-    NotificationServer() {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // Debian's python, which python3-dbusmock installs into (a python of the user's own on the PATH may lack it).
-        m_process.start(QStringLiteral("/usr/bin/python3"),
-                        {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--template"),
-                         QStringLiteral("notification_daemon")});
-        EXPECT_TRUE(m_process.waitForStarted(kWaitMs));
-        m_running = QTest::qWaitFor([this] { return NameOwned(kService) || m_process.state() != QProcess::Running; },
-                                    kWaitMs) &&
-                    NameOwned(kService);
-        EXPECT_TRUE(m_running) << "the stand-in did not start";
-    }
-    ~NotificationServer() {
-        m_process.terminate();
-        m_process.waitForFinished(kWaitMs);
-        // Gone from the bus before the next test looks for it.
-        EXPECT_TRUE(QTest::qWaitFor([] { return !NameOwned(kService); }, kWaitMs));
-    }
-
-    std::vector<NotifyCall> Calls() const {
-        const QDBusMessage question = QDBusMessage::createMethodCall(
-            kService, kPath, QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("GetCalls"));
-        const QDBusMessage reply = QDBusConnection::sessionBus().call(question, QDBus::Block, kWaitMs);
-        std::vector<NotifyCall> calls;
-        if (!m_running)
-            return calls;
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-            ADD_FAILURE() << "GetCalls: " << reply.errorMessage().toStdString();
-            return calls;
-        }
-        const QDBusArgument all = reply.arguments().constFirst().value<QDBusArgument>();
-        all.beginArray();
-        while (!all.atEnd()) {
-            qulonglong time = 0;
-            QString method;
-            QVariantList args;
-            all.beginStructure();
-            all >> time >> method >> args;
-            all.endStructure();
-            if (method != QLatin1String("Notify") || args.size() != 8)
-                continue;
-            calls.push_back(NotifyCall{.appName = args[0].toString(),
-                                       .replacesId = args[1].toUInt(),
-                                       .appIcon = args[2].toString(),
-                                       .summary = args[3].toString(),
-                                       .body = args[4].toString(),
-                                       .hints = qdbus_cast<QVariantMap>(args[6]),
-                                       .expireTimeout = args[7].toInt()});
-        }
-        all.endArray();
-        return calls;
-    }
-
-    // Waits until the stand-in has recorded `count` calls.
-    std::vector<NotifyCall> CallsWhen(size_t count) const {
-        std::vector<NotifyCall> calls;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                calls = Calls();
-                return calls.size() >= count;
-            },
-            m_running ? kWaitMs : 0))
-            << "recorded " << calls.size() << " of " << count << " calls";
-        return calls;
-    }
-
-private:
-    QProcess m_process;
-    bool m_running = false;
-};
 
 std::vector<std::string> Summaries(const std::vector<NotifyCall>& calls) {
     std::vector<std::string> summaries;
@@ -136,7 +50,7 @@ void Settle(DesktopNotifier& notifier) {
 }
 
 TEST(DesktopNotifier, OneNotificationThatReplacesTheOneBefore) {
-    NotificationServer server;
+    NotificationStandIn server;
     DesktopNotifier notifier;
     notifier.Show(QStringLiteral("CPI 2: 800 x 800"), QStringLiteral("body"));
     Settle(notifier);
@@ -167,7 +81,7 @@ TEST(DesktopNotifier, OneNotificationThatReplacesTheOneBefore) {
 }
 
 TEST(DesktopNotifier, AChangeBeforeTheFirstAnswerStillReplaces) {
-    NotificationServer server;
+    NotificationStandIn server;
     DesktopNotifier notifier;
     // Both asked for before the event loop runs: the first answer cannot be in yet.
     notifier.Show(QStringLiteral("CPI 1: 400 x 400"));
@@ -202,7 +116,7 @@ TEST(DesktopNotifier, WithoutAServiceOrABusNothingIsSent) {
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("tray-no-bus"));
 
-    NotificationServer server;
+    NotificationStandIn server;
     early.Show(QStringLiteral("Mouse connected"));
     Settle(early);
     EXPECT_EQ(Summaries(server.CallsWhen(1)), std::vector<std::string>{"Mouse connected"});
@@ -254,7 +168,7 @@ protected:
     }
 
     ProfileFolder folder;
-    NotificationServer server;
+    NotificationStandIn server;
     RecordingHost host;
     TrayIcon icon{host};
 };

@@ -1,4 +1,4 @@
-#include "tests/tray/PrivateBus.h"
+#include "tests/support/PrivateBus.h"
 
 #include <QDir>
 #include <QFile>
