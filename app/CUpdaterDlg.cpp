@@ -48,6 +48,18 @@ constexpr uint32_t kArrivalSettleMs = 900;
 constexpr int kArrivalTries = 5;
 constexpr uint32_t kArrivalRetryMs = 100;
 
+// Writes a record ready before the mouse is opened, the wait cursor up while the mouse takes it.
+WriteOutcome WriteWithWaitCursor(const MouseSettings& settings) {
+    return g_configWriter.Write({
+        .prepare = [&settings]() -> const MouseSettings& { return settings; },
+        .aroundWait =
+            [](const std::function<void()>& step) {
+                BusyCursor busy;
+                step();
+            },
+    });
+}
+
 } // namespace
 
 // The icon lives in a static library, whose resources nothing would pull into the program otherwise.
@@ -374,15 +386,7 @@ bool CUpdaterDlg::WritePollingRate(uint8_t code) {
     // Only the rate goes out: what the pages hold and "APPLY" has not written yet stays on the pages.
     MouseSettings out = g_deviceSettings;
     out.pollingRateCode = code;
-    const WriteOutcome outcome = g_configWriter.Write({
-        .prepare = [&out]() -> const MouseSettings& { return out; },
-        .aroundWait =
-            [](const std::function<void()>& step) {
-                BusyCursor busy;
-                step();
-            },
-    });
-    if (outcome != WriteOutcome::Accepted)
+    if (WriteWithWaitCursor(out) != WriteOutcome::Accepted)
         return false;
     // As the mouse's polling button: both records and the list follow.
     m_basicPage->OnDevicePollingChanged(code);
@@ -394,15 +398,7 @@ bool CUpdaterDlg::WriteProfile(const MouseSettings& saved) {
     if (ProfileMatches(saved, g_deviceSettings))
         return true;
     const MouseSettings out = SettingsForProfile(saved, g_deviceSettings);
-    const WriteOutcome outcome = g_configWriter.Write({
-        .prepare = [&out]() -> const MouseSettings& { return out; },
-        .aroundWait =
-            [](const std::function<void()>& step) {
-                BusyCursor busy;
-                step();
-            },
-    });
-    if (outcome != WriteOutcome::Accepted)
+    if (WriteWithWaitCursor(out) != WriteOutcome::Accepted)
         return false;
     g_deviceSettings = out;
     g_workSettings = out;

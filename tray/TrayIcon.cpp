@@ -328,6 +328,15 @@ void TrayIcon::Notify(const QString& summary, const QString& body) {
         m_notifier.Show(summary, body);
 }
 
+bool TrayIcon::WriteFromMenu(const std::function<bool()>& write) {
+    m_choosing = true;
+    const bool accepted = write();
+    m_choosing = false;
+    // The checks say what the mouse holds now, also after a write it refused.
+    Refresh();
+    return accepted;
+}
+
 void TrayIcon::OnStageChosen(int stage) {
     // Only the stages the menu shows, and only to a mouse that is there.
     if (!m_host.MouseConnected() || stage >= LevelCount(m_host.MouseHolds())) {
@@ -335,11 +344,7 @@ void TrayIcon::OnStageChosen(int stage) {
         return;
     }
     const Glance before = m_last;
-    m_choosing = true;
-    const bool accepted = m_host.ChooseStage(stage);
-    m_choosing = false;
-    Refresh();
-    if (accepted)
+    if (WriteFromMenu([&] { return m_host.ChooseStage(stage); }))
         NotifyDifference(before, m_last);
 }
 
@@ -349,11 +354,7 @@ void TrayIcon::OnRateChosen(uint8_t code) {
         return;
     }
     const Glance before = m_last;
-    m_choosing = true;
-    const bool accepted = m_host.ChooseRate(code);
-    m_choosing = false;
-    Refresh();
-    if (accepted)
+    if (WriteFromMenu([&] { return m_host.ChooseRate(code); }))
         NotifyDifference(before, m_last);
 }
 
@@ -365,11 +366,7 @@ void TrayIcon::OnProfileChosen(size_t index) {
     const StoredProfile profile = m_profiles[index];
     const MouseSettings saved = DecodeSettingsBytes(profile.backup->settings);
     const bool heldAlready = ProfileMatches(saved, m_host.MouseHolds());
-    m_choosing = true;
-    const bool accepted = m_host.ApplyProfile(saved);
-    m_choosing = false;
-    Refresh();
-    if (accepted && !heldAlready)
+    if (WriteFromMenu([&] { return m_host.ApplyProfile(saved); }) && !heldAlready)
         Notify(Tr("Profile '%1' applied").arg(profile.name), ToolTipFor(true, m_host.MouseHolds()));
 }
 

@@ -15,6 +15,7 @@
 #include <QSystemTrayIcon>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -88,6 +89,8 @@ private:
     void NotifyDifference(const Glance& before, const Glance& after);
 
     QAction* AddCommand(const QString& text, int commandId, bool checkable);
+    // Runs a menu's write; its own report of the change is then the menu's (no second notification).
+    bool WriteFromMenu(const std::function<bool()>& write);
     void OnStageChosen(int stage);
     void OnRateChosen(uint8_t code);
     void OnProfileChosen(size_t index);

@@ -109,14 +109,6 @@ protected:
         action->trigger();
     }
 
-    static Backup BackupOf(const MouseSettings& settings, const QString& name = {}) {
-        Backup backup;
-        backup.productId = kVexilProductId;
-        backup.firmware = QStringLiteral("V1.07");
-        backup.settings = EncodeSettingsBytes(settings);
-        backup.name = name;
-        return backup;
-    }
     static MouseSettings Factory() { return Decoded(SimulatedMouse::FactoryImage()); }
 
     ProfileFolder folder;

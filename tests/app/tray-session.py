@@ -158,6 +158,14 @@ def find_item(items, label):
     return None, None
 
 
+def ended(process, seconds=20):
+    """The exit code, or None when the process is still running after the bound."""
+    try:
+        return process.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        return None
+
+
 def visible_windows(env, name):
     """The ids of the mapped windows of that exact title, polled until there is one (or the bound passes)."""
     def search():
@@ -304,10 +312,7 @@ def main():
     menu, items = layout_items(bus, service, menu_path)
     ident, _ = find_item(items, "Quit")
     click(menu, ident)
-    try:
-        code = app.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        code = None
+    code = ended(app)
     check(code == 0, "'Quit' ends the tray copy with 0 (got %r)" % (code,))
 
     # A desktop whose panel comes up after the tool (a login): no watcher at first, so no icon, and a line on
@@ -326,20 +331,14 @@ def main():
     check(bool(wait_for(lambda: mock_calls(bus, WATCHER, "/StatusNotifierWatcher", "RegisterStatusNotifierItem"))),
           "the icon goes up once a host is there")
     late.send_signal(signal.SIGTERM)
-    try:
-        code = late.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        code = None
+    code = ended(late)
     check(code == 0, "it ends with 0 on SIGTERM (got %r)" % (code,))
 
     # SIGTERM at logout ends a tray copy cleanly too.
     app = spawn([APP, "--tray", "--simulate=" + memory], env, "app")
     wait_for(lambda: len(mock_calls(bus, WATCHER, "/StatusNotifierWatcher", "RegisterStatusNotifierItem")) >= 2)
     app.send_signal(signal.SIGTERM)
-    try:
-        code = app.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        code = None
+    code = ended(app)
     check(code == 0, "SIGTERM ends a tray copy with 0 (got %r)" % (code,))
 
 

@@ -106,6 +106,17 @@ protected:
 
     QString ScratchFile(const char* name) const { return m_scratch.filePath(name); }
 
+    // Waits until done() holds, for as long as the program runs (20 s at most); false when it never did.
+    template <class Done> static bool WhileRunning(const QProcess& program, Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!done()) {
+            if (program.state() != QProcess::Running || std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(10ms);
+        }
+        return true;
+    }
+
     // Closes these nodes to everyone but root, and gives the user the programs have to run as to meet them
     // closed (none when this process is not root: then it is closed to this user already).
     std::optional<uid_t> CloseToTheUser(const std::vector<KernelNode>& nodes) {
@@ -347,13 +358,7 @@ TEST_F(KernelPrograms, VexilConfigLoadsTheMouseAndFollowsItsUnpluggingThroughUde
     window.start(VEXIL_CONFIG_BINARY, {});
     ASSERT_TRUE(window.waitForStarted(10000));
     auto waitFor = [&](auto done) {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
-        while (!done()) {
-            if (window.state() != QProcess::Running || std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(10ms);
-        }
-        return true;
+        return WhileRunning(window, done);
     };
     // Start-up: the firmware version, the configuration, then the listener on the event node.
     EXPECT_TRUE(waitFor([&] { return Mouse().Opens(Mouse().EventNode().devNode) > 0; }))
@@ -442,13 +447,7 @@ TEST_F(KernelPrograms, ATrayCopyNotifiesTheStageChosenOnTheMouse) {
     tray.start(VEXIL_CONFIG_BINARY, {"--tray"});
     ASSERT_TRUE(tray.waitForStarted(10000));
     auto waitFor = [&](auto done) {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
-        while (!done()) {
-            if (tray.state() != QProcess::Running || std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(10ms);
-        }
-        return true;
+        return WhileRunning(tray, done);
     };
     ASSERT_TRUE(waitFor([&] { return Mouse().Opens(Mouse().EventNode().devNode) > 0; }))
         << tray.readAllStandardError().toStdString();

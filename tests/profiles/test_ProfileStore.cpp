@@ -34,14 +34,6 @@ MouseSettings Factory() {
     return Decoded(SimulatedMouse::FactoryImage());
 }
 
-Backup BackupOf(const MouseSettings& settings) {
-    Backup backup;
-    backup.productId = kVexilProductId;
-    backup.firmware = QStringLiteral("V1.07");
-    backup.settings = EncodeSettingsBytes(settings);
-    return backup;
-}
-
 Backup Sample(uint8_t pollingCode = 8) {
     MouseSettings s = Factory();
     s.pollingRateCode = pollingCode;

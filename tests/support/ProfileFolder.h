@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/BuildInfo.h"
+#include "profiles/BackupFile.h"
 #include "profiles/ProfileStore.h"
 
 #include <QByteArray>
@@ -34,3 +36,13 @@ private:
     bool m_wasSet;
     QByteArray m_was;
 };
+
+// A profile of these settings as this tool saves one (the mouse's firmware V1.07).
+inline Backup BackupOf(const MouseSettings& settings, const QString& name = {}) {
+    Backup backup;
+    backup.productId = kVexilProductId;
+    backup.firmware = QStringLiteral("V1.07");
+    backup.settings = EncodeSettingsBytes(settings);
+    backup.name = name;
+    return backup;
+}

@@ -77,14 +77,6 @@ void Choose(QMenu* menu, const QString& text) {
         action->trigger();
 }
 
-Backup BackupOf(const MouseSettings& settings) {
-    Backup backup;
-    backup.productId = kVexilProductId;
-    backup.firmware = QStringLiteral("V1.07");
-    backup.settings = EncodeSettingsBytes(settings);
-    return backup;
-}
-
 class TrayMenuTest : public ::testing::Test {
 protected:
     void OpenMenu() { emit icon->Menu()->aboutToShow(); }
