@@ -59,6 +59,13 @@ pid=$!
 trap 'kill "$pid" ${helpers[@]+"${helpers[@]}"} 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$runtime"' EXIT
 # Let start-up and the first paint settle before measuring.
 sleep 3
+if [[ ${#tray[@]} -gt 0 ]]; then
+    if grep -q "shows no status icons" "$runtime/log"; then
+        echo "idle: the icon did not go up (no watcher on the private bus); measured without it"
+    else
+        echo "idle: the icon is up"
+    fi
+fi
 
 # One line per thread: id, nanoseconds on CPU, times put on a CPU, name.
 sample() {
