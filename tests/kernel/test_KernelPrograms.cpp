@@ -387,17 +387,15 @@ TEST_F(KernelPrograms, VexilConfigLoadsTheMouseAndFollowsItsUnpluggingThroughUde
 }
 
 // The mouse is asked on a thread of its own from early in the start-up, but only once the single-instance lock
-// is held: a second copy ends without a word and without a report to the mouse, or even opening its node.
+// is held: a second copy hands over to the first and ends without a word, without a report to the mouse, or
+// even opening its node.
 TEST_F(KernelPrograms, ASecondVexilConfigEndsWithoutTouchingTheMouse) {
     QProcess first;
     first.setProcessEnvironment(Environment());
     first.start(VEXIL_CONFIG_BINARY, {});
     ASSERT_TRUE(first.waitForStarted(10000));
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (Mouse().Opens(Mouse().EventNode().devNode) == 0 && first.state() == QProcess::Running &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(10ms);
-    ASSERT_GT(Mouse().Opens(Mouse().EventNode().devNode), 0) << first.readAllStandardError().toStdString();
+    ASSERT_TRUE(WhileRunning(first, [&] { return Mouse().Opens(Mouse().EventNode().devNode) > 0; }))
+        << first.readAllStandardError().toStdString();
     const int configOpens = Mouse().Opens(Mouse().ConfigNode().devNode);
     const size_t exchanges = Firmware().Log().size();
 
