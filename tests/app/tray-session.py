@@ -16,6 +16,9 @@ import sys
 import tempfile
 import time
 
+import ctypes
+import ctypes.util
+
 import dbus
 
 APP, CTL = sys.argv[1], sys.argv[2]
@@ -175,6 +178,38 @@ def visible_windows(env, name):
     return wait_for(search) or []
 
 
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+def close_window(env, window):
+    """What a window manager's close button sends: WM_DELETE_WINDOW (there is no window manager here)."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(env["DISPLAY"].encode())
+    event = XEvent()
+    event.xclient.type = 33  # ClientMessage
+    event.xclient.window = int(window)
+    event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.xclient.format = 32
+    event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(display, int(window), 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
 def click(menu, ident):
     menu.Event(ident, "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0))
 
@@ -307,6 +342,17 @@ def main():
     shown = visible_windows(env, TITLE)
     check(bool(shown), "the tray copy's window is shown")
     check(app.poll() is None, "the tray copy runs on")
+    # Closing that window closes the window only: the copy and its icon stay.
+    if shown:
+        close_window(env, shown[0])
+
+        def gone():
+            run = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % TITLE], env=env,
+                                 capture_output=True, text=True, timeout=10)
+            return not run.stdout.split()
+        check(wait_for(gone), "closing the window hides it")
+        time.sleep(0.3)
+        check(app.poll() is None, "the tray copy runs on after its window closed")
 
     # "Quit" ends the copy cleanly.
     menu, items = layout_items(bus, service, menu_path)
