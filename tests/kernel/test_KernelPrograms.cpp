@@ -106,6 +106,20 @@ protected:
 
     QString ScratchFile(const char* name) const { return m_scratch.filePath(name); }
 
+    // SIGTERM, as a session ending sends it: the program ends by itself with 0, and nothing went wrong on its
+    // side.
+    static void ExpectCleanEndOnSigterm(QProcess& program) {
+        program.terminate();
+        if (!program.waitForFinished(10000)) {
+            ADD_FAILURE() << "still running 10 s after SIGTERM";
+            program.kill();
+            program.waitForFinished();
+        }
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        ExpectClean(QString::fromUtf8(program.readAllStandardError()));
+    }
+
     // Waits until done() holds, for as long as the program runs (20 s at most); false when it never did.
     template <class Done> static bool WhileRunning(const QProcess& program, Done done) {
         const auto deadline = std::chrono::steady_clock::now() + 20s;
@@ -309,11 +323,7 @@ TEST_F(KernelPrograms, VexilctlWatchFollowsTheButtonsAndTheCable) {
     EXPECT_EQ(lines.value(2), QStringLiteral("unplugged"));
     EXPECT_TRUE(lines.value(3).startsWith("connected, firmware V1.07: CPI stage 2")) << lines.value(3).toStdString();
 
-    watch.terminate();
-    ASSERT_TRUE(watch.waitForFinished(10000));
-    EXPECT_EQ(watch.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(watch.exitCode(), 0);
-    ExpectClean(QString::fromUtf8(watch.readAllStandardError()));
+    ExpectCleanEndOnSigterm(watch);
 }
 
 // A user the udev rule has not reached: the mouse's nodes are there but closed to them. doctor names each
@@ -380,10 +390,7 @@ TEST_F(KernelPrograms, VexilConfigLoadsTheMouseAndFollowsItsUnpluggingThroughUde
 
     // Still up, and nothing went wrong on its side.
     EXPECT_EQ(window.state(), QProcess::Running);
-    window.terminate();
-    if (!window.waitForFinished(10000))
-        window.kill();
-    ExpectClean(QString::fromUtf8(window.readAllStandardError()));
+    ExpectCleanEndOnSigterm(window);
 }
 
 // The mouse is asked on a thread of its own from early in the start-up, but only once the single-instance lock
@@ -412,10 +419,7 @@ TEST_F(KernelPrograms, ASecondVexilConfigEndsWithoutTouchingTheMouse) {
     EXPECT_EQ(Firmware().Log().size(), exchanges);
     EXPECT_EQ(first.state(), QProcess::Running);
 
-    first.terminate();
-    if (!first.waitForFinished(10000))
-        first.kill();
-    ExpectClean(QString::fromUtf8(first.readAllStandardError()));
+    ExpectCleanEndOnSigterm(first);
 }
 
 // A status-icon copy on the real device path: the CPI button pressed on the mouse comes through hidraw to
@@ -467,11 +471,7 @@ TEST_F(KernelPrograms, ATrayCopyNotifiesTheStageChosenOnTheMouse) {
     EXPECT_EQ(calls[1].hints.value("urgency").toInt(), 0);
     EXPECT_TRUE(calls[1].hints.value("transient").toBool());
 
-    tray.terminate();
-    ASSERT_TRUE(tray.waitForFinished(10000));
-    EXPECT_EQ(tray.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(tray.exitCode(), 0);
-    ExpectClean(QString::fromUtf8(tray.readAllStandardError()));
+    ExpectCleanEndOnSigterm(tray);
 }
 
 } // namespace
