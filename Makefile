@@ -6,7 +6,7 @@ DEB_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-d
                 umockdev libumockdev-dev \
                 dbus-daemon python3-dbus python3-dbusmock \
                 weston qt6-wayland xvfb xdotool \
-                fonts-liberation \
+                fonts-liberation fonts-droid-fallback qt6-l10n-tools qt6-translations-l10n \
                 udev librsvg2-bin dpkg-dev desktop-file-utils appstream libxml2-utils groff-base man-db lintian locales
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
@@ -16,7 +16,7 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 INSTALL_BUILD := build/install
 
-.PHONY: all deps build demo run test test-tsan format bench clean install-build install package check-install
+.PHONY: all deps build demo run test test-tsan format translations bench clean install-build install package check-install
 
 all: build
 
@@ -54,6 +54,10 @@ test-tsan: deps
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --preset tsan -j $(JOBS) $(if $(TESTS),-R '$(TESTS)') $(if $(EXCLUDE),-E '$(EXCLUDE)')
+
+# Brings res/translations/*.ts up to date with the texts the source marks (new ones unfinished).
+translations: deps
+	bash res/translations/update.sh
 
 format:
 	@command -v clang-format >/dev/null || { $(SUDO) apt-get install -y -qq --no-install-recommends clang-format; }

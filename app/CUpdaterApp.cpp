@@ -7,6 +7,7 @@
 #include "app/TrayLink.h"
 #include "controls/ReadablePalette.h"
 #include "device/BuildInfo.h"
+#include "l10n/Translations.h"
 #include "options/ProgramEnvironment.h"
 
 #include <QApplication>
@@ -81,7 +82,9 @@ int CUpdaterApp::Run() {
 
 int CUpdaterApp::InitInstance() {
     // The command line, the lock and the backend come before the application object: --help, --version,
-    // a second copy and a bad --simulate file all end without connecting to the display.
+    // a second copy and a bad --simulate file all end without connecting to the display. They speak the
+    // user's language already.
+    Translations::LoadForEnvironment();
     QStringList arguments;
     for (int i = 0; i < m_argc; ++i)
         arguments << QString::fromLocal8Bit(m_argv[i]);
@@ -145,6 +148,7 @@ int CUpdaterApp::InitInstance() {
     EarlyMouseLoad earlyLoad;
 
     m_application = std::make_unique<QApplication>(m_argc, m_argv);
+    Translations::Install(*m_application);
     QApplication::setApplicationName(QStringLiteral("vexil-config"));
     // Lets Wayland desktops match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vexil8k.VexilConfig"));

@@ -1,4 +1,5 @@
 #include "cli/Vexilctl.h"
+#include "l10n/Translations.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -9,6 +10,8 @@
 int main(int argc, char** argv) {
     // For the locale-aware argument and file-name decoding, and the event loop of `watch`.
     QCoreApplication application(argc, argv);
+    Translations::LoadForEnvironment();
+    Translations::Install(application);
     QTextStream out(stdout);
     QTextStream err(stderr);
     return RunVexilctl(QCoreApplication::arguments(), out, err);

@@ -157,7 +157,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # qt6-wayland: the window runs natively on Wayland desktops instead of through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udev, qt6-wayland")
+# qt6-translations-l10n: Qt's own texts (standard buttons, its dialogs) in the user's language; the tool's
+# own translations are built into the programs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udev, qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${CMAKE_SOURCE_DIR}/res/debian/postinst ${CMAKE_SOURCE_DIR}/res/debian/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -1,8 +1,8 @@
 # Every folder's target links exactly the project libraries its row of tests/layering/layers.txt names, so
 # the table the include check reads is the one the build uses. Included after every folder is added.
-file(STRINGS ${CMAKE_SOURCE_DIR}/tests/layering/layers.txt _vexil_layer_rows REGEX "^[a-z]+:")
+file(STRINGS ${CMAKE_SOURCE_DIR}/tests/layering/layers.txt _vexil_layer_rows REGEX "^[a-z0-9]+:")
 foreach(_row IN LISTS _vexil_layer_rows)
-    string(REGEX MATCH "^([a-z]+):(.*)$" _match "${_row}")
+    string(REGEX MATCH "^([a-z0-9]+):(.*)$" _match "${_row}")
     set(_folder ${CMAKE_MATCH_1})
     string(STRIP "${CMAKE_MATCH_2}" _allowed)
     separate_arguments(_allowed UNIX_COMMAND "${_allowed}")

@@ -10,7 +10,7 @@ readonly qt_free="device sim rules"
 declare -A allowed=()
 while IFS= read -r line; do
     line=${line%%#*}
-    [[ $line =~ ^[[:space:]]*([a-z]+):(.*)$ ]] || continue
+    [[ $line =~ ^[[:space:]]*([a-z0-9]+):(.*)$ ]] || continue
     allowed[${BASH_REMATCH[1]}]=" ${BASH_REMATCH[1]} $(echo ${BASH_REMATCH[2]}) "
 done <"$table"
 

@@ -1,0 +1,132 @@
+#include "device/UiText.h"
+#include "l10n/Translations.h"
+
+#include <QFile>
+#include <QMap>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Environment {
+    const char* language; // LANGUAGE
+    const char* all;      // LC_ALL
+    const char* messages; // LC_MESSAGES
+    const char* lang;     // LANG
+    const char* shown;    // "" for English
+};
+
+Translations::EnvironmentReader Reader(const Environment& e) {
+    return [e](const char* name) {
+        const QMap<QString, const char*> values{
+            {QStringLiteral("LANGUAGE"), e.language},
+            {QStringLiteral("LC_ALL"), e.all},
+            {QStringLiteral("LC_MESSAGES"), e.messages},
+            {QStringLiteral("LANG"), e.lang},
+        };
+        return QString::fromUtf8(values.value(QString::fromLatin1(name), ""));
+    };
+}
+
+struct Message {
+    QByteArray context;
+    QByteArray source;
+    QString translation;
+};
+
+// The first message of a .ts whose translation differs from its English source.
+Message FirstTranslatedMessage(const QString& tsFile) {
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            message.context = xml.readElementText().toUtf8();
+        else if (xml.name() == QLatin1String("source"))
+            message.source = xml.readElementText().toUtf8();
+        else if (xml.name() == QLatin1String("translation") &&
+                 xml.attributes().value(QLatin1String("type")).isEmpty()) {
+            message.translation = xml.readElementText();
+            if (!message.translation.isEmpty() && message.translation != QString::fromUtf8(message.source))
+                return message;
+        }
+    }
+    return {};
+}
+
+// Loads nothing again after each test: the other tests see English.
+class TranslationsTest : public ::testing::Test {
+protected:
+    void TearDown() override { Translations::Load(QString()); }
+};
+
+TEST(ChooseLanguage, FollowsTheVariablesAsOtherLinuxProgramsDo) {
+    const Environment cases[] = {
+        {"", "", "", "", ""},                                    // nothing set: English
+        {"", "", "", "de_DE.UTF-8", "de"},                       // LANG
+        {"", "", "ru_RU.UTF-8", "de_DE.UTF-8", "ru"},            // LC_MESSAGES before LANG
+        {"", "fr_FR.UTF-8", "ru_RU.UTF-8", "de_DE.UTF-8", "fr"}, // LC_ALL before both
+        {"ja:de", "", "", "de_DE.UTF-8", "ja"},                  // LANGUAGE before the locale
+        {"eo:xx:pl", "", "", "de_DE.UTF-8", "pl"},               // its first carried preference
+        {"eo", "", "", "tr_TR.UTF-8", "tr"},                     // none carried: the locale
+        {"de", "C", "", "", ""},                                 // C locale: LANGUAGE is ignored
+        {"de", "", "", "C.UTF-8", ""},
+        {"de", "", "", "POSIX", ""},
+        {"", "", "", "en_US.UTF-8", ""},         // English asked for
+        {"en_GB:de", "", "", "de_DE.UTF-8", ""}, // English first
+        {"", "", "", "pt_BR.UTF-8", "pt_BR"},
+        {"", "", "", "pt_PT.UTF-8", "pt_BR"}, // the one Portuguese carried
+        {"pt", "", "", "de_DE.UTF-8", "pt_BR"},
+        {"", "", "", "de_AT.UTF-8@euro", "de"},
+        {"", "", "", "zh_CN.UTF-8", "zh_CN"},
+        {"", "", "", "zh_TW.UTF-8", ""}, // Traditional Chinese is not Simplified
+        {"zh_HK:ko", "", "", "ja_JP.UTF-8", "ko"},
+        {"", "", "", "uk_UA.UTF-8", "uk"},
+        {"", "", "", "es_MX.UTF-8", "es"},
+        {"", "", "", "nl_NL.UTF-8", ""}, // not carried
+    };
+    for (const Environment& e : cases) {
+        EXPECT_EQ(Translations::ChooseLanguage(Translations::Available(), Reader(e)), QString::fromLatin1(e.shown))
+            << "LANGUAGE=" << e.language << " LC_ALL=" << e.all << " LC_MESSAGES=" << e.messages << " LANG=" << e.lang;
+    }
+}
+
+TEST_F(TranslationsTest, EveryCarriedLanguageLoadsFromTheProgram) {
+    for (const QString& language : Translations::Available()) {
+        EXPECT_TRUE(Translations::Load(language)) << language.toStdString();
+        EXPECT_EQ(Translations::Loaded(), language);
+    }
+}
+
+TEST_F(TranslationsTest, AnUnknownLanguageLeavesTheTextsEnglish) {
+    ASSERT_TRUE(Translations::Load(QStringLiteral("de")));
+    EXPECT_FALSE(Translations::Load(QStringLiteral("xx")));
+    EXPECT_EQ(Translations::Loaded(), QString());
+    EXPECT_EQ(Translated("NoSuchContext", "Polling Rate"), "Polling Rate");
+}
+
+// The layers without Qt get the loaded language through Translated(), the same texts tr() gives; without a
+// translation for a text, or after unloading, the English as written, %n filled in.
+TEST_F(TranslationsTest, TranslatedFollowsTheLoadedLanguage) {
+    ASSERT_TRUE(Translations::Load(QStringLiteral("de")));
+    const Message german = FirstTranslatedMessage(QStringLiteral(VEXIL_TRANSLATIONS_DIR "/vexil_de.ts"));
+    ASSERT_FALSE(german.translation.isEmpty()) << "no translated message in vexil_de.ts";
+    const char* context = german.context.constData();
+    const char* text = german.source.constData();
+    const QString expected = german.translation;
+    EXPECT_EQ(QString::fromStdString(Translated(context, text)), expected);
+    EXPECT_EQ(Translations::Translate(context, text), expected);
+    EXPECT_EQ(Translated("NoSuchContext", "%n reports", nullptr, 3), "3 reports");
+
+    ASSERT_TRUE(Translations::Load(QString()));
+    EXPECT_EQ(Translated(context, text), text);
+    EXPECT_EQ(Translated("NoSuchContext", "%n reports", nullptr, 1), "1 reports");
+}
+
+} // namespace
