@@ -15,3 +15,9 @@ using TextSource = std::string (*)(const char* context, const char* text, const 
 void SetTextSource(TextSource source);
 
 std::string Translated(const char* context, const char* text, const char* disambiguation = nullptr, int n = -1);
+
+// Marks a text of a table for translation where it is shown (QT_TRANSLATE_NOOP for the layers without Qt):
+// the table keeps the English, and the place that shows it translates it under the same context.
+constexpr const char* TextToTranslate(const char* /*context*/, const char* text) {
+    return text;
+}

@@ -69,11 +69,8 @@ std::string TranslatedText(const char* context, const char* text, const char* di
 namespace Translations {
 
 const QStringList& Available() {
-    static const QStringList languages{
-        QStringLiteral("de"),    QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("it"),
-        QStringLiteral("pt_BR"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("uk"),
-        QStringLiteral("zh_CN"), QStringLiteral("ja"), QStringLiteral("ko"), QStringLiteral("tr"),
-    };
+    // The build's list (l10n/CMakeLists.txt), one translation file each.
+    static const QStringList languages = QStringLiteral(VEXIL_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     return languages;
 }
 

@@ -10,9 +10,10 @@ lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
 readonly folders="app cli controls device hotplug l10n motion options pages profiles ratecheck rules sim tray"
 
 update() { # the .ts files to write
-    # Translated() is the Qt-free twin of QCoreApplication::translate (device/UiText.h). No line numbers: a
-    # change of code would otherwise rewrite every file.
-    (cd "$root" && "$lupdate" -silent -I . -tr-function-alias translate+=Translated -locations none -no-obsolete \
+    # Translated() and TextToTranslate() are the Qt-free twins of QCoreApplication::translate and
+    # QT_TRANSLATE_NOOP (device/UiText.h). No line numbers: a change of code would otherwise rewrite every file.
+    (cd "$root" && "$lupdate" -silent -I . -tr-function-alias translate+=Translated,QT_TRANSLATE_NOOP+=TextToTranslate \
+        -locations none -no-obsolete \
         -source-language en $folders -ts "$@")
 }
 
