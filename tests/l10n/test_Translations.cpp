@@ -1,9 +1,9 @@
 #include "device/UiText.h"
 #include "l10n/Translations.h"
 
-#include <QFile>
+#include "tests/l10n/TsFile.h"
+
 #include <QMap>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -29,33 +29,12 @@ Translations::EnvironmentReader Reader(const Environment& e) {
     };
 }
 
-struct Message {
-    QByteArray context;
-    QByteArray source;
-    QString translation;
-};
-
-// The first message of a .ts whose translation differs from its English source.
-Message FirstTranslatedMessage(const QString& tsFile) {
-    QFile file(tsFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QXmlStreamReader xml(&file);
-    Message message;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name"))
-            message.context = xml.readElementText().toUtf8();
-        else if (xml.name() == QLatin1String("source"))
-            message.source = xml.readElementText().toUtf8();
-        else if (xml.name() == QLatin1String("translation") &&
-                 xml.attributes().value(QLatin1String("type")).isEmpty()) {
-            message.translation = xml.readElementText();
-            if (!message.translation.isEmpty() && message.translation != QString::fromUtf8(message.source))
-                return message;
-        }
+// The first finished message of a .ts whose translation differs from its English source.
+TsMessage FirstTranslatedMessage(const QString& path) {
+    for (const TsMessage& message : ReadTsFile(path).messages) {
+        if (message.finished && !message.translation.isEmpty() &&
+            message.translation != QString::fromUtf8(message.source))
+            return message;
     }
     return {};
 }
@@ -115,7 +94,7 @@ TEST_F(TranslationsTest, AnUnknownLanguageLeavesTheTextsEnglish) {
 // translation for a text, or after unloading, the English as written, %n filled in.
 TEST_F(TranslationsTest, TranslatedFollowsTheLoadedLanguage) {
     ASSERT_TRUE(Translations::Load(QStringLiteral("de")));
-    const Message german = FirstTranslatedMessage(QStringLiteral(VEXIL_TRANSLATIONS_DIR "/vexil_de.ts"));
+    const TsMessage german = FirstTranslatedMessage(QStringLiteral(VEXIL_TRANSLATIONS_DIR "/vexil_de.ts"));
     ASSERT_FALSE(german.translation.isEmpty()) << "no translated message in vexil_de.ts";
     const char* context = german.context.constData();
     const char* text = german.source.constData();
