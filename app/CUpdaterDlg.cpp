@@ -85,6 +85,7 @@ CUpdaterDlg::CUpdaterDlg(QWidget* parent) : QDialog(parent) {
     connect(m_factoryReset, &QPushButton::clicked, this, &CUpdaterDlg::OnFactoryReset);
     // The profiles' menu reads its folder only when it opens; a chosen profile goes on the pages, not out.
     m_profilesButton = FindControl<QPushButton>(this, MainDialogIds::kProfiles);
+    //: The button that opens the Profiles menu, left of "APPLY": fits a 60 dialog units wide button.
     m_profilesButton->setText(tr("Profiles"));
     m_profiles = new ProfilesMenu(m_profilesButton, {.shown = [this] { return ShownSettings(); },
                                                      .load = [this](const MouseSettings& s) { LoadUnapplied(s); },
@@ -117,13 +118,14 @@ bool CUpdaterDlg::OnInitDialog() {
     LoadResources();
     m_icon = QIcon(QStringLiteral(":/vexil.png"));
     setWindowIcon(m_icon);
-    const QString title = QString::fromUtf8(kMainDialogTemplate.caption);
+    // The caption as the window was built with it, in the user's language.
+    const QString title = windowTitle();
     EarlyMouseLoad* const early = std::exchange(m_earlyLoad, nullptr);
     // Without notifications the tool still works; it just does not see the mouse come and go. A load begun
     // before the window was heard from its first report on: what came and went meanwhile follows below.
     if (!RegisterForDeviceNotifications(this, early != nullptr ? early->TakeHearing() : nullptr))
-        ShowMessageBox(this, QStringLiteral("RegisterDeviceNotification Failed!"), title, QMessageBox::Ok);
-    setWindowTitle(title);
+        //: A message box when the tool cannot follow the mouse being plugged in and out.
+        ShowMessageBox(this, tr("RegisterDeviceNotification Failed!"), title, QMessageBox::Ok);
     BuildPages();
 
     ApplyDefaults(g_workSettings);
@@ -224,10 +226,13 @@ void CUpdaterDlg::BuildPages() {
     m_buttonsPage = new CDlgDeb(m_tabs);
     m_buttonMappingPage = new CMouseSet(m_tabs);
     // The tab control shows the page of the selected tab and hides the others.
-    m_tabs->addTab(m_basicPage, QStringLiteral("  Basic  "));
-    m_tabs->addTab(m_advancedSensorPage, QStringLiteral("  Advanced Sensor  "));
-    m_tabs->addTab(m_buttonsPage, QStringLiteral("  Buttons  "));
-    m_tabs->addTab(m_buttonMappingPage, QStringLiteral("  Button Mapping  "));
+    // Each title stands between two spaces each side, whatever its language.
+    const QString tabTitle = QStringLiteral("  %1  ");
+    //: Titles of the main window's four tabs; the tabs widen with their titles, but keep them short.
+    m_tabs->addTab(m_basicPage, tabTitle.arg(tr("Basic")));
+    m_tabs->addTab(m_advancedSensorPage, tabTitle.arg(tr("Advanced Sensor")));
+    m_tabs->addTab(m_buttonsPage, tabTitle.arg(tr("Buttons")));
+    m_tabs->addTab(m_buttonMappingPage, tabTitle.arg(tr("Button Mapping")));
     m_tabs->setCurrentIndex(0);
     // Tab goes through the window as it is laid out: the pages' controls were made after "APPLY", but they
     // stand above it and "Profiles", which stands left of it.
@@ -257,6 +262,8 @@ void CUpdaterDlg::ShowAccessProblem(const MouseLoad& load) {
         HideAccessProblem();
         return;
     }
+    //: In the main window's info box (wraps over two lines of a narrow box) and on the terminal. %1 is a device
+    //: node such as /dev/hidraw3; keep 'vexilctl doctor'.
     const QString line = tr("The mouse is plugged in, but this user may not open it (%1): 'vexilctl doctor' shows "
                             "the command that fixes it.");
     const QString node = QString::fromStdString(load.deniedNode);

@@ -1,6 +1,7 @@
 #include "app/InstanceChannel.h"
 
-#include <QCoreApplication>
+#include "device/UiText.h"
+
 #include <QMetaObject>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -35,18 +36,20 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-template <typename... Args> std::string Tr(const char* text, const Args&... args) {
-    QString translated = QCoreApplication::translate("vexil-config", text);
-    ((translated = translated.arg(args)), ...);
-    return translated.toStdString();
+// Fills in a translated text's %1, %2, ... in turn.
+template <typename... Args> std::string Filled(const std::string& text, const Args&... args) {
+    QString filled = QString::fromStdString(text);
+    ((filled = filled.arg(args)), ...);
+    return filled.toStdString();
 }
 
 bool FillAddress(const std::string& path, sockaddr_un* address, std::string* why) {
     *address = {};
     address->sun_family = AF_UNIX;
     if (path.empty() || path.size() >= sizeof address->sun_path) {
-        *why = Tr("%1: the path is too long for a Unix socket (%2 bytes, at most %3)", Q(path), path.size(),
-                  sizeof address->sun_path - 1);
+        *why =
+            Filled(Translated("InstanceChannel", "%1: the path is too long for a Unix socket (%2 bytes, at most %3)"),
+                   Q(path), path.size(), sizeof address->sun_path - 1);
         return false;
     }
     std::memcpy(address->sun_path, path.c_str(), path.size() + 1);
@@ -123,7 +126,7 @@ bool InstanceChannel::Listen(const std::string& path, std::string* why) {
     struct stat existing {};
     if (::lstat(path.c_str(), &existing) == 0) {
         if (!S_ISSOCK(existing.st_mode)) {
-            *why = Tr("%1 is in the way: it is not a socket", Q(path));
+            *why = Filled(Translated("InstanceChannel", "%1 is in the way: it is not a socket"), Q(path));
             return false;
         }
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
@@ -203,14 +206,14 @@ void InstanceChannel::AcceptPending() {
             return; // EAGAIN: the backlog is empty
         }
         if (!PeerIsUs(fd)) {
-            Report(Tr("refused a connection from another user"));
+            Report(Translated("InstanceChannel", "refused a connection from another user"));
             ::close(fd);
             continue;
         }
         const auto unanswered = std::count_if(m_connections.begin(), m_connections.end(),
                                               [](const std::unique_ptr<Connection>& c) { return !c->finished; });
         if (static_cast<std::size_t>(unanswered) >= kMaxPending) {
-            Report(Tr("refused a connection: too many at once"));
+            Report(Translated("InstanceChannel", "refused a connection: too many at once"));
             ::close(fd);
             continue;
         }
@@ -222,7 +225,8 @@ void InstanceChannel::AcceptPending() {
         connection->timer = std::make_unique<QTimer>();
         connection->timer->setSingleShot(true);
         QObject::connect(c.timer.get(), &QTimer::timeout, [this, &c] {
-            Report(Tr("refused a request: it did not arrive within %1 ms", kRequestBound.count()));
+            Report(Filled(Translated("InstanceChannel", "refused a request: it did not arrive within %1 ms"),
+                          kRequestBound.count()));
             Finish(c, kRefused);
         });
         connection->timer->start(kRequestBound);
@@ -243,7 +247,7 @@ void InstanceChannel::ReadFrom(Connection& connection) {
                 continue;
             if (errno == EAGAIN || errno == EWOULDBLOCK)
                 return; // the rest comes later
-            Report(Tr("dropped a connection: %1", Q(ErrnoText(errno))));
+            Report(Filled(Translated("InstanceChannel", "dropped a connection: %1"), Q(ErrnoText(errno))));
             Drop(connection);
             return;
         }
@@ -261,7 +265,7 @@ void InstanceChannel::ReadFrom(Connection& connection) {
     std::string why;
     const std::optional<InstanceRequest> request = InstanceRequest::Decode(connection.received, &why);
     if (!request) {
-        Report(Tr("refused a request: %1", Q(why)));
+        Report(Filled(Translated("InstanceChannel", "refused a request: %1"), Q(why)));
         Finish(connection, kRefused);
         return;
     }
@@ -342,7 +346,8 @@ InstanceChannel::HandOverResult InstanceChannel::HandOver(const std::string& pat
     };
     // The socket lies in our private directory, so only we can have made it; checked all the same.
     if (!PeerIsUs(fd))
-        return fail(HandOverResult::Refused, Tr("the copy listening at %1 is another user's", Q(path)));
+        return fail(HandOverResult::Refused,
+                    Filled(Translated("InstanceChannel", "the copy listening at %1 is another user's"), Q(path)));
 
     const std::string text = request.Encode();
     std::size_t sent = 0;
@@ -357,9 +362,12 @@ InstanceChannel::HandOverResult InstanceChannel::HandOver(const std::string& pat
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             if (WaitFor(fd, POLLOUT, deadline))
                 continue;
-            return fail(HandOverResult::NoAnswer, Tr("the running copy took no request within %1 ms", bound.count()));
+            return fail(
+                HandOverResult::NoAnswer,
+                Filled(Translated("InstanceChannel", "the running copy took no request within %1 ms"), bound.count()));
         }
-        return fail(HandOverResult::Refused, Tr("sending the request: %1", Q(ErrnoText(errno))));
+        return fail(HandOverResult::Refused,
+                    Filled(Translated("InstanceChannel", "sending the request: %1"), Q(ErrnoText(errno))));
     }
 
     std::string answer;
@@ -379,14 +387,18 @@ InstanceChannel::HandOverResult InstanceChannel::HandOver(const std::string& pat
         if (errno == EAGAIN || errno == EWOULDBLOCK) {
             if (WaitFor(fd, POLLIN, deadline))
                 continue;
-            return fail(HandOverResult::NoAnswer, Tr("the running copy gave no answer within %1 ms", bound.count()));
+            return fail(
+                HandOverResult::NoAnswer,
+                Filled(Translated("InstanceChannel", "the running copy gave no answer within %1 ms"), bound.count()));
         }
-        return fail(HandOverResult::Refused, Tr("reading the answer: %1", Q(ErrnoText(errno))));
+        return fail(HandOverResult::Refused,
+                    Filled(Translated("InstanceChannel", "reading the answer: %1"), Q(ErrnoText(errno))));
     }
     ::close(fd);
     if (answer == kOk)
         return HandOverResult::Delivered;
-    *why = answer.empty() ? Tr("the running copy closed the connection without an answer")
-                          : Tr("the running copy refused the request");
+    //: Why a second copy could not hand over, in a --verbose line.
+    *why = answer.empty() ? Translated("InstanceChannel", "the running copy closed the connection without an answer")
+                          : Translated("InstanceChannel", "the running copy refused the request");
     return HandOverResult::Refused;
 }

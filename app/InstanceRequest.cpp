@@ -1,6 +1,7 @@
 #include "app/InstanceRequest.h"
 
-#include <QCoreApplication>
+#include "device/UiText.h"
+
 #include <QString>
 
 #include <cstdlib>
@@ -13,10 +14,11 @@ constexpr std::string_view kStartupKey = "desktop-startup-id";
 constexpr std::string_view kEnd = "end";
 
 // Why a request was refused, for the --verbose line a person reads.
-template <typename... Args> std::string Tr(const char* text, const Args&... args) {
-    QString translated = QCoreApplication::translate("vexil-config", text);
-    ((translated = translated.arg(args)), ...);
-    return translated.toStdString();
+// Fills in a translated text's %1, %2, ... in turn.
+template <typename... Args> std::string Filled(const std::string& text, const Args&... args) {
+    QString filled = QString::fromStdString(text);
+    ((filled = filled.arg(args)), ...);
+    return filled.toStdString();
 }
 
 QString Q(std::string_view text) {
@@ -83,7 +85,8 @@ std::optional<InstanceRequest> InstanceRequest::Decode(std::string_view text, st
         return std::nullopt;
     };
     if (text.size() > kMaxEncodedSize)
-        return refuse(Tr("longer than %1 bytes", kMaxEncodedSize));
+        //: Why another copy's request was refused, in the --verbose line "refused a request: ...".
+        return refuse(Filled(Translated("InstanceRequest", "longer than %1 bytes"), kMaxEncodedSize));
 
     InstanceRequest request;
     bool haveKind = false;
@@ -93,17 +96,20 @@ std::optional<InstanceRequest> InstanceRequest::Decode(std::string_view text, st
     std::size_t lineNumber = 0;
     while (!text.empty()) {
         if (ended)
-            return refuse(Tr("data after the end line"));
+            //: Why another copy's request was refused, in the --verbose line "refused a request: ...".
+            return refuse(Translated("InstanceRequest", "data after the end line"));
         const std::size_t newline = text.find('\n');
         if (newline == std::string_view::npos)
-            return refuse(Tr("the last line is not closed"));
+            //: Why another copy's request was refused, in the --verbose line "refused a request: ...".
+            return refuse(Translated("InstanceRequest", "the last line is not closed"));
         const std::string_view line = text.substr(0, newline);
         text.remove_prefix(newline + 1);
         ++lineNumber;
 
         if (lineNumber == 1) {
             if (line != kHeader)
-                return refuse(Tr("not a version 1 request"));
+                //: Why another copy's request was refused, in the --verbose line "refused a request: ...".
+                return refuse(Translated("InstanceRequest", "not a version 1 request"));
             continue;
         }
         if (line == kEnd) {
@@ -112,36 +118,47 @@ std::optional<InstanceRequest> InstanceRequest::Decode(std::string_view text, st
         }
         const std::size_t space = line.find(' ');
         if (space == std::string_view::npos)
-            return refuse(Tr("line %1 has no value", lineNumber));
+            //: Why another copy's request was refused, in the --verbose line "refused a request: ...".
+            return refuse(Filled(Translated("InstanceRequest", "line %1 has no value"), lineNumber));
         const std::string_view key = line.substr(0, space);
         const std::string_view value = line.substr(space + 1);
         if (key == kKindKey) {
             if (haveKind)
-                return refuse(Tr("kind given twice"));
+                //: Why another copy's request was refused, in the --verbose line "refused a request: ...".
+                return refuse(Translated("InstanceRequest", "kind given twice"));
             if (value == "show")
                 request.kind = Kind::Show;
             else if (value == "tray")
                 request.kind = Kind::Tray;
             else
-                return refuse(Tr("unknown kind"));
+                //: Why another copy's request was refused, in the --verbose line "refused a request: ...".
+                return refuse(Translated("InstanceRequest", "unknown kind"));
             haveKind = true;
         } else if (key == kActivationKey || key == kStartupKey) {
             bool& seen = key == kActivationKey ? haveActivation : haveStartup;
             if (seen)
-                return refuse(Tr("%1 given twice", Q(key)));
+                //: Why another copy's request was refused, in the --verbose line "refused a request: ...".
+                return refuse(Filled(Translated("InstanceRequest", "%1 given twice"), Q(key)));
             if (!IsCarriableToken(value))
-                return refuse(Tr("%1 is empty, too long or holds a blank or control character", Q(key)));
+                //: Why another copy's request was refused, in the --verbose line "refused a request: ...".
+                return refuse(
+                    Filled(Translated("InstanceRequest", "%1 is empty, too long or holds a blank or control character"),
+                           Q(key)));
             (key == kActivationKey ? request.activationToken : request.startupId) = std::string(value);
             seen = true;
         } else {
-            return refuse(Tr("unknown line %1", lineNumber));
+            //: Why another copy's request was refused, in the --verbose line "refused a request: ...".
+            return refuse(Filled(Translated("InstanceRequest", "unknown line %1"), lineNumber));
         }
     }
     if (lineNumber == 0)
-        return refuse(Tr("empty"));
+        //: Why another copy's request was refused, in the --verbose line "refused a request: ...".
+        return refuse(Translated("InstanceRequest", "empty"));
     if (!ended)
-        return refuse(Tr("no end line"));
+        //: Why another copy's request was refused, in the --verbose line "refused a request: ...".
+        return refuse(Translated("InstanceRequest", "no end line"));
     if (!haveKind)
-        return refuse(Tr("no kind"));
+        //: Why another copy's request was refused, in the --verbose line "refused a request: ...".
+        return refuse(Translated("InstanceRequest", "no kind"));
     return request;
 }

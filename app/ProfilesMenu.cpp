@@ -20,19 +20,17 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ProfilesMenu", text);
-}
-
 QString FileFilter() {
-    return Tr("Profiles and backups (*.json);;All files (*)");
+    //: The file chooser's two filters, separated by ";;": keep the patterns in brackets as they are.
+    return ProfilesMenu::tr("Profiles and backups (*.json);;All files (*)");
 }
 
 } // namespace
 
 ProfilesMenu::ProfilesMenu(QPushButton* button, Pages pages)
     : QObject(button), m_button(button), m_menu(new QMenu(button)), m_pages(std::move(pages)) {
-    m_menu->setAccessibleName(Tr("Profiles"));
+    //: The Profiles menu's name for screen readers.
+    m_menu->setAccessibleName(tr("Profiles"));
     m_button->setMenu(m_menu);
     connect(m_menu, &QMenu::aboutToShow, this, &ProfilesMenu::Rebuild);
 }
@@ -55,26 +53,29 @@ void ProfilesMenu::Rebuild() {
         // "&" would make the next letter a shortcut: names are shown as typed.
         QString text = QString(profile.name).replace(QLatin1Char('&'), QStringLiteral("&&"));
         if (profile.Damaged())
-            text = Tr("%1 (damaged: %2)").arg(text, profile.problem);
+            //: A menu item: %1 is a profile's name, %2 why its file cannot be used.
+            text = tr("%1 (damaged: %2)").arg(text, profile.problem);
         QAction* action = add(m_menu, text, kFirstProfile + static_cast<int>(i));
         action->setCheckable(true);
         action->setChecked(!profile.Damaged() && ProfileMatches(DecodeSettingsBytes(profile.backup->settings), shown));
         action->setEnabled(!profile.Damaged());
     }
     if (!unreadable.isEmpty())
-        m_menu->addAction(Tr("Cannot read the profiles folder: %1").arg(unreadable))->setEnabled(false);
+        m_menu->addAction(tr("Cannot read the profiles folder: %1").arg(unreadable))->setEnabled(false);
     else if (m_profiles.empty())
-        m_menu->addAction(Tr("No profiles saved"))->setEnabled(false);
+        m_menu->addAction(tr("No profiles saved"))->setEnabled(false);
     m_menu->addSeparator();
-    add(m_menu, Tr("Save as profile..."), kSaveAs);
-    add(m_menu, Tr("Import..."), kImport);
+    //: Items of the Profiles menu.
+    add(m_menu, tr("Save as profile..."), kSaveAs);
+    add(m_menu, tr("Import..."), kImport);
     const std::array<std::pair<const char*, int>, 3> perProfile{{
+        //: Submenus of the Profiles menu, each listing the profiles.
         {QT_TRANSLATE_NOOP("ProfilesMenu", "Export..."), kFirstExport},
         {QT_TRANSLATE_NOOP("ProfilesMenu", "Rename..."), kFirstRename},
         {QT_TRANSLATE_NOOP("ProfilesMenu", "Delete..."), kFirstDelete},
     }};
     for (const auto& [title, first] : perProfile) {
-        QMenu* submenu = m_menu->addMenu(Tr(title));
+        QMenu* submenu = m_menu->addMenu(tr(title));
         for (size_t i = 0; i < m_profiles.size(); ++i) {
             QAction* action = add(submenu, QString(m_profiles[i].name).replace(QLatin1Char('&'), QStringLiteral("&&")),
                                   first + static_cast<int>(i));
@@ -117,8 +118,12 @@ void ProfilesMenu::ChooseProfile(const StoredProfile& profile) {
     // Read again: the file may have changed since the menu opened, and a damaged one is never applied.
     const std::optional<StoredProfile> now = ProfileStore().Find(profile.name);
     if (!now || now->Damaged()) {
-        Tell(Tr("Profiles"),
-             Tr("The profile \"%1\" cannot be used: %2.").arg(profile.name, now ? now->problem : Tr("it is gone")),
+        //: Title of a message box of the Profiles menu.
+        Tell(tr("Profiles"),
+             tr("The profile \"%1\" cannot be used: %2.")
+                 .arg(profile.name, now ? now->problem
+                                        //: Why a profile cannot be used, exported or renamed: its file went away.
+                                        : tr("it is gone")),
              QMessageBox::Ok);
         return;
     }
@@ -139,7 +144,7 @@ std::optional<QString> ProfilesMenu::AskName(const QString& title, const QString
         QString problem;
         if (std::optional<QString> name = ProfileNames::Checked(typed, &problem))
             return name;
-        Tell(title, Tr("\"%1\" cannot be a profile name: %2.").arg(typed, problem), QMessageBox::Ok);
+        Tell(title, tr("\"%1\" cannot be a profile name: %2.").arg(typed, problem), QMessageBox::Ok);
     }
 }
 
@@ -152,21 +157,21 @@ bool ProfilesMenu::SaveNamed(const QString& title, const QString& name, const Ba
         case SaveOutcome::kSaved:
             return true;
         case SaveOutcome::kExists:
-            if (Tell(title, Tr("A profile named \"%1\" exists. Replace it?").arg(name),
+            if (Tell(title, tr("A profile named \"%1\" exists. Replace it?").arg(name),
                      QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
                 return false;
             replace = true;
             continue;
         case SaveOutcome::kFailed:
-            Tell(title, Tr("The profile \"%1\" could not be saved: %2").arg(name, problem), QMessageBox::Ok);
+            Tell(title, tr("The profile \"%1\" could not be saved: %2").arg(name, problem), QMessageBox::Ok);
             return false;
         }
     }
 }
 
 void ProfilesMenu::SaveAs() {
-    const QString title = Tr("Save as profile");
-    const std::optional<QString> name = AskName(title, Tr("Name of the profile:"), QString());
+    const QString title = tr("Save as profile");
+    const std::optional<QString> name = AskName(title, tr("Name of the profile:"), QString());
     if (!name)
         return;
     Backup backup;
@@ -177,7 +182,7 @@ void ProfilesMenu::SaveAs() {
 }
 
 void ProfilesMenu::Import() {
-    const QString title = Tr("Import profile");
+    const QString title = tr("Import profile");
     QFileDialog chooser(m_button->window(), title, QDir::homePath(), FileFilter());
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     chooser.setFileMode(QFileDialog::ExistingFile);
@@ -186,21 +191,21 @@ void ProfilesMenu::Import() {
     const QString path = chooser.selectedFiles().constFirst();
     const BackupRead read = ReadBackupFile(path, kVexilProductId);
     if (!read.backup) {
-        Tell(title, Tr("\"%1\" cannot be imported: %2.").arg(QFileInfo(path).fileName(), read.problem),
+        Tell(title, tr("\"%1\" cannot be imported: %2.").arg(QFileInfo(path).fileName(), read.problem),
              QMessageBox::Ok);
         return;
     }
     const QString suggested = read.backup->name.isEmpty() ? QFileInfo(path).completeBaseName() : read.backup->name;
-    if (const std::optional<QString> name = AskName(title, Tr("Name of the profile:"), suggested))
+    if (const std::optional<QString> name = AskName(title, tr("Name of the profile:"), suggested))
         SaveNamed(title, *name, *read.backup);
 }
 
 void ProfilesMenu::Export(const StoredProfile& profile) {
-    const QString title = Tr("Export profile");
+    const QString title = tr("Export profile");
     const std::optional<StoredProfile> now = ProfileStore().Find(profile.name);
     if (!now || now->Damaged()) {
         Tell(title,
-             Tr("The profile \"%1\" cannot be exported: %2.").arg(profile.name, now ? now->problem : Tr("it is gone")),
+             tr("The profile \"%1\" cannot be exported: %2.").arg(profile.name, now ? now->problem : tr("it is gone")),
              QMessageBox::Ok);
         return;
     }
@@ -217,12 +222,12 @@ void ProfilesMenu::Export(const StoredProfile& profile) {
     QString problem;
     // The file dialog has asked before an existing file is replaced.
     if (SaveBackupFile(path, BackupToJson(backup), true, &problem) != SaveOutcome::kSaved)
-        Tell(title, Tr("\"%1\" could not be written: %2").arg(path, problem), QMessageBox::Ok);
+        Tell(title, tr("\"%1\" could not be written: %2").arg(path, problem), QMessageBox::Ok);
 }
 
 void ProfilesMenu::Rename(const StoredProfile& profile) {
-    const QString title = Tr("Rename profile");
-    const std::optional<QString> name = AskName(title, Tr("New name of \"%1\":").arg(profile.name), profile.name);
+    const QString title = tr("Rename profile");
+    const std::optional<QString> name = AskName(title, tr("New name of \"%1\":").arg(profile.name), profile.name);
     if (!name || *name == profile.name)
         return;
     QString problem;
@@ -230,24 +235,24 @@ void ProfilesMenu::Rename(const StoredProfile& profile) {
     case ProfileStore::Change::kDone:
         return;
     case ProfileStore::Change::kExists:
-        Tell(title, Tr("A profile named \"%1\" exists already. Delete it first, or choose another name.").arg(*name),
+        Tell(title, tr("A profile named \"%1\" exists already. Delete it first, or choose another name.").arg(*name),
              QMessageBox::Ok);
         return;
     case ProfileStore::Change::kMissing:
-        problem = Tr("it is gone");
+        problem = tr("it is gone");
         break;
     case ProfileStore::Change::kFailed:
         break;
     }
-    Tell(title, Tr("The profile \"%1\" could not be renamed: %2").arg(profile.name, problem), QMessageBox::Ok);
+    Tell(title, tr("The profile \"%1\" could not be renamed: %2").arg(profile.name, problem), QMessageBox::Ok);
 }
 
 void ProfilesMenu::Delete(const StoredProfile& profile) {
-    const QString title = Tr("Delete profile");
-    if (Tell(title, Tr("Delete the profile \"%1\"?").arg(profile.name), QMessageBox::Yes | QMessageBox::No) !=
+    const QString title = tr("Delete profile");
+    if (Tell(title, tr("Delete the profile \"%1\"?").arg(profile.name), QMessageBox::Yes | QMessageBox::No) !=
         QMessageBox::Yes)
         return;
     QString problem;
     if (ProfileStore().Remove(profile.name, &problem) == ProfileStore::Change::kFailed)
-        Tell(title, Tr("The profile \"%1\" could not be deleted: %2").arg(profile.name, problem), QMessageBox::Ok);
+        Tell(title, tr("The profile \"%1\" could not be deleted: %2").arg(profile.name, problem), QMessageBox::Ok);
 }

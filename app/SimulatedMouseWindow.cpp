@@ -12,10 +12,13 @@
 
 SimulatedMouseWindow::SimulatedMouseWindow(SimulatedMouse& mouse, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window), m_mouse(mouse) {
-    setWindowTitle(QStringLiteral("Simulated mouse"));
+    //: Title of the window that stands in for the mouse under --simulate.
+    setWindowTitle(tr("Simulated mouse"));
     m_plug = new QPushButton(this);
-    m_cpi = new QPushButton(QStringLiteral("CPI button"), this);
-    m_polling = new QPushButton(QStringLiteral("Polling button"), this);
+    //: Presses the simulated mouse's CPI button (the button on the mouse that switches CPI stages).
+    m_cpi = new QPushButton(tr("CPI button"), this);
+    //: Presses the simulated mouse's polling-rate button.
+    m_polling = new QPushButton(tr("Polling button"), this);
     m_state = new QLabel(this);
     // Keyboard focus on a button would let Enter press it by accident.
     for (QPushButton* button : {m_plug, m_cpi, m_polling})
@@ -63,19 +66,29 @@ void SimulatedMouseWindow::OnPollingButton() {
 
 void SimulatedMouseWindow::ShowState() {
     const bool plugged = m_mouse.IsPlugged();
-    m_plug->setText(plugged ? QStringLiteral("Unplug") : QStringLiteral("Plug in"));
+    //: Buttons that unplug the simulated mouse or plug it in again.
+    m_plug->setText(plugged ? tr("Unplug") : tr("Plug in"));
     m_cpi->setEnabled(plugged);
     m_polling->setEnabled(plugged);
     if (!plugged) {
-        m_state->setText(QStringLiteral("Unplugged"));
+        //: State line of the simulated mouse.
+        m_state->setText(tr("Unplugged"));
         return;
     }
     MouseSettings held;
     DecodeConfigImage(m_mouse.Memory(), held);
     const auto rate = SensorOptions::PollingRateText(held.pollingRateCode);
-    m_state->setText(QStringLiteral("Plugged in: CPI stage %1 of %2, %3")
-                         .arg(held.activeCpiStage + 1)
-                         .arg(held.cpiStageCount)
-                         .arg(rate ? QString::fromLatin1(rate->data(), static_cast<qsizetype>(rate->size()))
-                                   : QStringLiteral("polling code %1").arg(held.pollingRateCode)));
+    if (rate) {
+        //: State line of the simulated mouse: %1 and %2 count CPI stages, %3 is a polling rate such as "1000Hz".
+        m_state->setText(tr("Plugged in: CPI stage %1 of %2, %3")
+                             .arg(held.activeCpiStage + 1)
+                             .arg(held.cpiStageCount)
+                             .arg(QString::fromLatin1(rate->data(), static_cast<qsizetype>(rate->size()))));
+    } else {
+        //: State line of the simulated mouse when its memory holds a polling code the mouse has no rate for.
+        m_state->setText(tr("Plugged in: CPI stage %1 of %2, polling code %3")
+                             .arg(held.activeCpiStage + 1)
+                             .arg(held.cpiStageCount)
+                             .arg(held.pollingRateCode));
+    }
 }

@@ -96,11 +96,13 @@ void TrayLink::Start() {
             [this](MouseChange change) { m_icon->OnMouseChanged(change); });
     if (HostAvailable() && m_icon->Show())
         return;
-    std::fprintf(stderr, "%s\n",
+    //: On the terminal of `vexil-config --tray`, after "vexil-config: ". Keep StatusNotifierWatcher and
+    //: 'vexil-config' as they are.
+    std::fprintf(stderr, "vexil-config: %s\n",
                  qPrintable(QCoreApplication::translate(
-                     "TrayLink", "vexil-config: this desktop shows no status icons (no StatusNotifierWatcher on the "
-                                 "session bus, no system tray): running without the icon until one appears; "
-                                 "'vexil-config' opens the window.")));
+                     "TrayLink", "this desktop shows no status icons (no StatusNotifierWatcher on the session bus, no "
+                                 "system tray): running without the icon until one appears; 'vexil-config' opens the "
+                                 "window.")));
     std::fflush(stderr);
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())

@@ -1,6 +1,7 @@
 #include "options/GlobalOptions.h"
 
 #include "device/DeviceLink.h"
+#include "device/UiText.h"
 #include "device/VendorIdText.h"
 
 namespace {
@@ -26,12 +27,16 @@ std::optional<QStringList> GlobalOptions::Prepare(const QStringList& arguments, 
         if (i > 0 && !afterDashDash && argument.startsWith(kSimulateWithFile)) {
             const QString file = argument.mid(kSimulateWithFile.size());
             if (file.isEmpty()) {
-                *problem = QStringLiteral("missing file name after '--simulate='.");
+                //: A refused command line, printed after "vexil-config: " or "vexilctl: "; starts lower-case.
+                *problem =
+                    QString::fromStdString(Translated("GlobalOptions", "missing file name after '--simulate='."));
                 return std::nullopt;
             }
             if (m_simulateFile && *m_simulateFile != file) {
-                *problem =
-                    QStringLiteral("--simulate given two different files ('%1' and '%2').").arg(*m_simulateFile, file);
+                //: A refused command line, printed after "vexil-config: " or "vexilctl: "; starts lower-case.
+                *problem = QString::fromStdString(
+                               Translated("GlobalOptions", "--simulate given two different files ('%1' and '%2')."))
+                               .arg(*m_simulateFile, file);
                 return std::nullopt;
             }
             m_simulateFile = file;
@@ -70,7 +75,8 @@ bool GlobalOptions::Parse(const QStringList& arguments, const QString& program, 
                 break;
             }
         }
-        *problem = QStringLiteral("unknown option '%1'.").arg(typed);
+        //: A refused command line, printed after "vexil-config: " or "vexilctl: "; starts lower-case.
+        *problem = QString::fromStdString(Translated("GlobalOptions", "unknown option '%1'.")).arg(typed);
     } else {
         *problem = m_parser.errorText();
         if (!problem->isEmpty())
@@ -92,9 +98,14 @@ bool GlobalOptions::Read(ProgramOptions* options, QString* problem) const {
     if (options->vendorId)
         return true;
     if (why == VendorIdProblem::OutOfRange)
-        *problem = QStringLiteral("vendor id '%1' is out of range: it must be from 1 to FFFF.").arg(text);
+        //: A refused command line, printed after "vexil-config: " or "vexilctl: "; starts lower-case.
+        *problem = QString::fromStdString(
+                       Translated("GlobalOptions", "vendor id '%1' is out of range: it must be from 1 to FFFF."))
+                       .arg(text);
     else
-        *problem = QStringLiteral("invalid vendor id '%1': expected a hex number such as 0x%2.")
+        //: A refused command line, printed after "vexil-config: " or "vexilctl: "; starts lower-case.
+        *problem = QString::fromStdString(
+                       Translated("GlobalOptions", "invalid vendor id '%1': expected a hex number such as 0x%2."))
                        .arg(text, DefaultVendorIdText());
     return false;
 }
@@ -108,15 +119,20 @@ QString VersionText(const QString& program) {
 }
 
 QString GlobalOptionsHelp() {
-    return QStringLiteral(
-               "Options:\n"
-               "  --simulate[=FILE]  Work with a built-in simulated mouse instead of the real one. With FILE,\n"
-               "                     the simulated mouse keeps its 1024-byte configuration memory in FILE\n"
-               "                     across runs (created with the factory settings when absent).\n"
-               "  --vendor-id HEX    USB vendor id of the mouse, hex with or without 0x, 1 to FFFF\n"
-               "                     (default 0x%1).\n"
-               "  --verbose          Trace every report exchanged with the mouse on stderr.\n"
-               "  -h, --help         Show this help and exit.\n"
-               "  --version          Show the version and exit.\n")
+    // Said before the application object exists (--help ends the program there).
+    //: Part of --help of both programs. Keep the option names and FILE, HEX as they are, the second column
+    //: where it starts, and lines no longer than the English ones.
+    return QString::fromStdString(
+               Translated(
+                   "GlobalOptions",
+                   "Options:\n"
+                   "  --simulate[=FILE]  Work with a built-in simulated mouse instead of the real one. With FILE,\n"
+                   "                     the simulated mouse keeps its 1024-byte configuration memory in FILE\n"
+                   "                     across runs (created with the factory settings when absent).\n"
+                   "  --vendor-id HEX    USB vendor id of the mouse, hex with or without 0x, 1 to FFFF\n"
+                   "                     (default 0x%1).\n"
+                   "  --verbose          Trace every report exchanged with the mouse on stderr.\n"
+                   "  -h, --help         Show this help and exit.\n"
+                   "  --version          Show the version and exit.\n"))
         .arg(DefaultVendorIdText());
 }

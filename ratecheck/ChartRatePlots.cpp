@@ -16,9 +16,9 @@
 namespace {
 
 // The texts belong to the window: one context for translators, whichever file draws them.
-QString Tr(const char* text) {
-    return QCoreApplication::translate("PollingRateCheckWindow", text);
-}
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(PollingRateCheckWindow)
+};
 
 // From 0 to a little above `highest`, in about five round steps (1, 2 or 5 times a power of ten).
 void RoundAxis(QValueAxis* axis, double highest) {
@@ -39,21 +39,25 @@ public:
     ChartRatePlots(QWidget* parent, int seconds) {
         // Reports per second over time, against the configured rate.
         m_rateSeries = new QLineSeries(parent);
-        m_rateSeries->setName(Tr("Received"));
+        //: Legend of the reports-per-second plot: the reports that came in.
+        m_rateSeries->setName(Text::tr("Received"));
         m_configuredSeries = new QLineSeries(parent);
         m_rateChart = new QChart;
-        m_rateChart->setTitle(Tr("Reports per second"));
+        //: Title of the first plot.
+        m_rateChart->setTitle(Text::tr("Reports per second"));
         m_rateChart->addSeries(m_configuredSeries);
         m_rateChart->addSeries(m_rateSeries);
         m_rateX = new QValueAxis(m_rateChart);
         m_rateX->setRange(0, seconds);
-        m_rateX->setTitleText(Tr("Time (s)"));
+        //: Axis title of the first plot: seconds since the measurement began.
+        m_rateX->setTitleText(Text::tr("Time (s)"));
         m_rateX->setLabelFormat(QStringLiteral("%d"));
         m_rateX->setTickType(QValueAxis::TicksDynamic);
         m_rateX->setTickAnchor(0);
         m_rateX->setTickInterval(std::max(1, seconds / 5));
         m_rateY = new QValueAxis(m_rateChart);
-        m_rateY->setTitleText(Tr("Reports/s"));
+        //: Axis title of the first plot: reports per second.
+        m_rateY->setTitleText(Text::tr("Reports/s"));
         m_rateY->setLabelFormat(QStringLiteral("%d"));
         m_rateChart->addAxis(m_rateX, Qt::AlignBottom);
         m_rateChart->addAxis(m_rateY, Qt::AlignLeft);
@@ -69,22 +73,26 @@ public:
         // The report intervals, p50 and p99 marked.
         m_binsUpper = new QLineSeries(parent);
         m_bins = new QAreaSeries(m_binsUpper);
-        m_bins->setName(Tr("Intervals"));
+        //: Legend of the histogram: the times between two reports.
+        m_bins->setName(Text::tr("Intervals"));
         m_p50 = new QLineSeries(parent);
         m_p99 = new QLineSeries(parent);
         m_intervalChart = new QChart;
-        m_intervalChart->setTitle(Tr("Report intervals (µs)"));
+        //: Title of the histogram; µs: microseconds.
+        m_intervalChart->setTitle(Text::tr("Report intervals (µs)"));
         m_intervalChart->addSeries(m_bins);
         m_intervalChart->addSeries(m_p50);
         m_intervalChart->addSeries(m_p99);
         m_intervalX = new QValueAxis(m_intervalChart);
-        m_intervalX->setTitleText(Tr("Interval (µs)"));
+        //: Axis title of the histogram: the time between two reports, in microseconds.
+        m_intervalX->setTitleText(Text::tr("Interval (µs)"));
         m_intervalX->setLabelFormat(QStringLiteral("%d"));
         m_intervalX->setTickType(QValueAxis::TicksDynamic);
         m_intervalX->setTickAnchor(0);
         m_intervalY = new QValueAxis(m_intervalChart);
         RoundAxis(m_intervalY, 1);
-        m_intervalY->setTitleText(Tr("Reports"));
+        //: Axis title of the histogram: how many reports came after such an interval.
+        m_intervalY->setTitleText(Text::tr("Reports"));
         m_intervalY->setLabelFormat(QStringLiteral("%d"));
         m_intervalChart->addAxis(m_intervalX, Qt::AlignBottom);
         m_intervalChart->addAxis(m_intervalY, Qt::AlignLeft);
@@ -102,7 +110,8 @@ public:
 
     void SetConfiguredRate(uint32_t hz, int seconds, double histogramEndUs, double intervalUs) override {
         m_seconds = seconds;
-        m_configuredSeries->setName(Tr("Configured: %1 Hz").arg(hz));
+        //: Legend of the first plot: the rate set in the mouse, e.g. "Configured: 1000 Hz".
+        m_configuredSeries->setName(Text::tr("Configured: %1 Hz").arg(hz));
         m_configuredSeries->replace(QList<QPointF>{QPointF(0, hz), QPointF(seconds, hz)});
         RoundAxis(m_rateY, hz * 1.25);
         m_intervalX->setRange(0, histogramEndUs);
@@ -136,8 +145,9 @@ public:
             series->replace(line);
             series->setName(name.arg(QString::number(us, 'f', 1)));
         };
-        mark(m_p50, Tr("p50 %1 µs"), p50Us);
-        mark(m_p99, Tr("p99 %1 µs"), p99Us);
+        //: Legend of the histogram's two marks: the median interval and the 99th percentile, in microseconds.
+        mark(m_p50, Text::tr("p50 %1 µs"), p50Us);
+        mark(m_p99, Text::tr("p99 %1 µs"), p99Us);
     }
 
     // The charts follow the window's palette: a dark desktop gets dark plots.

@@ -53,12 +53,14 @@ PollingRateCheckWindow::PollingRateCheckWindow(const Setup& setup, QWidget* pare
     QFont promptFont = m_prompt->font();
     promptFont.setBold(true);
     m_prompt->setFont(promptFont);
+    //: Name for screen readers of the bold line that tells what to do while measuring.
     Name(m_prompt, RateCheckIds::kPrompt, tr("Prompt"));
 
     // The plots, from their module: loaded when the first check window opens.
     QString whyNoPlots;
     m_plots = CreateRatePlots(this, setup.seconds, &whyNoPlots);
     if (m_plots) {
+        //: Names for screen readers of the two plots.
         Name(m_plots->RateView(), RateCheckIds::kRatePlot, tr("Reports per second over time"));
         Name(m_plots->IntervalView(), RateCheckIds::kIntervalPlot, tr("Histogram of report intervals"));
     } else {
@@ -73,8 +75,10 @@ PollingRateCheckWindow::PollingRateCheckWindow(const Setup& setup, QWidget* pare
     m_figures->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The figure lines of `rate` fit whole; only the explanations wrap.
     m_figures->setMinimumWidth(m_figures->fontMetrics().horizontalAdvance(QString(76, QLatin1Char('0'))) + 24);
+    //: Name for screen readers of the box with the measured figures.
     Name(m_figures, RateCheckIds::kFigures, tr("Figures"));
 
+    //: Buttons of the polling rate check window.
     m_measureAgain = new QPushButton(tr("Measure again"), this);
     Name(m_measureAgain, RateCheckIds::kMeasureAgain, tr("Measure again"));
     m_close = new QPushButton(tr("Close"), this);
@@ -343,29 +347,58 @@ QString PollingRateCheckWindow::FiguresText() const {
     const PollingRateStats& s = m_stats;
     // Where the plots would be, the figures stand alone: say why once, above them.
     QString text = m_plots ? QString() : tr("The plots are not installed: the figures below are the measurement.\n");
+    //: The figures: a label, then the figure in a column; the labels are padded with spaces so that the figures
+    //: of all lines start in one column (26 characters in English). Keep them lined up in the translation.
     text += tr("Configured polling rate:  %1 Hz\n").arg(s.configuredHz);
     if (!s.Measured() && Measuring()) {
         text += tr("No motion measured yet.\n");
     } else if (s.Measured()) {
-        text += (s.bursts == 1 ? tr("Measured polling rate:    %1 Hz (%2 reports in %3 s of motion, %4 burst)\n")
-                               : tr("Measured polling rate:    %1 Hz (%2 reports in %3 s of motion, %4 bursts)\n"))
-                    .arg(Number(s.measuredHz, 0))
-                    .arg(s.reportsInMotion)
-                    .arg(Number(static_cast<double>(s.motionNs) / kSecondNs, 2))
-                    .arg(s.bursts);
+        // English says "1 burst" and "2 bursts" from two texts, and shows no translation of its own: each
+        // text counts with %n for the languages whose forms go by the number.
+        text +=
+            (s.bursts == 1
+                 //: A figure line (label padded as the others): %1 the rate measured, %2 the count of reports,
+                 //: %3 the seconds the mouse moved, %n the count of bursts of motion (here: 1).
+                 ? tr("Measured polling rate:    %1 Hz (%2 reports in %3 s of motion, %n burst)\n", nullptr, s.bursts)
+                 //: A figure line (label padded as the others): %1 the rate measured, %2 the count of reports,
+                 //: %3 the seconds the mouse moved, %n the count of bursts of motion (more than 1).
+                 : tr("Measured polling rate:    %1 Hz (%2 reports in %3 s of motion, %n bursts)\n", nullptr, s.bursts))
+                .arg(Number(s.measuredHz, 0))
+                .arg(s.reportsInMotion)
+                .arg(Number(static_cast<double>(s.motionNs) / kSecondNs, 2));
         text += tr("At the configured rate:   %1% of the time in motion (within %2%)\n")
                     .arg(Number(s.onRateShare * 100, 0), Number(kOnRateTolerance * 100, 0));
         text += tr("Report intervals:         p50 %1 us, p99 %2 us, max %3 us\n")
                     .arg(Number(s.p50Us, 1), Number(s.p99Us, 1), Number(s.maxUs, 1));
-        text += tr("Gaps like lost reports:   %1").arg(s.lostGaps);
-        if (s.lostGaps > 0)
-            text += (s.lostReports == 1 ? tr(" (about %1 report)") : tr(" (about %1 reports)")).arg(s.lostReports);
-        text += QLatin1Char('\n');
-        if (s.readerFellBehind > 0)
+        if (s.lostGaps == 0)
+            //: A figure line (label padded as the others): %1 the count of gaps in the reports, here 0.
+            text += tr("Gaps like lost reports:   %1\n").arg(s.lostGaps);
+        else
+            text += (s.lostReports == 1
+                         //: A figure line (label padded as the others): %1 the count of gaps in the reports, %n the
+                         //: count of reports they would have held (here: 1).
+                         ? tr("Gaps like lost reports:   %1 (about %n report)\n", nullptr, s.lostReports)
+                         //: A figure line (label padded as the others): %1 the count of gaps in the reports, %n the
+                         //: count of reports they would have held (more than 1).
+                         : tr("Gaps like lost reports:   %1 (about %n reports)\n", nullptr, s.lostReports))
+                        .arg(s.lostGaps);
+        if (s.readerFellBehind > 0) {
+            // Two counts in one sentence: each comes as a phrase of its own, in its plural form.
+            const QString times = s.readerFellBehind == 1
+                                      //: Fills %1 of "This tool fell behind %1 (the computer was busy)...".
+                                      ? tr("1 time")
+                                      //: Fills %1 of "This tool fell behind %1 (the computer was busy)...".
+                                      : tr("%n times", nullptr, s.readerFellBehind);
+            const QString missed = s.readerDropped == 1
+                                       //: Fills %2 of "...and missed about %2 it had received...".
+                                       ? tr("1 report")
+                                       //: Fills %2 of "...and missed about %2 it had received...".
+                                       : tr("%n reports", nullptr, s.readerDropped);
+            //: %1 says how often (e.g. "3 times"), %2 how many reports (e.g. "40 reports").
             text += tr("This tool fell behind %1 (the computer was busy) and missed about %2 it had received; they "
                        "count as received.\n")
-                        .arg(s.readerFellBehind == 1 ? tr("1 time") : tr("%1 times").arg(s.readerFellBehind),
-                             s.readerDropped == 1 ? tr("1 report") : tr("%1 reports").arg(s.readerDropped));
+                        .arg(times, missed);
+        }
         if (s.ReachedConfigured()) {
             text += tr("This machine receives the configured %1 Hz.\n").arg(s.configuredHz);
         } else {

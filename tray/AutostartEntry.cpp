@@ -20,10 +20,6 @@ namespace {
 
 constexpr char kProgramName[] = "vexil-config";
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("AutostartEntry", text);
-}
-
 // The folder XDG_CONFIG_HOME names (or ~/.config): the one the profiles folder's vexil8k folder sits in.
 QString ConfigHome() {
     return QFileInfo(QFileInfo(ProfileStore::DefaultFolder()).path()).path();
@@ -94,10 +90,10 @@ QByteArray AutostartEntry::Text() const {
     QString text;
     text += QStringLiteral("[Desktop Entry]\n");
     text += QStringLiteral("Type=Application\n");
-    text += QStringLiteral("Name=%1\n").arg(EscapeValue(Tr("Morvane Vexil 8k v2 Configuration Tool")));
+    // A file: its words stay as written, whatever the language of the session that wrote it.
+    text += QStringLiteral("Name=%1\n").arg(EscapeValue(QStringLiteral("Morvane Vexil 8k v2 Configuration Tool")));
     text += QStringLiteral("Comment=%1\n")
-                .arg(EscapeValue(Tr("The mouse's CPI stage and polling rate in the "
-                                    "status area")));
+                .arg(EscapeValue(QStringLiteral("The mouse's CPI stage and polling rate in the status area")));
     text += QStringLiteral("Icon=io.github.vexil8k.VexilConfig\n");
     text += QStringLiteral("Exec=%1 --tray\n").arg(program);
     text += QStringLiteral("Terminal=false\n");
@@ -114,7 +110,8 @@ bool AutostartEntry::Write(QString* error) const {
     const QString folder = QFileInfo(m_path).path();
     if (!QDir().mkpath(folder)) {
         if (error != nullptr)
-            *error = Tr("cannot create the folder %1").arg(folder);
+            //: Why "Start at login" could not be turned on; %1 is a folder.
+            *error = QCoreApplication::translate("AutostartEntry", "cannot create the folder %1").arg(folder);
         return false;
     }
     return SaveBackupFile(m_path, Text(), true, error) == SaveOutcome::kSaved;

@@ -65,6 +65,7 @@ void DesktopNotifier::Send(const QString& summary, const QString& body) {
         {QStringLiteral("transient"), true},
         {QStringLiteral("desktop-entry"), kAppId},
     };
+    //: The name a desktop notification gives as its sender: "Morvane Vexil 8k v2" stays as it is.
     call << QCoreApplication::translate("DesktopNotifier", "Morvane Vexil 8k v2 Configuration Tool")
          << static_cast<uint>(m_lastId) << kAppId << summary << body << QStringList() << hints << int{kExpireMs};
     m_waiting = true;

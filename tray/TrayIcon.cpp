@@ -20,10 +20,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TrayIcon", text);
-}
-
 // The icon of a status area without a mouse: no stage colour to show.
 const QColor kNoMouseGrey(0x80, 0x80, 0x80);
 
@@ -91,20 +87,23 @@ bool TrayIcon::Show() {
 
 QString TrayIcon::StageText(const MouseSettings& settings, int stage) {
     const CpiStage& values = settings.cpiStage[static_cast<size_t>(stage)];
-    return Tr("CPI %1: %2 x %3").arg(stage + 1).arg(values.x).arg(values.y);
+    //: A CPI stage in the status icon's menu, tooltip and notifications: %1 the stage, %2 x %3 its CPI across and down.
+    return tr("CPI %1: %2 x %3").arg(stage + 1).arg(values.x).arg(values.y);
 }
 
 QString TrayIcon::RateText(const MouseSettings& settings) {
-    return Tr(SensorOptions::kPollingItems[static_cast<size_t>(RateIndex(settings))]);
+    return QString::fromLatin1(SensorOptions::kPollingItems[static_cast<size_t>(RateIndex(settings))]);
 }
 
 QString TrayIcon::ToolTipFor(bool connected, const MouseSettings& settings) {
     if (!connected)
-        return Tr("No mouse connected");
+        //: Tooltip of the status icon.
+        return tr("No mouse connected");
     const int stage = ActiveStage(settings);
     if (stage < 0)
         return RateText(settings);
-    return Tr("%1, %2").arg(StageText(settings, stage), RateText(settings));
+    //: Tooltip of the status icon: %1 the CPI stage ("CPI 1: 800 x 800"), %2 the polling rate ("1000Hz").
+    return tr("%1, %2").arg(StageText(settings, stage), RateText(settings));
 }
 
 QPixmap TrayIcon::DrawIcon(bool connected, const MouseSettings& settings, int size) {
@@ -152,8 +151,9 @@ QAction* TrayIcon::AddCommand(const QString& text, int commandId, bool checkable
 
 void TrayIcon::BuildMenu() {
     QMenu& menu = *m_menu;
-    menu.setTitle(Tr("Morvane Vexil 8k v2"));
-    menu.setAccessibleName(Tr("Morvane Vexil 8k v2"));
+    // The mouse's name, never translated.
+    menu.setTitle(QStringLiteral("Morvane Vexil 8k v2"));
+    menu.setAccessibleName(QStringLiteral("Morvane Vexil 8k v2"));
 
     // Exclusive groups would keep one item checked once one was; none may be, without a mouse.
     m_stageGroup = new QActionGroup(&menu);
@@ -168,7 +168,8 @@ void TrayIcon::BuildMenu() {
     m_rateGroup = new QActionGroup(&menu);
     m_rateGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (size_t i = 0; i < SensorOptions::kPollingItems.size(); ++i) {
-        QAction* item = AddCommand(Tr(SensorOptions::kPollingItems[i]), kFirstRate + static_cast<int>(i), true);
+        QAction* item =
+            AddCommand(QString::fromLatin1(SensorOptions::kPollingItems[i]), kFirstRate + static_cast<int>(i), true);
         item->setActionGroup(m_rateGroup);
         menu.addAction(item);
         m_rateItems.push_back(item);
@@ -182,14 +183,15 @@ void TrayIcon::BuildMenu() {
         Refresh();
     });
 
-    menu.addAction(AddCommand(Tr("Open configuration"), kOpenConfiguration, false));
-    menu.addAction(AddCommand(Tr("Polling rate check..."), kPollingRateCheck, false));
-    m_notificationsItem = AddCommand(Tr("Show changes as notifications"), kShowNotifications, true);
+    //: Items of the status icon's menu.
+    menu.addAction(AddCommand(tr("Open configuration"), kOpenConfiguration, false));
+    menu.addAction(AddCommand(tr("Polling rate check..."), kPollingRateCheck, false));
+    m_notificationsItem = AddCommand(tr("Show changes as notifications"), kShowNotifications, true);
     menu.addAction(m_notificationsItem);
-    m_startAtLoginItem = AddCommand(Tr("Start at login"), kStartAtLogin, true);
+    m_startAtLoginItem = AddCommand(tr("Start at login"), kStartAtLogin, true);
     menu.addAction(m_startAtLoginItem);
     menu.addSeparator();
-    menu.addAction(AddCommand(Tr("Quit"), kQuit, false));
+    menu.addAction(AddCommand(tr("Quit"), kQuit, false));
 }
 
 void TrayIcon::OnMenuCommand(int commandId) {
@@ -219,8 +221,9 @@ void TrayIcon::ReadProfiles() {
         delete item;
     m_profileItems.clear();
     if (!m_profilesProblem.isEmpty() || m_profiles.empty()) {
-        auto* item = new QAction(m_profilesProblem.isEmpty() ? Tr("No profiles saved")
-                                                             : Tr("Profiles cannot be read: %1").arg(m_profilesProblem),
+        //: A greyed-out item of the status icon's menu, where the profiles go.
+        auto* item = new QAction(m_profilesProblem.isEmpty() ? tr("No profiles saved")
+                                                             : tr("Profiles cannot be read: %1").arg(m_profilesProblem),
                                  m_menu.get());
         item->setEnabled(false);
         m_menu->insertAction(m_profilesEnd, item);
@@ -298,12 +301,14 @@ void TrayIcon::OnMouseChanged(MouseChange change) {
         return;
     if (change == MouseChange::Arrived) {
         if (!before.connected && m_last.connected)
-            Notify(Tr("Mouse connected"), ToolTipFor(true, m_host.MouseHolds()));
+            //: Title of a desktop notification.
+            Notify(tr("Mouse connected"), ToolTipFor(true, m_host.MouseHolds()));
         return;
     }
     if (change == MouseChange::Removed) {
         if (before.connected && !m_last.connected)
-            Notify(Tr("Mouse unplugged"));
+            //: Title of a desktop notification.
+            Notify(tr("Mouse unplugged"));
         return;
     }
     NotifyDifference(before, m_last);
@@ -316,7 +321,8 @@ void TrayIcon::NotifyDifference(const Glance& before, const Glance& after) {
     if (after.stage >= 0 && (after.stage != before.stage || after.values != before.values))
         lines << StageText(m_host.MouseHolds(), after.stage);
     if (after.rate != before.rate)
-        lines << Tr("Polling rate: %1").arg(after.rate);
+        //: A line of a desktop notification: %1 is a rate such as "1000Hz".
+        lines << tr("Polling rate: %1").arg(after.rate);
     if (lines.isEmpty())
         return;
     const QString summary = lines.takeFirst();
@@ -367,7 +373,8 @@ void TrayIcon::OnProfileChosen(size_t index) {
     const MouseSettings saved = DecodeSettingsBytes(profile.backup->settings);
     const bool heldAlready = ProfileMatches(saved, m_host.MouseHolds());
     if (WriteFromMenu([&] { return m_host.ApplyProfile(saved); }) && !heldAlready)
-        Notify(Tr("Profile '%1' applied").arg(profile.name), ToolTipFor(true, m_host.MouseHolds()));
+        //: Title of a desktop notification: %1 is the profile's name.
+        Notify(tr("Profile '%1' applied").arg(profile.name), ToolTipFor(true, m_host.MouseHolds()));
 }
 
 void TrayIcon::OnNotificationsToggled(bool on) {
@@ -379,10 +386,10 @@ void TrayIcon::OnNotificationsToggled(bool on) {
 void TrayIcon::OnStartAtLoginToggled(bool on) {
     QString error;
     if (on && !m_autostart.Write(&error)) {
-        Tell(Tr("\"Start at login\" could not be turned on: %1 could not be written (%2).")
+        Tell(tr("\"Start at login\" could not be turned on: %1 could not be written (%2).")
                  .arg(m_autostart.Path(), error));
     } else if (!on && !m_autostart.Remove(&error)) {
-        Tell(Tr("\"Start at login\" could not be turned off: %1 could not be removed (%2).")
+        Tell(tr("\"Start at login\" could not be turned off: %1 could not be removed (%2).")
                  .arg(m_autostart.Path(), error));
     } else {
         m_choices.startAtLogin = on;
@@ -394,10 +401,11 @@ void TrayIcon::OnStartAtLoginToggled(bool on) {
 void TrayIcon::SaveChoices() {
     QString error;
     if (!m_settings.Write(m_choices, &error))
-        Tell(Tr("The choice holds until the tool ends but could not be kept: %1 could not be written (%2).")
+        Tell(tr("The choice holds until the tool ends but could not be kept: %1 could not be written (%2).")
                  .arg(m_settings.Path(), error));
 }
 
 void TrayIcon::Tell(const QString& text) {
-    ShowMessageBox(nullptr, text, Tr("Morvane Vexil 8k v2 Configuration Tool"));
+    //: Title of a message box: the tool's name; "Morvane Vexil 8k v2" stays as it is.
+    ShowMessageBox(nullptr, text, tr("Morvane Vexil 8k v2 Configuration Tool"));
 }

@@ -70,4 +70,15 @@ TEST_F(SimulatedMouseWindowTest, StateShowsWhatTheMouseHoldsAfterChangesFromElse
     EXPECT_FALSE(window.CpiButton()->isEnabled());
 }
 
+// A code the mouse has no rate for (a damaged memory file) is shown as the number it is.
+TEST_F(SimulatedMouseWindowTest, StateNamesAPollingCodeWithoutARateByItsNumber) {
+    MouseSettings written = Defaults();
+    written.cpiStageCount = 4;
+    written.activeCpiStage = 1;
+    written.pollingRateCode = 3;
+    mouse.SetMemory(ImageOf(written));
+    const QString expected = QStringLiteral("Plugged in: CPI stage 2 of 4, polling code 3");
+    EXPECT_TRUE(PumpUntil([&] { return State() == expected; })) << State().toStdString();
+}
+
 } // namespace
