@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "device/UiText.h"
+#include "options/GlobalOptions.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -130,6 +133,63 @@ TEST(CommandLine, HelpDescribesEveryOption) {
 TEST(CommandLine, HelpLeadsToTheDoctor) {
     const QString help = ParseCommandLine({"vexil-config", "--help"}).stdoutText;
     EXPECT_TRUE(help.contains("'vexilctl doctor'")) << help.toStdString();
+}
+
+// The line is read before the application object exists, so its texts come from the text source, not from
+// Qt's translators: a source that marks every text shows each sentence whole, and in English nothing but the
+// source text.
+std::string Marked(const char*, const char* text, const char*, int) {
+    return std::string("<") + text + ">";
+}
+
+class CommandLineLanguage : public ::testing::Test {
+protected:
+    void TearDown() override { SetTextSource(nullptr); }
+};
+
+TEST_F(CommandLineLanguage, RefusalsAreWholeSentencesFromTheTextSource) {
+    const struct {
+        const char* what;
+        QStringList arguments;
+        QString english;
+        QString marked;
+    } cases[] = {
+        {"a file after a space",
+         {"--simulate", "mouse.bin"},
+         "vexil-config: unexpected argument 'mouse.bin'. To keep the simulated mouse in a file, write "
+         "--simulate=mouse.bin.\nTry 'vexil-config --help' for more information.\n",
+         "vexil-config: <unexpected argument 'mouse.bin'.> <To keep the simulated mouse in a file, write "
+         "--simulate=mouse.bin.>\n<Try 'vexil-config --help' for more information.>\n"},
+        {"a vendor id that is no number",
+         {"--vendor-id", "zz"},
+         QStringLiteral("vexil-config: invalid vendor id 'zz': expected a hex number such as 0x%1.\nTry "
+                        "'vexil-config --help' for more information.\n")
+             .arg(DefaultVendorIdText()),
+         QStringLiteral("vexil-config: <invalid vendor id 'zz': expected a hex number such as 0x%1.>\n<Try "
+                        "'vexil-config --help' for more information.>\n")
+             .arg(DefaultVendorIdText())},
+        {"an unknown option",
+         {"--bogus"},
+         "vexil-config: unknown option '--bogus'.\nTry 'vexil-config --help' for more information.\n",
+         "vexil-config: <unknown option '--bogus'.>\n<Try 'vexil-config --help' for more information.>\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList line = QStringList{"vexil-config"} + c.arguments;
+        SetTextSource(nullptr);
+        EXPECT_EQ(ParseCommandLine(line).stderrText.toStdString(), c.english.toStdString());
+        SetTextSource(&Marked);
+        EXPECT_EQ(ParseCommandLine(line).stderrText.toStdString(), c.marked.toStdString());
+    }
+}
+
+TEST_F(CommandLineLanguage, HelpComesFromTheTextSource) {
+    SetTextSource(&Marked);
+    const QString help = ParseCommandLine({"vexil-config", "--help"}).stdoutText;
+    EXPECT_TRUE(help.startsWith("<Usage: vexil-config [--tray] [--simulate[=FILE]]")) << help.toStdString();
+    for (const char* part : {"\n\n><Options:\n  --simulate[=FILE]", ".\n><  --tray ", ".\n><\nWhen the mouse"})
+        EXPECT_TRUE(help.contains(part)) << part << "\n" << help.toStdString();
+    EXPECT_TRUE(help.endsWith("See vexil-config(1).\n>")) << help.toStdString();
 }
 
 } // namespace

@@ -86,6 +86,18 @@ TEST_F(RateCheckWindow, ShowsTheFiguresRateGivesForTheSameStamps) {
                      stamps.push_back(start + i * 1'000'000);
              return stamps;
          }()},
+        // The one-of-a-kind wordings: a single lost report; the reader away once for 20 ms, 96 reports dropped.
+        {"one lost report", 1000, Join(Steady(start, 1'000'000, 700), Steady(start + 701 * kMs, 1'000'000, 700))},
+        {"the reader fell behind once", 8000,
+         [&] {
+             std::vector<uint64_t> stamps = Steady(start, 125'000, 4000);
+             const uint64_t wake = stamps.back() + 160 * 125'000;
+             for (uint64_t i = 0; i < 64; ++i)
+                 stamps.push_back(wake + i * 500);
+             for (uint64_t i = 1; i <= 4000; ++i)
+                 stamps.push_back(wake + 63 * 500 + i * 125'000);
+             return stamps;
+         }()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

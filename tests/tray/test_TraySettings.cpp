@@ -2,12 +2,14 @@
 #include "tray/AutostartEntry.h"
 #include "tray/TraySettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +186,29 @@ TEST_F(AutostartEntryTest, IsAValidEntryThatStartsThisProgramInTheTray) {
         // Nothing there is fine as well.
         EXPECT_TRUE(entry.Remove(&error));
     }
+}
+
+// A language that changes every text it is asked for.
+class EveryTextChanged final : public QTranslator {
+public:
+    QString translate(const char*, const char* text, const char*, int) const override {
+        return QStringLiteral("[xx] ") + QString::fromUtf8(text);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The entry is a file, read by the desktop whatever language the session that wrote it had.
+TEST_F(AutostartEntryTest, IsWrittenInEnglishWhateverTheLanguage) {
+    EveryTextChanged language;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&language));
+    ASSERT_EQ(QCoreApplication::translate("AutostartEntry", "cannot create the folder %1"),
+              QStringLiteral("[xx] cannot create the folder %1"));
+    const QByteArray text = AutostartEntry(AutostartEntry::DefaultPath(), Program(QStringLiteral("bin"))).Text();
+    QCoreApplication::removeTranslator(&language);
+    EXPECT_TRUE(text.contains("\nName=Morvane Vexil 8k v2 Configuration Tool\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nComment=The mouse's CPI stage and polling rate in the status area\n"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("[xx]")) << text.toStdString();
 }
 
 TEST_F(AutostartEntryTest, AProgramPathWithALineBreakStaysOneValue) {
