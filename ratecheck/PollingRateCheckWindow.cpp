@@ -64,7 +64,8 @@ PollingRateCheckWindow::PollingRateCheckWindow(const Setup& setup, QWidget* pare
         Name(m_plots->RateView(), RateCheckIds::kRatePlot, tr("Reports per second over time"));
         Name(m_plots->IntervalView(), RateCheckIds::kIntervalPlot, tr("Histogram of report intervals"));
     } else {
-        qWarning().noquote() << "Polling rate check: the plots are not installed:" << whyNoPlots;
+        //: On the terminal when the plots' module is missing; %1 says why it could not be loaded.
+        qWarning().noquote() << tr("Polling rate check: the plots are not installed: %1").arg(whyNoPlots);
     }
 
     // The figures as text: what a screen reader reads and what copy-paste takes.

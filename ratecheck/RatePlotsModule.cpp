@@ -28,7 +28,8 @@ RatePlotsFactory Load(const QString& file, QString* why) {
     }
     auto factory = reinterpret_cast<RatePlotsFactory>(library.resolve(kRatePlotsFactoryName));
     if (!factory)
-        *why = QStringLiteral("%1 has no %2: a plots module of another version")
+        //: Why the rate check's plots could not be loaded: %1 is a file, %2 the name of a function in it.
+        *why = QCoreApplication::translate("RatePlotsModule", "%1 has no %2: a plots module of another version")
                    .arg(file, QLatin1String(kRatePlotsFactoryName));
     return factory;
 }

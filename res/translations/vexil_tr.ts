@@ -533,6 +533,11 @@ Configures the Morvane Vexil 8k v2 mouse.
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Polling rate check: the plots are not installed: %1</source>
+        <extracomment>On the terminal when the plots&apos; module is missing; %1 says why it could not be loaded.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfilesMenu</name>
@@ -657,6 +662,14 @@ Title of a message box of the Profiles menu.</extracomment>
     </message>
     <message>
         <source>The profile &quot;%1&quot; could not be deleted: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RatePlotsModule</name>
+    <message>
+        <source>%1 has no %2: a plots module of another version</source>
+        <extracomment>Why the rate check&apos;s plots could not be loaded: %1 is a file, %2 the name of a function in it.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
