@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -29,8 +30,15 @@ constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxy
 constexpr char kTemplateIdProperty[] = "templateId";
 constexpr int kDialogFontPoints = 8;
 
-QString TextOf(const DialogControl& entry) {
-    return QString::fromUtf8(entry.text);
+// A list's items, each translated on its own: a translation never changes how many there are.
+QStringList ItemsOf(const char* context, const char* items) {
+    QStringList list;
+    if (items == nullptr || items[0] == '\0')
+        return list;
+    const QByteArray all(items);
+    for (const QByteArray& item : all.split('\n'))
+        list << TemplateText(context, item.constData());
+    return list;
 }
 
 Qt::Alignment TextAlignment(uint32_t style) {
@@ -53,8 +61,9 @@ protected:
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 };
 
-QWidget* CreateDefault(const DialogControl& entry, QWidget* parent) {
-    const QString text = TextOf(entry);
+QWidget* CreateDefault(const DialogControl& entry, QWidget* parent, const char* context) {
+    const bool list = entry.kind == ControlKind::DropDownList || entry.kind == ControlKind::DropDownCombo;
+    const QString text = list ? QString() : TemplateText(context, entry.text);
     switch (entry.kind) {
     case ControlKind::GroupBox:
         return new QGroupBox(text, parent);
@@ -85,8 +94,7 @@ QWidget* CreateDefault(const DialogControl& entry, QWidget* parent) {
     case ControlKind::DropDownCombo: {
         auto* combo = new QComboBox(parent);
         combo->setEditable(entry.kind == ControlKind::DropDownCombo);
-        if (!text.isEmpty())
-            combo->addItems(text.split(QLatin1Char('\n')));
+        combo->addItems(ItemsOf(context, entry.text));
         return combo;
     }
     case ControlKind::EditBox: {
@@ -114,6 +122,14 @@ bool GrowsToFitText(const DialogControl& entry) {
 }
 
 } // namespace
+
+QString TemplateText(const char* context, const char* text) {
+    if (text == nullptr || text[0] == '\0')
+        return {};
+    if (context == nullptr || context[0] == '\0')
+        return QString::fromUtf8(text);
+    return QCoreApplication::translate(context, text);
+}
 
 int MulDiv(int a, int b, int c) {
     if (c == 0)
@@ -198,14 +214,14 @@ void PlaceControl(QWidget* control, const DialogControl& entry) {
 }
 
 std::vector<QWidget*> BuildControls(QWidget* parent, std::span<const DialogControl> entries,
-                                    const ControlFactory& custom) {
+                                    const ControlFactory& custom, const char* textContext) {
     std::vector<QWidget*> controls;
     controls.reserve(entries.size());
     QButtonGroup* radioGroup = nullptr;
     for (const DialogControl& entry : entries) {
         QWidget* control = custom ? custom(entry, parent) : nullptr;
         if (control == nullptr)
-            control = CreateDefault(entry, parent);
+            control = CreateDefault(entry, parent, textContext);
         if (control->parentWidget() != parent)
             control->setParent(parent);
         if (entry.id != kNoControlId)
@@ -236,7 +252,7 @@ namespace {
 
 // Names, descriptions and labels from `texts` for the controls built from `entries` (in template order).
 void ApplyAccessibleTexts(std::span<const DialogControl> entries, const std::vector<QWidget*>& controls,
-                          std::span<const AccessibleText> texts) {
+                          std::span<const AccessibleText> texts, const char* context) {
     for (const AccessibleText& text : texts) {
         const auto entry =
             std::find_if(entries.begin(), entries.end(), [&](const DialogControl& e) { return e.id == text.id; });
@@ -246,15 +262,18 @@ void ApplyAccessibleTexts(std::span<const DialogControl> entries, const std::vec
         }
         const size_t index = static_cast<size_t>(entry - entries.begin());
         QWidget* control = controls[index];
-        if (text.name != nullptr && text.name[0] != '\0')
-            control->setAccessibleName(QString::fromUtf8(text.name));
-        if (text.description != nullptr && text.description[0] != '\0')
-            control->setAccessibleDescription(QString::fromUtf8(text.description));
+        const QString name = TemplateText(context, text.name);
+        if (!name.isEmpty())
+            control->setAccessibleName(name);
+        const QString description = TemplateText(context, text.description);
+        if (!description.isEmpty())
+            control->setAccessibleDescription(description);
         QStringList labelWords;
         for (const char* labelText : text.labels) {
             if (labelText == nullptr)
                 continue;
-            QString words = QString::fromUtf8(labelText).trimmed();
+            // The label is found by the template's English text; the name says what the user reads on it.
+            QString words = TemplateText(context, labelText).trimmed();
             if (words.endsWith(QLatin1Char(':')))
                 words.chop(1);
             labelWords << words;
@@ -274,8 +293,7 @@ void ApplyAccessibleTexts(std::span<const DialogControl> entries, const std::vec
         // A drop-down list reaches a screen reader in up to three parts: the list, the list of items it
         // opens and, when the user can type into it, its text field. Each part is named after the same
         // words, so whichever one has the focus says what it is for.
-        const QString listName = text.name != nullptr && text.name[0] != '\0' ? QString::fromUtf8(text.name)
-                                                                              : labelWords.join(QLatin1Char(' '));
+        const QString listName = !name.isEmpty() ? name : labelWords.join(QLatin1Char(' '));
         if (auto* list = qobject_cast<QComboBox*>(control); list != nullptr && !listName.isEmpty()) {
             if (list->lineEdit() != nullptr)
                 list->lineEdit()->setAccessibleName(listName);
@@ -291,9 +309,9 @@ std::vector<QWidget*> BuildDialog(QWidget* window, const DialogTemplate& tmpl, c
     window->setProperty(kTemplateIdProperty, tmpl.id);
     const QRect client = MapDialogRect(QRect(0, 0, tmpl.width, tmpl.height), BaseUnitsOf(window->font()));
     window->resize(client.size());
-    if (tmpl.caption != nullptr && tmpl.caption[0] != '\0')
-        window->setWindowTitle(QString::fromUtf8(tmpl.caption));
-    std::vector<QWidget*> controls = BuildControls(window, tmpl.controls, custom);
-    ApplyAccessibleTexts(tmpl.controls, controls, tmpl.accessibleTexts);
+    if (const QString caption = TemplateText(tmpl.textContext, tmpl.caption); !caption.isEmpty())
+        window->setWindowTitle(caption);
+    std::vector<QWidget*> controls = BuildControls(window, tmpl.controls, custom, tmpl.textContext);
+    ApplyAccessibleTexts(tmpl.controls, controls, tmpl.accessibleTexts, tmpl.textContext);
     return controls;
 }

@@ -49,11 +49,15 @@ template <class T> T* FindControl(QWidget* root, int id) {
 using ControlFactory = std::function<QWidget*(const DialogControl& entry, QWidget* parent)>;
 
 // Sets the dialog font, the template's client size and caption on window, then creates the template's
-// controls in it and gives them the template's accessible names, descriptions and labels. Returns the
+// controls in it and gives them the template's accessible names, descriptions and labels. Every text goes
+// through the translation under the template's textContext; a list's items are translated one by one. Returns the
 // controls in template order.
 std::vector<QWidget*> BuildDialog(QWidget* window, const DialogTemplate& tmpl, const ControlFactory& custom = {});
-// Only the controls, inside an already set-up parent.
+// Only the controls, inside an already set-up parent. Their texts are translated under textContext ("": as
+// written).
 std::vector<QWidget*> BuildControls(QWidget* parent, std::span<const DialogControl> entries,
-                                    const ControlFactory& custom = {});
+                                    const ControlFactory& custom = {}, const char* textContext = "");
+// A template text as the user reads it: translated under context, or as written when context is "".
+QString TemplateText(const char* context, const char* text);
 // Positions one control from its template entry, with the base units of its parent's font.
 void PlaceControl(QWidget* control, const DialogControl& entry);

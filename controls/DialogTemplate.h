@@ -44,7 +44,8 @@ constexpr int kNoControlId = -1;
 struct DialogControl {
     int id = kNoControlId;
     ControlKind kind = ControlKind::StaticText;
-    // UTF-8. For the two list kinds: the template's items, separated by '\n' (empty: no items).
+    // UTF-8, in English. For the two list kinds: the template's items, separated by '\n' (empty: no items).
+    // The builder shows it translated under the template's textContext.
     const char* text = "";
     int x = 0;
     int y = 0;
@@ -119,8 +120,9 @@ struct AccessibleText {
     // Read after the name, for a control whose text is too long to be its name; "" for none.
     const char* description = "";
     // The static texts beside the control that label it (the Label relation), each the nearest one before
-    // it in the layout with that text. On Linux a drop-down list is named this way only: Qt reports its
-    // selected item as its name.
+    // it in the layout with that text. They match the template's English text, so the label is found in
+    // every language. On Linux a drop-down list is named this way only: Qt reports its selected item as
+    // its name.
     std::array<const char*, 2> labels{};
 };
 
@@ -131,4 +133,7 @@ struct DialogTemplate {
     const char* caption = "";
     std::span<const DialogControl> controls;
     std::span<const AccessibleText> accessibleTexts = {};
+    // The translation context of the template's texts (its caption, control texts, list items, accessible
+    // names and descriptions), the one its QT_TRANSLATE_NOOP marks name. "" shows them as written.
+    const char* textContext = "";
 };

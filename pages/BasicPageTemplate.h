@@ -2,6 +2,8 @@
 
 #include "controls/DialogTemplate.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -96,23 +98,47 @@ constexpr int kEditHeight = 14;
 constexpr size_t kControlsPerRow = 9; // what MakeControls writes for one stage row
 
 inline constexpr std::array<DialogControl, 13> kOptionControls{{
-    Dlg::StaticText("Polling Rate", {29, 18, 39, 11}),
+    //: Label before the polling rate list; fits 58 px
+    Dlg::StaticText(QT_TRANSLATE_NOOP("BasicPage", "Polling Rate"), {29, 18, 39, 11}),
     Dlg::DropDownList(BasicPageIds::kPollingRate, {73, 16, 57, 57}),
-    Dlg::PushButton(BasicPageIds::kCheckPollingRate, "Check...", {134, 15, 42, 14}),
-    Dlg::CheckBox(BasicPageIds::kAngleSnapping, "Angle Snapping", {186, 15, 65, 10}),
-    Dlg::CheckBox(BasicPageIds::kDisableLedOnLiftOff, "Disable LED on Lift-Off", {271, 16, 87, 10}),
-    Dlg::StaticText("LOD", {29, 40, 18, 8}),
+    //: Button that opens the polling rate check window; fits a 63 px wide button
+    Dlg::PushButton(BasicPageIds::kCheckPollingRate, QT_TRANSLATE_NOOP("BasicPage", "Check..."), {134, 15, 42, 14}),
+    //: Check box; fits 97 px including the box
+    Dlg::CheckBox(BasicPageIds::kAngleSnapping, QT_TRANSLATE_NOOP("BasicPage", "Angle Snapping"), {186, 15, 65, 10}),
+    //: Check box: the mouse's light goes off while it is lifted; fits 130 px including the box
+    Dlg::CheckBox(BasicPageIds::kDisableLedOnLiftOff, QT_TRANSLATE_NOOP("BasicPage", "Disable LED on Lift-Off"),
+                  {271, 16, 87, 10}),
+    //: Label before the lift-off distance list (Lift-Off Distance, the height at which the sensor stops
+    //: tracking); fits 27 px
+    Dlg::StaticText(QT_TRANSLATE_NOOP("BasicPage", "LOD"), {29, 40, 18, 8}),
     Dlg::DropDownList(BasicPageIds::kLiftOff, {73, 39, 56, 66}),
-    Dlg::StaticText("CPI Levels", {144, 41, 42, 8}),
+    //: Label before the list of how many CPI stages the mouse steps through (CPI: counts per inch); fits 63 px
+    Dlg::StaticText(QT_TRANSLATE_NOOP("BasicPage", "CPI Levels"), {144, 41, 42, 8}),
     Dlg::DropDownList(BasicPageIds::kCpiLevels, {186, 39, 66, 66}, "1\n2\n3\n4"),
-    Dlg::CheckBox(BasicPageIds::kSeparateXY, "X/Y Settings", {271, 39, 54, 10}),
-    Dlg::CheckBox(BasicPageIds::kRippleControl, "Ripple Control", {337, 39, 60, 10}),
+    //: Check box: set X and Y CPI separately; fits 81 px including the box
+    Dlg::CheckBox(BasicPageIds::kSeparateXY, QT_TRANSLATE_NOOP("BasicPage", "X/Y Settings"), {271, 39, 54, 10}),
+    //: Check box (never shown); fits 90 px including the box
+    Dlg::CheckBox(BasicPageIds::kRippleControl, QT_TRANSLATE_NOOP("BasicPage", "Ripple Control"), {337, 39, 60, 10}),
     // Kept as the mouse's own tool does: two buttons in the layout that nothing ever shows.
-    Dlg::PushButton(BasicPageIds::kSurfaceCalibration, "Surface Calibration", {129, 294, 84, 15}, DlgStyle::Hidden),
-    Dlg::PushButton(BasicPageIds::kApplyCpiSettings, "Apply CPI settings", {322, 294, 90, 18}, DlgStyle::Hidden),
+    //: Button (never shown); fits a 126 px wide button
+    Dlg::PushButton(BasicPageIds::kSurfaceCalibration, QT_TRANSLATE_NOOP("BasicPage", "Surface Calibration"),
+                    {129, 294, 84, 15}, DlgStyle::Hidden),
+    //: Button (never shown); fits a 135 px wide button
+    Dlg::PushButton(BasicPageIds::kApplyCpiSettings, QT_TRANSLATE_NOOP("BasicPage", "Apply CPI settings"),
+                    {322, 294, 90, 18}, DlgStyle::Hidden),
 }};
 
-inline constexpr std::array<const char*, 4> kStageLabels{"CPI 1", "CPI 2", "CPI 3", "CPI 4"};
+// The stage labels, also the names of their radio buttons.
+inline constexpr std::array<const char*, 4> kStageLabels{
+    //: Label of the first CPI stage row; fits 36 px
+    QT_TRANSLATE_NOOP("BasicPage", "CPI 1"),
+    //: Label of the second CPI stage row; fits 36 px
+    QT_TRANSLATE_NOOP("BasicPage", "CPI 2"),
+    //: Label of the third CPI stage row; fits 36 px
+    QT_TRANSLATE_NOOP("BasicPage", "CPI 3"),
+    //: Label of the fourth CPI stage row; fits 36 px
+    QT_TRANSLATE_NOOP("BasicPage", "CPI 4"),
+};
 
 constexpr std::array<DialogControl, kOptionControls.size() + kStageRows.size() * kControlsPerRow> MakeControls() {
     std::array<DialogControl, kOptionControls.size() + kStageRows.size() * kControlsPerRow> all{};
@@ -126,10 +152,14 @@ constexpr std::array<DialogControl, kOptionControls.size() + kStageRows.size() *
         all[n++] = Dlg::RadioButton(r.radio, "", {kRadioLeft, r.radioTop, kRadioWidth, kRadioHeight}, radioStyle);
         all[n++] = Dlg::StaticText(r.label, kStageLabels[i], {kLabelLeft, r.labelTop, kLabelWidth, kLabelHeight});
         all[n++] = Dlg::OwnerDrawLabel(r.swatch, {kLabelLeft, r.swatchTop, kSwatchWidth, kSwatchHeight});
-        all[n++] = Dlg::StaticText(r.xLabel, "X:", {kAxisLabelLeft, r.xLabelTop, kAxisLabelWidth, kAxisLabelHeight});
+        //: Axis letter before a stage's X slider; fits 18 px
+        all[n++] = Dlg::StaticText(r.xLabel, QT_TRANSLATE_NOOP("BasicPage", "X:"),
+                                   {kAxisLabelLeft, r.xLabelTop, kAxisLabelWidth, kAxisLabelHeight});
         all[n++] = Dlg::Trackbar(r.xSlider, {kSliderLeft, r.xSliderTop, kSliderWidth, kSliderHeight});
         all[n++] = Dlg::EditBox(r.xEdit, {r.editLeft, r.xEditTop, r.editWidth, kEditHeight}, DlgStyle::DigitsOnly);
-        all[n++] = Dlg::StaticText(r.yLabel, "Y:", {kAxisLabelLeft, r.yLabelTop, kAxisLabelWidth, kAxisLabelHeight});
+        //: Axis letter before a stage's Y slider; fits 18 px
+        all[n++] = Dlg::StaticText(r.yLabel, QT_TRANSLATE_NOOP("BasicPage", "Y:"),
+                                   {kAxisLabelLeft, r.yLabelTop, kAxisLabelWidth, kAxisLabelHeight});
         all[n++] = Dlg::Trackbar(r.ySlider, {kSliderLeft, r.ySliderTop, kSliderWidth, r.ySliderHeight});
         all[n++] = Dlg::EditBox(r.yEdit, {r.editLeft, r.yEditTop, r.editWidth, kEditHeight}, DlgStyle::DigitsOnly);
     }
@@ -144,33 +174,54 @@ inline constexpr auto kBasicPageControls = BasicPageLayout::MakeControls();
 // clang-format off
 inline constexpr std::array<AccessibleText, 4 + kStageRows.size() * 6> kBasicPageAccessibleTexts{{
     {.id = BasicPageIds::kPollingRate, .labels = {"Polling Rate"}},
-    {.id = BasicPageIds::kCheckPollingRate, .name = "Check the polling rate"},
+    //: What a screen reader says for the "Check..." button
+    {.id = BasicPageIds::kCheckPollingRate, .name = QT_TRANSLATE_NOOP("BasicPage", "Check the polling rate")},
     {.id = BasicPageIds::kLiftOff, .labels = {"LOD"}},
     {.id = BasicPageIds::kCpiLevels, .labels = {"CPI Levels"}},
-    {.id = kStageRows[0].radio, .name = "CPI 1"},
-    {.id = kStageRows[0].swatch, .name = "CPI 1 colour"},
-    {.id = kStageRows[0].xSlider, .name = "CPI 1 X"},
-    {.id = kStageRows[0].xEdit, .name = "CPI 1 X value"},
-    {.id = kStageRows[0].ySlider, .name = "CPI 1 Y"},
-    {.id = kStageRows[0].yEdit, .name = "CPI 1 Y value"},
-    {.id = kStageRows[1].radio, .name = "CPI 2"},
-    {.id = kStageRows[1].swatch, .name = "CPI 2 colour"},
-    {.id = kStageRows[1].xSlider, .name = "CPI 2 X"},
-    {.id = kStageRows[1].xEdit, .name = "CPI 2 X value"},
-    {.id = kStageRows[1].ySlider, .name = "CPI 2 Y"},
-    {.id = kStageRows[1].yEdit, .name = "CPI 2 Y value"},
-    {.id = kStageRows[2].radio, .name = "CPI 3"},
-    {.id = kStageRows[2].swatch, .name = "CPI 3 colour"},
-    {.id = kStageRows[2].xSlider, .name = "CPI 3 X"},
-    {.id = kStageRows[2].xEdit, .name = "CPI 3 X value"},
-    {.id = kStageRows[2].ySlider, .name = "CPI 3 Y"},
-    {.id = kStageRows[2].yEdit, .name = "CPI 3 Y value"},
-    {.id = kStageRows[3].radio, .name = "CPI 4"},
-    {.id = kStageRows[3].swatch, .name = "CPI 4 colour"},
-    {.id = kStageRows[3].xSlider, .name = "CPI 4 X"},
-    {.id = kStageRows[3].xEdit, .name = "CPI 4 X value"},
-    {.id = kStageRows[3].ySlider, .name = "CPI 4 Y"},
-    {.id = kStageRows[3].yEdit, .name = "CPI 4 Y value"},
+    {.id = kStageRows[0].radio, .name = BasicPageLayout::kStageLabels[0]},
+    //: Screen reader name of the colour swatch of CPI stage 1
+    {.id = kStageRows[0].swatch, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 1 colour")},
+    //: Screen reader name of the X slider of CPI stage 1
+    {.id = kStageRows[0].xSlider, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 1 X")},
+    //: Screen reader name of the X value box of CPI stage 1
+    {.id = kStageRows[0].xEdit, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 1 X value")},
+    //: Screen reader name of the Y slider of CPI stage 1
+    {.id = kStageRows[0].ySlider, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 1 Y")},
+    //: Screen reader name of the Y value box of CPI stage 1
+    {.id = kStageRows[0].yEdit, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 1 Y value")},
+    {.id = kStageRows[1].radio, .name = BasicPageLayout::kStageLabels[1]},
+    //: Screen reader name of the colour swatch of CPI stage 2
+    {.id = kStageRows[1].swatch, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 2 colour")},
+    //: Screen reader name of the X slider of CPI stage 2
+    {.id = kStageRows[1].xSlider, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 2 X")},
+    //: Screen reader name of the X value box of CPI stage 2
+    {.id = kStageRows[1].xEdit, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 2 X value")},
+    //: Screen reader name of the Y slider of CPI stage 2
+    {.id = kStageRows[1].ySlider, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 2 Y")},
+    //: Screen reader name of the Y value box of CPI stage 2
+    {.id = kStageRows[1].yEdit, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 2 Y value")},
+    {.id = kStageRows[2].radio, .name = BasicPageLayout::kStageLabels[2]},
+    //: Screen reader name of the colour swatch of CPI stage 3
+    {.id = kStageRows[2].swatch, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 3 colour")},
+    //: Screen reader name of the X slider of CPI stage 3
+    {.id = kStageRows[2].xSlider, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 3 X")},
+    //: Screen reader name of the X value box of CPI stage 3
+    {.id = kStageRows[2].xEdit, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 3 X value")},
+    //: Screen reader name of the Y slider of CPI stage 3
+    {.id = kStageRows[2].ySlider, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 3 Y")},
+    //: Screen reader name of the Y value box of CPI stage 3
+    {.id = kStageRows[2].yEdit, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 3 Y value")},
+    {.id = kStageRows[3].radio, .name = BasicPageLayout::kStageLabels[3]},
+    //: Screen reader name of the colour swatch of CPI stage 4
+    {.id = kStageRows[3].swatch, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 4 colour")},
+    //: Screen reader name of the X slider of CPI stage 4
+    {.id = kStageRows[3].xSlider, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 4 X")},
+    //: Screen reader name of the X value box of CPI stage 4
+    {.id = kStageRows[3].xEdit, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 4 X value")},
+    //: Screen reader name of the Y slider of CPI stage 4
+    {.id = kStageRows[3].ySlider, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 4 Y")},
+    //: Screen reader name of the Y value box of CPI stage 4
+    {.id = kStageRows[3].yEdit, .name = QT_TRANSLATE_NOOP("BasicPage", "CPI 4 Y value")},
 }};
 // clang-format on
 
@@ -178,5 +229,5 @@ inline constexpr std::array<AccessibleText, 4 + kStageRows.size() * 6> kBasicPag
 // clang-format off
 inline constexpr DialogTemplate kBasicPageTemplate{
     .id = BasicPageIds::kTemplate, .width = 418, .height = 334,
-    .controls = kBasicPageControls, .accessibleTexts = kBasicPageAccessibleTexts};
+    .controls = kBasicPageControls, .accessibleTexts = kBasicPageAccessibleTexts, .textContext = "BasicPage"};
 // clang-format on

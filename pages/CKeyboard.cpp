@@ -2,6 +2,7 @@
 
 #include "controls/DialogBuilder.h"
 #include "controls/MessageBox.h"
+#include "pages/KeyNameText.h"
 #include "pages/KeyboardKeyDialogTemplate.h"
 #include "pages/VirtualKeyFromQt.h"
 #include "rules/KeyTables.h"
@@ -91,7 +92,6 @@ void RemoveCaptureFilter() {
 
 struct ModifierBox {
     QCheckBox* CKeyboard::*box;
-    const char* prefix;
     uint8_t bit;
 };
 
@@ -134,7 +134,8 @@ void CKeyboard::StartCapture() {
         return;
     }
     delete filter;
-    ShowMessageBox(this, QStringLiteral("hook failed."), windowTitle(), QMessageBox::Ok);
+    //: Message when the key dialog cannot watch the keyboard
+    ShowMessageBox(this, tr("hook failed."), windowTitle(), QMessageBox::Ok);
 }
 
 void CKeyboard::StopCapture() {
@@ -164,29 +165,44 @@ void CKeyboard::done(int result) {
 
 void CKeyboard::OnKeyCaptured(uint16_t vk) {
     g_lastVirtualKey = vk;
-    const std::string_view name = VirtualKeyName(vk);
-    g_keyText.assign(name);
-    m_keyName->setText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    const QString name = KeyNameText(vk);
+    g_keyText = name.toStdString();
+    m_keyName->setText(name);
     m_keyCaptured = true;
     emit KeyCaptured(vk);
 }
 
 void CKeyboard::OnOk() {
     static constexpr ModifierBox kBoxes[] = {
-        {&CKeyboard::m_shift, "Shift+", KeyModifier::Shift},
-        {&CKeyboard::m_ctrl, "CTRL+", KeyModifier::Ctrl},
-        {&CKeyboard::m_win, "Win+", KeyModifier::Win},
-        {&CKeyboard::m_alt, "Alt+", KeyModifier::Alt},
+        {&CKeyboard::m_shift, KeyModifier::Shift},
+        {&CKeyboard::m_ctrl, KeyModifier::Ctrl},
+        {&CKeyboard::m_win, KeyModifier::Win},
+        {&CKeyboard::m_alt, KeyModifier::Alt},
     };
-    QString text;
     g_keyModifiers = 0;
     for (const ModifierBox& b : kBoxes) {
-        if ((this->*b.box)->isChecked()) {
-            text += QLatin1String(b.prefix);
+        if ((this->*b.box)->isChecked())
             g_keyModifiers |= b.bit;
-        }
     }
-    text += m_keyName->text();
+    // The caption reads Shift+CTRL+Win+Alt+key for the ticked boxes: each modifier is put around what
+    // follows it, from the key outwards, so a language may place it as its keyboards do.
+    QString text = m_keyName->text();
+    if (g_keyModifiers & KeyModifier::Alt)
+        //: Caption of a button that presses Alt with %1 (a key, maybe with other modifiers); Alt as printed on
+        //: <language> keyboards (Ctrl -> Strg in German)
+        text = tr("Alt+%1").arg(text);
+    if (g_keyModifiers & KeyModifier::Win)
+        //: Caption of a button that presses the Windows (Super) key with %1 (a key, maybe with other
+        //: modifiers); Win as printed on <language> keyboards (Ctrl -> Strg in German)
+        text = tr("Win+%1").arg(text);
+    if (g_keyModifiers & KeyModifier::Ctrl)
+        //: Caption of a button that presses Ctrl with %1 (a key, maybe with other modifiers); CTRL as printed
+        //: on <language> keyboards (Ctrl -> Strg in German), in capitals where the language has them
+        text = tr("CTRL+%1").arg(text);
+    if (g_keyModifiers & KeyModifier::Shift)
+        //: Caption of a button that presses Shift with %1 (a key, maybe with other modifiers); Shift as printed
+        //: on <language> keyboards (Ctrl -> Strg in German)
+        text = tr("Shift+%1").arg(text);
     // Ticked boxes alone would assign whatever key an earlier run or caption left behind.
     g_keyText = m_keyCaptured ? text.toStdString() : std::string();
     accept();

@@ -3,6 +3,7 @@
 #include "controls/DialogBuilder.h"
 #include "controls/ModalDialog.h"
 #include "device/MouseSettings.h"
+#include "pages/ActionCaptionText.h"
 #include "pages/ButtonMappingPageTemplate.h"
 #include "pages/CFixedCPI.h"
 #include "pages/CKeyboard.h"
@@ -11,6 +12,7 @@
 #include "rules/KeyTables.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -35,6 +37,16 @@ constexpr std::array<RowLayout, 6> kRowLayout{{
     {Ids::kWheelDownButton, kSlotWheelDown, true},
 }};
 
+// The first row's label, under the template's context: "Right Button" is the template's own text.
+QString LeftButtonText() {
+    //: Label of the first row in left-handed mode: the mouse's left button; fits 63 px
+    return QCoreApplication::translate("ButtonMappingPage", "Left Button");
+}
+
+QString RightButtonText() {
+    return QCoreApplication::translate("ButtonMappingPage", "Right Button");
+}
+
 constexpr int kLeftEntry = kSlotLeft;
 constexpr int kRightEntry = kSlotRight;
 
@@ -49,8 +61,8 @@ void RemoveCommand(QMenu* menu, QAction* action) {
 }
 
 // A submenu lists its actions in the order of the actions table.
-QMenu* BuildSubmenu(QMenu* root, const char* title, ActionMenu group, const std::map<int, QAction*>& actions) {
-    auto* submenu = new QMenu(QString::fromUtf8(title), root);
+QMenu* BuildSubmenu(QMenu* root, const QString& title, ActionMenu group, const std::map<int, QAction*>& actions) {
+    auto* submenu = new QMenu(title, root);
     for (const AssignableAction& action : AssignableActions()) {
         if (action.menu == group)
             submenu->addAction(actions.at(action.commandId));
@@ -82,7 +94,7 @@ CMouseSet::CMouseSet(QWidget* parent) : QWidget(parent) {
 void CMouseSet::BuildMenus() {
     m_menu = new QMenu(this);
     for (const AssignableAction& action : AssignableActions()) {
-        auto* item = new QAction(QString::fromUtf8(action.menuText), this);
+        auto* item = new QAction(ActionText(action.menuText), this);
         item->setData(action.commandId);
         const int id = action.commandId;
         connect(item, &QAction::triggered, this, [this, id] { OnMenuCommand(id); });
@@ -90,11 +102,14 @@ void CMouseSet::BuildMenus() {
     }
     m_fixedCpiAction = m_actions.at(ActionCommand::FixedCpi);
 
-    m_menu->addMenu(BuildSubmenu(m_menu, "MOUSE", ActionMenu::Mouse, m_actions));
+    //: Submenu of the button actions: the mouse's own clicks and wheel steps
+    m_menu->addMenu(BuildSubmenu(m_menu, tr("MOUSE"), ActionMenu::Mouse, m_actions));
     m_menu->addAction(m_actions.at(ActionCommand::KeyboardKey));
-    m_cpiMenu = BuildSubmenu(m_menu, "CPI", ActionMenu::Cpi, m_actions);
+    //: Submenu of the button actions that change the CPI (counts per inch)
+    m_cpiMenu = BuildSubmenu(m_menu, tr("CPI"), ActionMenu::Cpi, m_actions);
     m_menu->addMenu(m_cpiMenu);
-    m_menu->addMenu(BuildSubmenu(m_menu, "MEDIA", ActionMenu::Media, m_actions));
+    //: Submenu of the button actions that are media and launch keys
+    m_menu->addMenu(BuildSubmenu(m_menu, tr("MEDIA"), ActionMenu::Media, m_actions));
     m_menu->addAction(m_actions.at(ActionCommand::Disable));
 }
 
@@ -111,14 +126,14 @@ void CMouseSet::LoadFromSettings() {
     m_leftHanded = leftHanded;
     m_leftHandedBox->setChecked(leftHanded);
     m_selectedEntry = leftHanded ? kLeftEntry : kRightEntry;
-    m_row1Label->setText(leftHanded ? QStringLiteral("Left Button") : QStringLiteral("Right Button"));
+    m_row1Label->setText(leftHanded ? LeftButtonText() : RightButtonText());
 
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const int entry = i == 0 ? m_selectedEntry : m_rows[i].entry;
         // Kept as the mouse's own tool does: a combination the tool never assigns has no caption, and the
         // button keeps what it showed before.
-        if (const std::optional<std::string> caption = ActionCaption(g_workSettings.button[entry]))
-            m_rows[i].button->setText(QString::fromStdString(*caption));
+        if (const std::optional<QString> caption = ActionCaptionText(g_workSettings.button[entry]))
+            m_rows[i].button->setText(*caption);
     }
 }
 
@@ -160,12 +175,12 @@ void CMouseSet::OnMenuCommand(int commandId) {
     } else if (commandId == ActionCommand::FixedCpi) {
         CFixedCPI dialog(this);
         if (RunModalDialog(dialog) == QDialog::Accepted) {
-            SetCaption(m_selectedEntry, QString::fromStdString(FixedCpiCaption(g_fixedCpiX, g_fixedCpiY)));
+            SetCaption(m_selectedEntry, FixedCpiCaptionText(g_fixedCpiX, g_fixedCpiY));
             AssignFixedCpi(entry, g_fixedCpiX, g_fixedCpiY);
         }
     } else {
         AssignAction(entry, *action);
-        SetCaption(m_selectedEntry, QString::fromUtf8(action->caption));
+        SetCaption(m_selectedEntry, ActionText(action->caption));
     }
     CheckForChanges();
 }
@@ -175,11 +190,11 @@ void CMouseSet::OnLeftHandedClicked() {
     // Row 1's caption stays: the action it names moves to the entry that row 1 now edits.
     if (m_leftHanded) {
         m_selectedEntry = kLeftEntry;
-        m_row1Label->setText(QStringLiteral("Left Button"));
+        m_row1Label->setText(LeftButtonText());
         SetLeftHanded(g_workSettings, true);
     } else {
         m_selectedEntry = kRightEntry;
-        m_row1Label->setText(QStringLiteral("Right Button"));
+        m_row1Label->setText(RightButtonText());
         SetLeftHanded(g_workSettings, false);
     }
     CheckForChanges();

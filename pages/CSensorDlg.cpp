@@ -46,8 +46,6 @@ constexpr int kSliderPageStep = (kSliderMax - kSliderMin + 1) / 5;
 constexpr int kWheelStep = 10;
 constexpr int kWheelNotch = 120;
 
-const QString kNotANumber = QStringLiteral("Enter a positive integer.");
-
 QStringList ItemsOf(std::span<const char* const> items) {
     QStringList list;
     for (const char* item : items)
@@ -98,8 +96,6 @@ CSensorDlg::CSensorDlg(QWidget* parent) : QWidget(parent) {
     });
     m_pollingRate = FindControl<QComboBox>(this, BasicPageIds::kPollingRate);
     m_checkPollingRate = FindControl<QPushButton>(this, BasicPageIds::kCheckPollingRate);
-    m_checkPollingRate->setText(tr("Check..."));
-    m_checkPollingRate->setAccessibleName(tr("Check the polling rate"));
     m_angleSnapping = FindControl<QCheckBox>(this, BasicPageIds::kAngleSnapping);
     m_disableLed = FindControl<QCheckBox>(this, BasicPageIds::kDisableLedOnLiftOff);
     m_liftOff = FindControl<QComboBox>(this, BasicPageIds::kLiftOff);
@@ -272,7 +268,8 @@ bool CSensorDlg::ReadControls() {
             QLineEdit* edit = m_rows[i].edit[axis];
             const std::optional<uint32_t> value = ParseReadText(edit->text());
             if (!value) {
-                ShowMessageBox(this, kNotANumber, window()->windowTitle(), QMessageBox::Ok);
+                //: Message when a CPI box holds no number
+                ShowMessageBox(this, tr("Enter a positive integer."), window()->windowTitle(), QMessageBox::Ok);
                 edit->setFocus(Qt::OtherFocusReason);
                 edit->selectAll();
                 return false;

@@ -6,12 +6,14 @@
 #include "device/MouseSettings.h"
 #include "pages/AdvancedSensorPageTemplate.h"
 #include "pages/MainWindowLink.h"
+#include "pages/MarkedTexts.h"
 #include "pages/WritingScope.h"
 #include "rules/SensorTuningCodes.h"
 #include "rules/StoreRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,6 +24,21 @@ namespace {
 using namespace SensorTuningCodes;
 using StoreRules::FlagByte;
 using StoreRules::SetFeatureBit;
+
+// The downshift list's items as the page shows them: vexilctl reads and prints the English names of the
+// rules' table.
+constexpr std::array<const char*, 4> kDownshiftTexts{
+    //: Item of the "CPI Downshift Tuning" list: no downshift at all; fits a 120 px wide list
+    QT_TRANSLATE_NOOP("AdvancedSensorPage", "Force Off"),
+    //: Item of the "CPI Downshift Tuning" list; fits a 120 px wide list
+    QT_TRANSLATE_NOOP("AdvancedSensorPage", "Light Timer Only"),
+    //: Item of the "CPI Downshift Tuning" list; fits a 120 px wide list
+    QT_TRANSLATE_NOOP("AdvancedSensorPage", "Medium Timer Only"),
+    //: Item of the "CPI Downshift Tuning" list: the mouse's own setting; fits a 120 px wide list
+    QT_TRANSLATE_NOOP("AdvancedSensorPage", "Default"),
+};
+static_assert(SameTexts(kDownshiftTexts, kDownshiftItems));
+static_assert(SameTexts(AdvancedSensorPageTexts::kSmoothingListItems, kSmoothingItems));
 
 } // namespace
 
@@ -37,8 +54,8 @@ CSupportDlg::CSupportDlg(QWidget* parent) : QWidget(parent) {
     m_smoothingList = FindControl<QComboBox>(this, kSmoothingList);
 
     m_downshiftList->clear();
-    for (const char* item : kDownshiftItems)
-        m_downshiftList->addItem(QString::fromUtf8(item));
+    for (const char* item : kDownshiftTexts)
+        m_downshiftList->addItem(QCoreApplication::translate("AdvancedSensorPage", item));
     m_downshiftList->setCurrentIndex(DownshiftIndexFromCode(0));
     m_smoothingList->setCurrentIndex(0);
     m_motionJitterFilterBox->hide();
@@ -115,7 +132,8 @@ void CSupportDlg::OnMotionSyncClicked(bool checked) {
         QString title = window() != nullptr ? window()->windowTitle() : QString();
         if (title.isEmpty())
             title = QGuiApplication::applicationDisplayName();
-        ShowMessageBox(this, QStringLiteral("Enter an integer."), title, QMessageBox::Ok);
+        //: Message when the sensor angle box holds no number
+        ShowMessageBox(this, tr("Enter an integer."), title, QMessageBox::Ok);
         m_angleEdit->setFocus();
         m_angleEdit->selectAll();
     }

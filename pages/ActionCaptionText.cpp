@@ -1,0 +1,147 @@
+#include "pages/ActionCaptionText.h"
+
+#include "pages/KeyNameText.h"
+#include "rules/ButtonActions.h"
+#include "rules/KeyTables.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr char kContext[] = "ButtonMappingPage";
+
+// The actions table's texts (rules/ButtonActions.cpp), for lupdate to collect.
+constexpr std::array kMarkedActionTexts{
+    //: Action of a mouse button (the primary click), in capitals where the language has them; a menu item and the
+    //: caption of a 198 px wide button
+    QT_TRANSLATE_NOOP("ButtonMappingPage", "LEFT CLICK"),
+    //: Action of a mouse button (the secondary click), in capitals where the language has them; a menu item and the
+    //: caption of a 198 px wide button
+    QT_TRANSLATE_NOOP("ButtonMappingPage", "RIGHT CLICK"),
+    //: Action of a mouse button (a click of the wheel), in capitals where the language has them; a menu item and the
+    //: caption of a 198 px wide button
+    QT_TRANSLATE_NOOP("ButtonMappingPage", "MIDDLE CLICK"),
+    //: Action of a mouse button (the mouse's forward side button), in capitals where the language has them; a menu item
+    //: and the
+    //: caption of a 198 px wide button
+    QT_TRANSLATE_NOOP("ButtonMappingPage", "FORWARD"),
+    //: Action of a mouse button (the mouse's back side button), in capitals where the language has them; a menu item
+    //: and the
+    //: caption of a 198 px wide button
+    QT_TRANSLATE_NOOP("ButtonMappingPage", "BACK"),
+    //: Action of a mouse button (a step of the wheel up), in capitals where the language has them; a menu item and the
+    //: caption of a 198 px wide button
+    QT_TRANSLATE_NOOP("ButtonMappingPage", "SCROLL UP"),
+    //: Action of a mouse button (a step of the wheel down), in capitals where the language has them; a menu item and
+    //: the
+    //: caption of a 198 px wide button
+    QT_TRANSLATE_NOOP("ButtonMappingPage", "SCROLL DOWN"),
+    //: Action of a mouse button (media key), in capitals where the language has them; a menu item and the
+    //: caption of a 198 px wide button
+    QT_TRANSLATE_NOOP("ButtonMappingPage", "PLAY/PAUSE"),
+    //: Action of a mouse button (media key: next track), in capitals where the language has them; a menu item and the
+    //: caption of a 198 px wide button
+    QT_TRANSLATE_NOOP("ButtonMappingPage", "NEXT"),
+    //: Action of a mouse button (media key: previous track), in capitals where the language has them; a menu item and
+    //: the
+    //: caption of a 198 px wide button
+    QT_TRANSLATE_NOOP("ButtonMappingPage", "PREVIOUS"),
+    //: Action of a mouse button (media key), in capitals where the language has them; a menu item and the
+    //: caption of a 198 px wide button
+    QT_TRANSLATE_NOOP("ButtonMappingPage", "MUTE"),
+    //: Action of a mouse button (media key), in capitals where the language has them; a menu item and the
+    //: caption of a 198 px wide button
+    QT_TRANSLATE_NOOP("ButtonMappingPage", "VOLUME UP"),
+    //: Action of a mouse button (media key), in capitals where the language has them; a menu item and the
+    //: caption of a 198 px wide button
+    QT_TRANSLATE_NOOP("ButtonMappingPage", "VOLUME DOWN"),
+    //: Action of a mouse button (key that opens the web browser), in capitals where the language has them; a menu item
+    //: and the
+    //: caption of a 198 px wide button
+    QT_TRANSLATE_NOOP("ButtonMappingPage", "BROWSER"),
+    //: Action of a mouse button (key that opens the file manager), in capitals where the language has them; a menu item
+    //: and the
+    //: caption of a 198 px wide button
+    QT_TRANSLATE_NOOP("ButtonMappingPage", "EXPLORER"),
+    //: Action of a mouse button (opens the dialog that captures a key; menu item only), in capitals where the language
+    //: has them; a menu item and the
+    //: caption of a 198 px wide button
+    QT_TRANSLATE_NOOP("ButtonMappingPage", "KEYBOARD KEY"),
+    //: Action of a mouse button (steps through the CPI stages), in capitals where the language has them; a menu item
+    //: and the
+    //: caption of a 198 px wide button
+    QT_TRANSLATE_NOOP("ButtonMappingPage", "CPI LOOP"),
+    //: Action of a mouse button (switches to a CPI of its own; menu item only), in capitals where the language has
+    //: them; a menu item and the
+    //: caption of a 198 px wide button
+    QT_TRANSLATE_NOOP("ButtonMappingPage", "FIXED CPI"),
+    //: Action of a mouse button (the button does nothing), in capitals where the language has them; a menu item and the
+    //: caption of a 198 px wide button
+    QT_TRANSLATE_NOOP("ButtonMappingPage", "DISABLE"),
+};
+
+// A keyboard-key caption is one modifier's prefix, or none, before the key's name: the prefix as the
+// rules write it and the same caption as a sentence around the translated key name.
+QString WithModifier(std::string_view englishPrefix, const QString& key) {
+    if (englishPrefix == "Shift+")
+        //: Caption of a button that presses Shift and a key, %1 the key's name; Shift as printed on
+        //: <language> keyboards (Ctrl -> Strg in German)
+        return QCoreApplication::translate("ButtonMappingPage", "Shift+%1").arg(key);
+    if (englishPrefix == "Ctrl+")
+        //: Caption of a button that presses Ctrl and a key, %1 the key's name; Ctrl as printed on
+        //: <language> keyboards (Ctrl -> Strg in German)
+        return QCoreApplication::translate("ButtonMappingPage", "Ctrl+%1").arg(key);
+    if (englishPrefix == "Win+")
+        //: Caption of a button that presses the Windows (Super) key and a key, %1 the key's name; Win as
+        //: printed on <language> keyboards (Ctrl -> Strg in German)
+        return QCoreApplication::translate("ButtonMappingPage", "Win+%1").arg(key);
+    if (englishPrefix == "Alt+")
+        //: Caption of a button that presses Alt and a key, %1 the key's name; Alt as printed on
+        //: <language> keyboards (Ctrl -> Strg in German)
+        return QCoreApplication::translate("ButtonMappingPage", "Alt+%1").arg(key);
+    return QString::fromStdString(std::string(englishPrefix)) + key;
+}
+
+} // namespace
+
+QString ActionText(const char* english) {
+    if (english == nullptr || english[0] == '\0')
+        return {};
+    return QCoreApplication::translate(kContext, english);
+}
+
+QString FixedCpiCaptionText(uint32_t x, uint32_t y) {
+    if (x == y)
+        //: Caption of a button that switches to a fixed CPI, %1 the CPI; fits a 198 px wide button
+        return QCoreApplication::translate("ButtonMappingPage", "CPI: %1").arg(x);
+    //: Caption of a button that switches to a fixed CPI, X and Y apart; fits a 198 px wide button
+    return QCoreApplication::translate("ButtonMappingPage", "X: %1, Y: %2").arg(QString::number(x), QString::number(y));
+}
+
+std::optional<QString> ActionCaptionText(const ButtonEntry& entry) {
+    const std::optional<std::string> english = ActionCaption(entry);
+    if (!english)
+        return std::nullopt;
+    switch (static_cast<ActionKind>(entry.actionType)) {
+    case ActionKind::KeyboardKey: {
+        // ActionCaption named the key in g_lastVirtualKey; what stands before its name is the prefix.
+        const std::string_view name = VirtualKeyName(g_lastVirtualKey);
+        const std::string_view caption(*english);
+        if (!caption.ends_with(name))
+            return QString::fromStdString(*english);
+        return WithModifier(caption.substr(0, caption.size() - name.size()), KeyNameText(g_lastVirtualKey));
+    }
+    case ActionKind::FixedCpi:
+        return FixedCpiCaptionText(entry.param1, entry.param2);
+    default:
+        return ActionText(english->c_str());
+    }
+}
+
+std::span<const char* const> MarkedActionTexts() {
+    return kMarkedActionTexts;
+}
