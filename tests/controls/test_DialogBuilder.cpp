@@ -1,12 +1,16 @@
 #include "app/MainDialogTemplate.h"
 #include "controls/DialogBuilder.h"
+#include "tests/support/TaggingTranslator.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTest>
 
@@ -125,6 +129,56 @@ TEST(BuildControls, CheckBoxesAndRadioButtonsAnswerAClickAnywhereInTheirRectangl
     EXPECT_TRUE(radio->isChecked());
     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(check->width() - 2, check->height() / 2));
     EXPECT_TRUE(check->isChecked());
+}
+
+// Every text of a template reaches the user through the translation under the template's context: the
+// caption, the control texts, each of a list's items on its own (a translation cannot change how many
+// there are) and the accessible texts. A label is still found by the template's English words.
+TEST(BuildDialog, TranslatesEveryTextUnderTheTemplatesContextAndFindsLabelsByTheirEnglish) {
+    static constexpr std::array<DialogControl, 6> kControls{{
+        Dlg::GroupBox("Frame", {0, 0, 200, 100}),
+        Dlg::StaticText("Speed", {5, 10, 40, 8}),
+        Dlg::DropDownList(10, {50, 10, 60, 40}, "Slow\nFast"),
+        Dlg::CheckBox(11, "I understand the long notice", {5, 30, 150, 10}),
+        Dlg::Trackbar(12, {5, 50, 100, 15}),
+        Dlg::PushButton(13, "Go", {150, 80, 40, 14}),
+    }};
+    static constexpr std::array<AccessibleText, 3> kTexts{{
+        {.id = 10, .labels = {"Speed"}},
+        {.id = 11, .name = "I understand", .description = "I understand the long notice"},
+        {.id = 12, .name = "Speed slider"},
+    }};
+    static constexpr DialogTemplate kTemplate{.id = 1,
+                                              .width = 200,
+                                              .height = 100,
+                                              .caption = "Window",
+                                              .controls = kControls,
+                                              .accessibleTexts = kTexts,
+                                              .textContext = "BuilderTest"};
+    const auto tagged = [](const char* text) {
+        return TaggingTranslator::Tag("BuilderTest", QString::fromUtf8(text));
+    };
+
+    TaggingTranslator translator;
+    QDialog window;
+    const std::vector<QWidget*> controls = BuildDialog(&window, kTemplate);
+    ASSERT_EQ(controls.size(), kControls.size());
+    EXPECT_EQ(window.windowTitle(), tagged("Window"));
+    EXPECT_EQ(qobject_cast<QGroupBox*>(controls[0])->title(), tagged("Frame"));
+    auto* label = qobject_cast<QLabel*>(controls[1]);
+    EXPECT_EQ(label->text(), tagged("Speed"));
+    auto* list = FindControl<QComboBox>(&window, 10);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(0), tagged("Slow"));
+    EXPECT_EQ(list->itemText(1), tagged("Fast"));
+    EXPECT_EQ(label->buddy(), list);
+    EXPECT_EQ(list->view()->accessibleName(), tagged("Speed"));
+    auto* box = FindControl<QCheckBox>(&window, 11);
+    EXPECT_EQ(box->text(), tagged("I understand the long notice"));
+    EXPECT_EQ(box->accessibleName(), tagged("I understand"));
+    EXPECT_EQ(box->accessibleDescription(), tagged("I understand the long notice"));
+    EXPECT_EQ(FindControl<QSlider>(&window, 12)->accessibleName(), tagged("Speed slider"));
+    EXPECT_EQ(FindControl<QPushButton>(&window, 13)->text(), tagged("Go"));
 }
 
 } // namespace
