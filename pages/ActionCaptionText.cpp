@@ -12,76 +12,76 @@
 
 namespace {
 
-constexpr char kContext[] = "ButtonMappingPage";
+constexpr char kContext[] = "ButtonActions";
 
 // The actions table's texts (rules/ButtonActions.cpp), for lupdate to collect.
 constexpr std::array kMarkedActionTexts{
     //: Action of a mouse button (the primary click), in capitals where the language has them; a menu item and the
     //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonMappingPage", "LEFT CLICK"),
+    QT_TRANSLATE_NOOP("ButtonActions", "LEFT CLICK"),
     //: Action of a mouse button (the secondary click), in capitals where the language has them; a menu item and the
     //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonMappingPage", "RIGHT CLICK"),
+    QT_TRANSLATE_NOOP("ButtonActions", "RIGHT CLICK"),
     //: Action of a mouse button (a click of the wheel), in capitals where the language has them; a menu item and the
     //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonMappingPage", "MIDDLE CLICK"),
+    QT_TRANSLATE_NOOP("ButtonActions", "MIDDLE CLICK"),
     //: Action of a mouse button (the mouse's forward side button), in capitals where the language has them; a menu item
     //: and the
     //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonMappingPage", "FORWARD"),
+    QT_TRANSLATE_NOOP("ButtonActions", "FORWARD"),
     //: Action of a mouse button (the mouse's back side button), in capitals where the language has them; a menu item
     //: and the
     //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonMappingPage", "BACK"),
+    QT_TRANSLATE_NOOP("ButtonActions", "BACK"),
     //: Action of a mouse button (a step of the wheel up), in capitals where the language has them; a menu item and the
     //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonMappingPage", "SCROLL UP"),
+    QT_TRANSLATE_NOOP("ButtonActions", "SCROLL UP"),
     //: Action of a mouse button (a step of the wheel down), in capitals where the language has them; a menu item and
     //: the
     //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonMappingPage", "SCROLL DOWN"),
+    QT_TRANSLATE_NOOP("ButtonActions", "SCROLL DOWN"),
     //: Action of a mouse button (media key), in capitals where the language has them; a menu item and the
     //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonMappingPage", "PLAY/PAUSE"),
+    QT_TRANSLATE_NOOP("ButtonActions", "PLAY/PAUSE"),
     //: Action of a mouse button (media key: next track), in capitals where the language has them; a menu item and the
     //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonMappingPage", "NEXT"),
+    QT_TRANSLATE_NOOP("ButtonActions", "NEXT"),
     //: Action of a mouse button (media key: previous track), in capitals where the language has them; a menu item and
     //: the
     //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonMappingPage", "PREVIOUS"),
+    QT_TRANSLATE_NOOP("ButtonActions", "PREVIOUS"),
     //: Action of a mouse button (media key), in capitals where the language has them; a menu item and the
     //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonMappingPage", "MUTE"),
+    QT_TRANSLATE_NOOP("ButtonActions", "MUTE"),
     //: Action of a mouse button (media key), in capitals where the language has them; a menu item and the
     //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonMappingPage", "VOLUME UP"),
+    QT_TRANSLATE_NOOP("ButtonActions", "VOLUME UP"),
     //: Action of a mouse button (media key), in capitals where the language has them; a menu item and the
     //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonMappingPage", "VOLUME DOWN"),
+    QT_TRANSLATE_NOOP("ButtonActions", "VOLUME DOWN"),
     //: Action of a mouse button (key that opens the web browser), in capitals where the language has them; a menu item
     //: and the
     //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonMappingPage", "BROWSER"),
+    QT_TRANSLATE_NOOP("ButtonActions", "BROWSER"),
     //: Action of a mouse button (key that opens the file manager), in capitals where the language has them; a menu item
     //: and the
     //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonMappingPage", "EXPLORER"),
+    QT_TRANSLATE_NOOP("ButtonActions", "EXPLORER"),
     //: Action of a mouse button (opens the dialog that captures a key; menu item only), in capitals where the language
     //: has them; a menu item and the
     //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonMappingPage", "KEYBOARD KEY"),
+    QT_TRANSLATE_NOOP("ButtonActions", "KEYBOARD KEY"),
     //: Action of a mouse button (steps through the CPI stages), in capitals where the language has them; a menu item
     //: and the
     //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonMappingPage", "CPI LOOP"),
+    QT_TRANSLATE_NOOP("ButtonActions", "CPI LOOP"),
     //: Action of a mouse button (switches to a CPI of its own; menu item only), in capitals where the language has
     //: them; a menu item and the
     //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonMappingPage", "FIXED CPI"),
+    QT_TRANSLATE_NOOP("ButtonActions", "FIXED CPI"),
     //: Action of a mouse button (the button does nothing), in capitals where the language has them; a menu item and the
     //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonMappingPage", "DISABLE"),
+    QT_TRANSLATE_NOOP("ButtonActions", "DISABLE"),
 };
 
 // A keyboard-key caption is one modifier's prefix, or none, before the key's name: the prefix as the
@@ -90,19 +90,19 @@ QString WithModifier(std::string_view englishPrefix, const QString& key) {
     if (englishPrefix == "Shift+")
         //: Caption of a button that presses Shift and a key, %1 the key's name; Shift as printed on
         //: <language> keyboards (Ctrl -> Strg in German)
-        return QCoreApplication::translate("ButtonMappingPage", "Shift+%1").arg(key);
+        return QCoreApplication::translate("ButtonActions", "Shift+%1").arg(key);
     if (englishPrefix == "Ctrl+")
         //: Caption of a button that presses Ctrl and a key, %1 the key's name; Ctrl as printed on
         //: <language> keyboards (Ctrl -> Strg in German)
-        return QCoreApplication::translate("ButtonMappingPage", "Ctrl+%1").arg(key);
+        return QCoreApplication::translate("ButtonActions", "Ctrl+%1").arg(key);
     if (englishPrefix == "Win+")
         //: Caption of a button that presses the Windows (Super) key and a key, %1 the key's name; Win as
         //: printed on <language> keyboards (Ctrl -> Strg in German)
-        return QCoreApplication::translate("ButtonMappingPage", "Win+%1").arg(key);
+        return QCoreApplication::translate("ButtonActions", "Win+%1").arg(key);
     if (englishPrefix == "Alt+")
         //: Caption of a button that presses Alt and a key, %1 the key's name; Alt as printed on
         //: <language> keyboards (Ctrl -> Strg in German)
-        return QCoreApplication::translate("ButtonMappingPage", "Alt+%1").arg(key);
+        return QCoreApplication::translate("ButtonActions", "Alt+%1").arg(key);
     return QString::fromStdString(std::string(englishPrefix)) + key;
 }
 
@@ -117,9 +117,9 @@ QString ActionText(const char* english) {
 QString FixedCpiCaptionText(uint32_t x, uint32_t y) {
     if (x == y)
         //: Caption of a button that switches to a fixed CPI, %1 the CPI; fits a 198 px wide button
-        return QCoreApplication::translate("ButtonMappingPage", "CPI: %1").arg(x);
+        return QCoreApplication::translate("ButtonActions", "CPI: %1").arg(x);
     //: Caption of a button that switches to a fixed CPI, X and Y apart; fits a 198 px wide button
-    return QCoreApplication::translate("ButtonMappingPage", "X: %1, Y: %2").arg(QString::number(x), QString::number(y));
+    return QCoreApplication::translate("ButtonActions", "X: %1, Y: %2").arg(QString::number(x), QString::number(y));
 }
 
 std::optional<QString> ActionCaptionText(const ButtonEntry& entry) {

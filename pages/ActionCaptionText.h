@@ -20,6 +20,6 @@ QString FixedCpiCaptionText(uint32_t x, uint32_t y);
 // also leaves its key in g_lastVirtualKey, as ActionCaption does.
 std::optional<QString> ActionCaptionText(const ButtonEntry& entry);
 
-// Every menu text and caption of the actions table, as marked for translation (context
-// "ButtonMappingPage").
+// Every menu text and caption of the actions table, as marked for translation (context "ButtonActions",
+// the table's own).
 std::span<const char* const> MarkedActionTexts();

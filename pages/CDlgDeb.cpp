@@ -31,13 +31,13 @@ void ShowTextStart(QComboBox* list) {
 // The switch modes as the lists show them: vexilctl reads and prints the English names of the rules' table.
 constexpr std::array<const char*, 3> kSpdtTexts{
     //: Item of a button's "SPDT:" list: no switch mode, the multiclick filter applies; fits a 99 px wide list
-    QT_TRANSLATE_NOOP("ButtonsPage", "OFF"),
+    QT_TRANSLATE_NOOP("MulticlickRules", "OFF"),
     //: Item of a button's "SPDT:" list; "Fenn" is the name of the switch design: keep it; the list is 99 px
     //: wide and shows the start of the text
-    QT_TRANSLATE_NOOP("ButtonsPage", "Fenn Speed Mode"),
+    QT_TRANSLATE_NOOP("MulticlickRules", "Fenn Speed Mode"),
     //: Item of a button's "SPDT:" list; "Fenn" is the name of the switch design: keep it; the list is 99 px
     //: wide and shows the start of the text
-    QT_TRANSLATE_NOOP("ButtonsPage", "Fenn Safe Mode"),
+    QT_TRANSLATE_NOOP("MulticlickRules", "Fenn Safe Mode"),
 };
 static_assert(SameTexts(kSpdtTexts, kSpdtItems));
 
@@ -69,7 +69,7 @@ CDlgDeb::CDlgDeb(QWidget* parent) : QWidget(parent) {
             // Typed text must never grow the list: only the three modes exist.
             controls.spdt->setInsertPolicy(QComboBox::NoInsert);
             for (const char* item : kSpdtTexts)
-                controls.spdt->addItem(QCoreApplication::translate("ButtonsPage", item));
+                controls.spdt->addItem(QCoreApplication::translate("MulticlickRules", item));
             controls.spdt->setCurrentIndex(kSpdtOffIndex);
         }
     }

@@ -29,13 +29,13 @@ using StoreRules::SetFeatureBit;
 // rules' table.
 constexpr std::array<const char*, 4> kDownshiftTexts{
     //: Item of the "CPI Downshift Tuning" list: no downshift at all; fits a 120 px wide list
-    QT_TRANSLATE_NOOP("AdvancedSensorPage", "Force Off"),
+    QT_TRANSLATE_NOOP("SensorTuningCodes", "Force Off"),
     //: Item of the "CPI Downshift Tuning" list; fits a 120 px wide list
-    QT_TRANSLATE_NOOP("AdvancedSensorPage", "Light Timer Only"),
+    QT_TRANSLATE_NOOP("SensorTuningCodes", "Light Timer Only"),
     //: Item of the "CPI Downshift Tuning" list; fits a 120 px wide list
-    QT_TRANSLATE_NOOP("AdvancedSensorPage", "Medium Timer Only"),
+    QT_TRANSLATE_NOOP("SensorTuningCodes", "Medium Timer Only"),
     //: Item of the "CPI Downshift Tuning" list: the mouse's own setting; fits a 120 px wide list
-    QT_TRANSLATE_NOOP("AdvancedSensorPage", "Default"),
+    QT_TRANSLATE_NOOP("SensorTuningCodes", "Default"),
 };
 static_assert(SameTexts(kDownshiftTexts, kDownshiftItems));
 static_assert(SameTexts(AdvancedSensorPageTexts::kSmoothingListItems, kSmoothingItems));
@@ -55,7 +55,7 @@ CSupportDlg::CSupportDlg(QWidget* parent) : QWidget(parent) {
 
     m_downshiftList->clear();
     for (const char* item : kDownshiftTexts)
-        m_downshiftList->addItem(QCoreApplication::translate("AdvancedSensorPage", item));
+        m_downshiftList->addItem(QCoreApplication::translate("SensorTuningCodes", item));
     m_downshiftList->setCurrentIndex(DownshiftIndexFromCode(0));
     m_smoothingList->setCurrentIndex(0);
     m_motionJitterFilterBox->hide();

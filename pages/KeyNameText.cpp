@@ -13,91 +13,91 @@ namespace {
 // 93 px wide; a caption on the "Button Mapping" page has more room.
 constexpr std::array kMarkedKeyNames{
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German) (the mouse's own button); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Left Button"),
+    QT_TRANSLATE_NOOP("KeyTables", "Left Button"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German) (the mouse's own button); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Right Button"),
+    QT_TRANSLATE_NOOP("KeyTables", "Right Button"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German) (the mouse's own button); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Middle Button"),
+    QT_TRANSLATE_NOOP("KeyTables", "Middle Button"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German) (the Backspace key); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Back"),
+    QT_TRANSLATE_NOOP("KeyTables", "Back"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Tab"),
+    QT_TRANSLATE_NOOP("KeyTables", "Tab"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Clear"),
+    QT_TRANSLATE_NOOP("KeyTables", "Clear"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Enter"),
+    QT_TRANSLATE_NOOP("KeyTables", "Enter"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Pause"),
+    QT_TRANSLATE_NOOP("KeyTables", "Pause"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Caps Lock"),
+    QT_TRANSLATE_NOOP("KeyTables", "Caps Lock"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Esc"),
+    QT_TRANSLATE_NOOP("KeyTables", "Esc"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Space"),
+    QT_TRANSLATE_NOOP("KeyTables", "Space"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Page Up"),
+    QT_TRANSLATE_NOOP("KeyTables", "Page Up"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Page Down"),
+    QT_TRANSLATE_NOOP("KeyTables", "Page Down"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "End"),
+    QT_TRANSLATE_NOOP("KeyTables", "End"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Home"),
+    QT_TRANSLATE_NOOP("KeyTables", "Home"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Left Arrow"),
+    QT_TRANSLATE_NOOP("KeyTables", "Left Arrow"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); keep the blank at the end; fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Up Arrow "),
+    QT_TRANSLATE_NOOP("KeyTables", "Up Arrow "),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Right Arrow"),
+    QT_TRANSLATE_NOOP("KeyTables", "Right Arrow"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Down Arrow"),
+    QT_TRANSLATE_NOOP("KeyTables", "Down Arrow"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Select"),
+    QT_TRANSLATE_NOOP("KeyTables", "Select"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Print"),
+    QT_TRANSLATE_NOOP("KeyTables", "Print"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Execute"),
+    QT_TRANSLATE_NOOP("KeyTables", "Execute"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Print Screen"),
+    QT_TRANSLATE_NOOP("KeyTables", "Print Screen"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German) (Insert); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Ins"),
+    QT_TRANSLATE_NOOP("KeyTables", "Ins"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German) (Delete); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Del"),
+    QT_TRANSLATE_NOOP("KeyTables", "Del"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Help"),
+    QT_TRANSLATE_NOOP("KeyTables", "Help"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German) (the Windows or Super key); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Left Window"),
+    QT_TRANSLATE_NOOP("KeyTables", "Left Window"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German) (the Windows or Super key); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Right Window"),
+    QT_TRANSLATE_NOOP("KeyTables", "Right Window"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German) (the context menu key); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Application"),
+    QT_TRANSLATE_NOOP("KeyTables", "Application"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Num Lock"),
+    QT_TRANSLATE_NOOP("KeyTables", "Num Lock"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Scroll Lock"),
+    QT_TRANSLATE_NOOP("KeyTables", "Scroll Lock"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Left Shift"),
+    QT_TRANSLATE_NOOP("KeyTables", "Left Shift"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Right Shift"),
+    QT_TRANSLATE_NOOP("KeyTables", "Right Shift"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Left Control"),
+    QT_TRANSLATE_NOOP("KeyTables", "Left Control"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Right Control"),
+    QT_TRANSLATE_NOOP("KeyTables", "Right Control"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Left Alt"),
+    QT_TRANSLATE_NOOP("KeyTables", "Left Alt"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Right Alt"),
+    QT_TRANSLATE_NOOP("KeyTables", "Right Alt"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Browser Back"),
+    QT_TRANSLATE_NOOP("KeyTables", "Browser Back"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Browser Forward"),
+    QT_TRANSLATE_NOOP("KeyTables", "Browser Forward"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Browser Refresh"),
+    QT_TRANSLATE_NOOP("KeyTables", "Browser Refresh"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Volume Down"),
+    QT_TRANSLATE_NOOP("KeyTables", "Volume Down"),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); keep the blank at the end; fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Volume Up "),
+    QT_TRANSLATE_NOOP("KeyTables", "Volume Up "),
     //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
-    QT_TRANSLATE_NOOP("KeyName", "Fn"),
+    QT_TRANSLATE_NOOP("KeyTables", "Fn"),
 };
 
 } // namespace
@@ -106,7 +106,7 @@ QString KeyNameText(uint16_t vk) {
     const std::string name(VirtualKeyName(vk));
     if (name.empty())
         return {};
-    return QCoreApplication::translate("KeyName", name.c_str());
+    return QCoreApplication::translate("KeyTables", name.c_str());
 }
 
 std::span<const char* const> MarkedKeyNames() {

@@ -9,6 +9,6 @@
 // VirtualKeyName). The English name stays what vexilctl reads and writes; only the display translates.
 QString KeyNameText(uint16_t vk);
 
-// Every key name with words in it, as marked for translation (context "KeyName"). Letters, digits,
+// Every key name with words in it, as marked for translation (context "KeyTables", the table's own). Letters, digits,
 // function keys and punctuation read the same everywhere and are not in it.
 std::span<const char* const> MarkedKeyNames();

@@ -6,8 +6,9 @@
 #include <string_view>
 
 // The pages show some texts that tables without Qt keep in English (vexilctl and the profile files read
-// them as they are). A page marks its own copy of such a table for translation and translates at the
-// point where it shows a text; this check, in a static_assert, keeps the copy word for word the table.
+// them as they are). A page marks its own copy of such a table for translation, under the context named
+// after the table's file, and translates at the point where it shows a text; this check, in a
+// static_assert, keeps the copy word for word the table.
 constexpr bool SameTexts(std::span<const char* const> marked, std::span<const char* const> english) {
     if (marked.size() != english.size())
         return false;

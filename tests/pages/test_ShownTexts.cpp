@@ -135,9 +135,9 @@ TEST_F(TranslatedPages, ButtonCaptionsMenusAndTheKeyDialogShowTheTranslation) {
     const MouseSettings before = g_workSettings;
     CMouseSet page;
     page.LoadFromSettings();
-    EXPECT_EQ(page.RowButton(1040)->text(), Tag("ButtonMappingPage", "Ctrl+%1").arg(Tag("KeyName", "Left Arrow")));
-    EXPECT_EQ(page.RowButton(1041)->text(), Tag("ButtonMappingPage", "X: %1, Y: %2").arg("800", "1600"));
-    EXPECT_EQ(page.RowButton(1042)->text(), Tag("ButtonMappingPage", "BACK"));
+    EXPECT_EQ(page.RowButton(1040)->text(), Tag("ButtonActions", "Ctrl+%1").arg(Tag("KeyTables", "Left Arrow")));
+    EXPECT_EQ(page.RowButton(1041)->text(), Tag("ButtonActions", "X: %1, Y: %2").arg("800", "1600"));
+    EXPECT_EQ(page.RowButton(1042)->text(), Tag("ButtonActions", "BACK"));
     EXPECT_EQ(page.Row1Label()->text(), Tag("ButtonMappingPage", "Right Button"));
     EXPECT_TRUE(g_workSettings == before);
     page.LeftHandedBox()->click();
@@ -150,8 +150,8 @@ TEST_F(TranslatedPages, ButtonCaptionsMenusAndTheKeyDialogShowTheTranslation) {
             items << item->menu()->actions().front()->text();
     }
     EXPECT_TRUE(items.contains(Tag("CMouseSet", "MOUSE"))) << items.join(' ').toStdString();
-    EXPECT_TRUE(items.contains(Tag("ButtonMappingPage", "LEFT CLICK"))) << items.join(' ').toStdString();
-    EXPECT_TRUE(items.contains(Tag("ButtonMappingPage", "KEYBOARD KEY"))) << items.join(' ').toStdString();
+    EXPECT_TRUE(items.contains(Tag("ButtonActions", "LEFT CLICK"))) << items.join(' ').toStdString();
+    EXPECT_TRUE(items.contains(Tag("ButtonActions", "KEYBOARD KEY"))) << items.join(' ').toStdString();
 
     CKeyboard dialog;
     dialog.show();
@@ -165,10 +165,10 @@ TEST_F(TranslatedPages, ButtonCaptionsMenusAndTheKeyDialogShowTheTranslation) {
     QKeyEvent space(QEvent::KeyRelease, Qt::Key_Space, {}, 65, 0x20, 0, QStringLiteral(" "));
     QApplication::sendEvent(dialog.OkButton(), &space);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(dialog.KeyNameLabel()->text(), Tag("KeyName", "Space"));
+    EXPECT_EQ(dialog.KeyNameLabel()->text(), Tag("KeyTables", "Space"));
     dialog.OkButton()->click();
     EXPECT_EQ(QString::fromStdString(g_keyText),
-              Tag("CKeyboard", "Shift+%1").arg(Tag("CKeyboard", "CTRL+%1").arg(Tag("KeyName", "Space"))));
+              Tag("CKeyboard", "Shift+%1").arg(Tag("CKeyboard", "CTRL+%1").arg(Tag("KeyTables", "Space"))));
     EXPECT_EQ(g_lastVirtualKey, 0x20);
     EXPECT_EQ(g_keyModifiers, KeyModifier::Shift | KeyModifier::Ctrl);
 }
@@ -180,10 +180,10 @@ TEST_F(TranslatedPages, ListsFilledFromTheRulesShowTheirItemsTranslated) {
     QComboBox* spdt = buttons.SpdtList(0);
     ASSERT_EQ(spdt->count(), static_cast<int>(kSpdtItems.size()));
     for (int i = 0; i < spdt->count(); ++i)
-        EXPECT_EQ(spdt->itemText(i), Tag("ButtonsPage", kSpdtItems[static_cast<size_t>(i)]));
+        EXPECT_EQ(spdt->itemText(i), Tag("MulticlickRules", kSpdtItems[static_cast<size_t>(i)]));
     g_workSettings.button[kSlotLeft].multiclickFilter = kSpdtSafeModeCode;
     buttons.LoadFromSettings();
-    EXPECT_EQ(spdt->currentText(), Tag("ButtonsPage", "Fenn Safe Mode"));
+    EXPECT_EQ(spdt->currentText(), Tag("MulticlickRules", "Fenn Safe Mode"));
     MouseSettings stored = g_workSettings;
     stored.button[kSlotLeft].multiclickFilter = 0;
     buttons.StoreToSettings(stored);
@@ -194,8 +194,8 @@ TEST_F(TranslatedPages, ListsFilledFromTheRulesShowTheirItemsTranslated) {
     for (int i = 0; i < advanced.DownshiftList()->count(); ++i)
         downshift << advanced.DownshiftList()->itemText(i);
     EXPECT_EQ(downshift,
-              (QStringList{Tag("AdvancedSensorPage", "Force Off"), Tag("AdvancedSensorPage", "Light Timer Only"),
-                           Tag("AdvancedSensorPage", "Medium Timer Only"), Tag("AdvancedSensorPage", "Default")}));
+              (QStringList{Tag("SensorTuningCodes", "Force Off"), Tag("SensorTuningCodes", "Light Timer Only"),
+                           Tag("SensorTuningCodes", "Medium Timer Only"), Tag("SensorTuningCodes", "Default")}));
     EXPECT_EQ(advanced.SmoothingList()->itemText(2), Tag("AdvancedSensorPage", "Ripple Control On"));
 }
 
