@@ -50,8 +50,8 @@ using ControlFactory = std::function<QWidget*(const DialogControl& entry, QWidge
 
 // Sets the dialog font, the template's client size and caption on window, then creates the template's
 // controls in it and gives them the template's accessible names, descriptions and labels. Every text goes
-// through the translation under the template's textContext; a list's items are translated one by one. Returns the
-// controls in template order.
+// through the translation under the template's textContext; a list's items are translated one by one.
+// Returns the controls in template order.
 std::vector<QWidget*> BuildDialog(QWidget* window, const DialogTemplate& tmpl, const ControlFactory& custom = {});
 // Only the controls, inside an already set-up parent. Their texts are translated under textContext ("": as
 // written).

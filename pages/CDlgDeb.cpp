@@ -32,10 +32,10 @@ void ShowTextStart(QComboBox* list) {
 constexpr std::array<const char*, 3> kSpdtTexts{
     //: Item of a button's "SPDT:" list: no switch mode, the multiclick filter applies; fits a 99 px wide list
     QT_TRANSLATE_NOOP("MulticlickRules", "OFF"),
-    //: Item of a button's "SPDT:" list; "Fenn" is the name of the switch design: keep it; the list is 99 px
+    //: Item of a button's "SPDT:" list; "Fenn" is a name: keep it; the list is 99 px
     //: wide and shows the start of the text
     QT_TRANSLATE_NOOP("MulticlickRules", "Fenn Speed Mode"),
-    //: Item of a button's "SPDT:" list; "Fenn" is the name of the switch design: keep it; the list is 99 px
+    //: Item of a button's "SPDT:" list; "Fenn" is a name: keep it; the list is 99 px
     //: wide and shows the start of the text
     QT_TRANSLATE_NOOP("MulticlickRules", "Fenn Safe Mode"),
 };

@@ -1212,12 +1212,12 @@ Configures the Morvane Vexil 8k v2 mouse.
     </message>
     <message>
         <source>Fenn Speed Mode</source>
-        <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list; &quot;Fenn&quot; is the name of the switch design: keep it; the list is 99 px wide and shows the start of the text</extracomment>
+        <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list; &quot;Fenn&quot; is a name: keep it; the list is 99 px wide and shows the start of the text</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fenn Safe Mode</source>
-        <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list; &quot;Fenn&quot; is the name of the switch design: keep it; the list is 99 px wide and shows the start of the text</extracomment>
+        <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list; &quot;Fenn&quot; is a name: keep it; the list is 99 px wide and shows the start of the text</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
