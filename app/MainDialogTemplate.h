@@ -38,14 +38,15 @@ inline constexpr std::array<DialogControl, 10> kMainDialogControls{{
     //: Button that writes the pages' settings to the mouse; fits a 75 px wide button
     Dlg::PushButton(MainDialogIds::kApply, QT_TRANSLATE_NOOP("MainWindow", "APPLY"), {372, 410, 50, 14}),
     // Beyond the mouse's own tool: the named setups kept on this computer, in the free strip left of "APPLY".
-    //: Button opening the menu of the named setups kept on this computer; fits a 90 px wide button
+    //: Button opening the menu of the named setups kept on this computer; fits a 90 px wide button beside its
+    //: menu arrow
     Dlg::PushButton(MainDialogIds::kProfiles, QT_TRANSLATE_NOOP("MainWindow", "Profiles"), {13, 410, 60, 14}),
 }};
 
 // The window on one line, its tables on the next (clang-format would give each field a line of its own).
 // clang-format off
 inline constexpr DialogTemplate kMainDialogTemplate{
-    .id = MainDialogIds::kTemplate, .width = 445, .height = 437, 
+    .id = MainDialogIds::kTemplate, .width = 445, .height = 437,
     //: Window title; "Morvane Vexil 8k v2" is the mouse's name: keep it as it stands
     .caption = QT_TRANSLATE_NOOP("MainWindow", "Morvane Vexil 8k v2 Configuration Tool"),
     .controls = kMainDialogControls, .textContext = "MainWindow"};

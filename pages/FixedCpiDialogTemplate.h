@@ -50,7 +50,7 @@ inline constexpr std::array<AccessibleText, 4> kFixedCpiDialogAccessibleTexts{{
 // The window on one line, its tables on the next (clang-format would give each field a line of its own).
 // clang-format off
 inline constexpr DialogTemplate kFixedCpiDialogTemplate{
-    .id = FixedCpiDialogIds::kTemplate, .width = 397, .height = 137, 
+    .id = FixedCpiDialogIds::kTemplate, .width = 397, .height = 137,
     //: Title of the dialog that sets the CPI a button switches to (the action "FIXED CPI")
     .caption = QT_TRANSLATE_NOOP("FixedCpiDialog", "FIXED CPI"),
     .controls = kFixedCpiDialogControls, .accessibleTexts = kFixedCpiDialogAccessibleTexts,

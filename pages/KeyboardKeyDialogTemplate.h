@@ -40,7 +40,7 @@ inline constexpr std::array<DialogControl, 7> kKeyboardKeyDialogControls{{
 // The window on one line, its tables on the next (clang-format would give each field a line of its own).
 // clang-format off
 inline constexpr DialogTemplate kKeyboardKeyDialogTemplate{
-    .id = KeyboardKeyDialogIds::kTemplate, .width = 241, .height = 143, 
+    .id = KeyboardKeyDialogIds::kTemplate, .width = 241, .height = 143,
     //: Title of the dialog that captures the key a button presses (the action "KEYBOARD KEY")
     .caption = QT_TRANSLATE_NOOP("KeyDialog", "KEYBOARD KEY"),
     .controls = kKeyboardKeyDialogControls, .textContext = "KeyDialog"};

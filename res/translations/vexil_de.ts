@@ -1194,7 +1194,7 @@ Configures the Morvane Vexil 8k v2 mouse.
     </message>
     <message>
         <source>Profiles</source>
-        <extracomment>Button opening the menu of the named setups kept on this computer; fits a 90 px wide button</extracomment>
+        <extracomment>Button opening the menu of the named setups kept on this computer; fits a 90 px wide button beside its menu arrow</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
