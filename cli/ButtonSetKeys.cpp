@@ -6,6 +6,7 @@
 #include "rules/KeyTables.h"
 #include "rules/StoreRules.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,10 @@
 namespace ButtonSetKeys {
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(vexilctl)
+};
 
 bool IsWheel(const SetKey& key) {
     return key.index >= kSlotWheelUp;
@@ -101,12 +106,15 @@ bool ParseAction(const SetKey& key, const QString& text, SetValue& value, QStrin
         uint32_t x = 0;
         uint32_t y = 0;
         if (IsWheel(key)) {
-            *problem = QStringLiteral("%1: FIXED CPI is not offered for the wheel; %1 takes %2")
+            //: A problem of 'vexilctl set': %1 the key (button.wheelUp), %2 the values it takes. FIXED CPI is the
+            //: action's name in the window.
+            *problem = Text::tr("%1: FIXED CPI is not offered for the wheel; %1 takes %2")
                            .arg(KeyName(key), ActionValues(key));
             return false;
         }
         if (!ParseCpiPair(key, trimmed.mid(fixedCpi.size()), &RoundFixedCpi, x, y, notes)) {
-            *problem = QStringLiteral("%1: fixed-cpi takes X or XxY, %2..%3 (steps of 10)")
+            //: A problem of 'vexilctl set': keep fixed-cpi, X and XxY (what is typed); %2..%3 the range.
+            *problem = Text::tr("%1: fixed-cpi takes X or XxY, %2..%3 (steps of 10)")
                            .arg(KeyName(key))
                            .arg(kMinCpi)
                            .arg(kMaxCpi);
@@ -118,8 +126,9 @@ bool ParseAction(const SetKey& key, const QString& text, SetValue& value, QStrin
     if (trimmed.startsWith(keyPrefix, Qt::CaseInsensitive)) {
         if (ParseKeyAssignment(trimmed.mid(keyPrefix.size()), value.action))
             return true;
-        *problem = QStringLiteral("%1: '%2' names no key; key: takes [ctrl+][shift+][win+][alt+] and a key name "
-                                  "such as A, F5, Space, Page-Up, Left-Shift or Volume-Up")
+        //: A problem of 'vexilctl set': keep key:, [ctrl+][shift+][win+][alt+] and the key names (what is typed).
+        *problem = Text::tr("%1: '%2' names no key; key: takes [ctrl+][shift+][win+][alt+] and a key name "
+                            "such as A, F5, Space, Page-Up, Left-Shift or Volume-Up")
                        .arg(KeyName(key), trimmed.mid(keyPrefix.size()));
         return false;
     }
@@ -137,13 +146,15 @@ bool ApplyAction(const SetKey& key, const SetValue& value, MouseSettings& s, QSt
     // it; the other one clicks left.
     const bool leftHanded = IsLeftHanded(s);
     if (key.index == kSlotLeft && !leftHanded) {
-        *problem = QStringLiteral("%1: the left button clicks LEFT CLICK unless left-handed mode is on (add "
-                                  "leftHanded=on)")
+        //: A problem of 'vexilctl set': LEFT CLICK is the action's name in the window; keep leftHanded=on as typed.
+        *problem = Text::tr("%1: the left button clicks LEFT CLICK unless left-handed mode is on (add "
+                            "leftHanded=on)")
                        .arg(KeyName(key));
         return false;
     }
     if (key.index == kSlotRight && leftHanded) {
-        *problem = QStringLiteral("%1: in left-handed mode the right button clicks LEFT CLICK (add leftHanded=off)")
+        //: A problem of 'vexilctl set': LEFT CLICK is the action's name in the window; keep leftHanded=off as typed.
+        *problem = Text::tr("%1: in left-handed mode the right button clicks LEFT CLICK (add leftHanded=off)")
                        .arg(KeyName(key));
         return false;
     }

@@ -7,13 +7,19 @@
 
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <array>
 
 // vexilctl backup FILE: the mouse's settings and firmware version, saved in the backup format.
 
 namespace {
 
-constexpr std::array<CtlFlag, 1> kBackupFlags{{{.name = "force", .description = "overwrite FILE when it exists"}}};
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(vexilctl)
+};
+
+constexpr std::array<CtlFlag, 1> kBackupFlags{
+    {{.name = "force", .description = QT_TRANSLATE_NOOP("vexilctl", "overwrite FILE when it exists")}}};
 
 // "-": the backup goes to standard output, for a pipe or a redirection of the caller's choosing.
 bool ToStandardOutput(const QString& path) {
@@ -24,7 +30,7 @@ int RunBackup(CtlContext& context) {
     const QString path = context.request.arguments.at(0);
     const bool toOut = ToStandardOutput(path);
     const bool overwrite = context.request.HasFlag("force");
-    const QString exists = QStringLiteral("'%1' exists; add --force to overwrite it.").arg(path);
+    const QString exists = Text::tr("'%1' exists; add --force to overwrite it.").arg(path);
     // Refused before the mouse is asked, so that a mistyped name costs nothing. A dangling link counts: writing
     // through it would create a file somewhere else.
     if (!toOut && !overwrite && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
@@ -39,8 +45,8 @@ int RunBackup(CtlContext& context) {
         // Said saved only once it has arrived; the program's end says why it did not.
         if (!OutputWritten(context.out))
             return kExitDevice;
-        context.err << QStringLiteral("Saved the settings of the mouse (firmware %1) to standard output.\n")
-                           .arg(backup.firmware);
+        context.err
+            << Text::tr("Saved the settings of the mouse (firmware %1) to standard output.\n").arg(backup.firmware);
         return kExitOk;
     }
 
@@ -52,16 +58,17 @@ int RunBackup(CtlContext& context) {
     case SaveOutcome::kExists:
         return Failure(context, kExitUsage, exists);
     case SaveOutcome::kFailed:
-        return Failure(context, kExitUsage, QStringLiteral("cannot write '%1': %2").arg(path, problem));
+        return Failure(context, kExitUsage, Text::tr("cannot write '%1': %2").arg(path, problem));
     }
-    context.out << QStringLiteral("Saved the settings of the mouse (firmware %1) to %2.\n").arg(backup.firmware, path);
+    context.out << Text::tr("Saved the settings of the mouse (firmware %1) to %2.\n").arg(backup.firmware, path);
     return kExitOk;
 }
 
 } // namespace
 
-constinit const CtlCommand kBackupCommand{.name = "backup",
-                                          .arguments = kFileArgument,
-                                          .summary = "Save the settings of the mouse to FILE (- for standard output).",
-                                          .flags = kBackupFlags,
-                                          .run = &RunBackup};
+constinit const CtlCommand kBackupCommand{
+    .name = "backup",
+    .arguments = kFileArgument,
+    .summary = QT_TRANSLATE_NOOP("vexilctl", "Save the settings of the mouse to FILE (- for standard output)."),
+    .flags = kBackupFlags,
+    .run = &RunBackup};

@@ -5,10 +5,15 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <vector>
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(vexilctl)
+};
 
 const QString kProgram = QStringLiteral("vexilctl");
 
@@ -33,11 +38,10 @@ QString CommandHelp(const CtlCommand& command) {
     if (*command.arguments.syntax != '\0')
         synopsis += QLatin1Char(' ') + QLatin1String(command.arguments.syntax);
     synopsis += FlagSyntax(command);
-    QString text = QStringLiteral("  %1\n      %2\n").arg(synopsis, QLatin1String(command.summary));
+    QString text = QStringLiteral("  %1\n      %2\n").arg(synopsis, Text::tr(command.summary));
     for (const CtlFlag& flag : command.flags) {
         const QString value = flag.valueName != nullptr ? QLatin1Char(' ') + QLatin1String(flag.valueName) : QString();
-        text +=
-            QStringLiteral("      --%1%2: %3\n").arg(QLatin1String(flag.name), value, QLatin1String(flag.description));
+        text += QStringLiteral("      --%1%2: %3\n").arg(QLatin1String(flag.name), value, Text::tr(flag.description));
     }
     return text;
 }
@@ -45,7 +49,9 @@ QString CommandHelp(const CtlCommand& command) {
 } // namespace
 
 QString CtlCommandHelpText(const CtlCommand& command) {
-    QString usage = QStringLiteral("Usage: %1 [OPTIONS] %2").arg(kProgram, QLatin1String(command.name));
+    //: The first line of 'vexilctl COMMAND --help'. Only "Usage:" is words; keep OPTIONS, %1 is the program, %2
+    //: the command.
+    QString usage = Text::tr("Usage: %1 [OPTIONS] %2").arg(kProgram, QLatin1String(command.name));
     if (*command.arguments.syntax != '\0')
         usage += QLatin1Char(' ') + QLatin1String(command.arguments.syntax);
     usage += FlagSyntax(command);
@@ -56,25 +62,27 @@ QString CtlCommandHelpText(const CtlCommand& command) {
 }
 
 QString CtlUsageText() {
-    QString text = QStringLiteral("Usage: %1 [--simulate[=FILE]] [--vendor-id HEX] [--verbose] COMMAND [ARGUMENTS]\n"
-                                  "       %1 --help | --version\n"
-                                  "\n"
-                                  "Reads and changes the settings of the Morvane Vexil 8k v2 mouse.\n"
-                                  "\n"
-                                  "Commands:\n")
+    //: The head of 'vexilctl --help'. Keep the option names, FILE, HEX, COMMAND and ARGUMENTS as they are (what
+    //: is typed); the second line starts under %1 of the first.
+    QString text = Text::tr("Usage: %1 [--simulate[=FILE]] [--vendor-id HEX] [--verbose] COMMAND [ARGUMENTS]\n"
+                            "       %1 --help | --version\n")
                        .arg(kProgram);
+    text += QLatin1Char('\n') + Text::tr("Reads and changes the settings of the Morvane Vexil 8k v2 mouse.\n") +
+            QLatin1Char('\n');
+    //: The heading of the list of commands in 'vexilctl --help'.
+    text += Text::tr("Commands:\n");
     for (const CtlCommand& command : CtlCommands())
         text += CommandHelp(command);
-    text +=
-        QLatin1Char('\n') + GlobalOptionsHelp() +
-        QStringLiteral("\n"
-                       "'vexilctl COMMAND --help' shows the help of one command; 'vexilctl set --help' lists the\n"
-                       "keys of set.\n"
-                       "When the mouse is plugged in but cannot be opened, 'vexilctl doctor' tells why.\n"
-                       "\n"
-                       "Exit status: 0 success; 1 the mouse is absent or did not accept a command (doctor: a problem\n"
-                       "was found), or the output could not be written; 2 bad usage or bad input, with nothing sent\n"
-                       "to the mouse.\n");
+    text += QLatin1Char('\n') + GlobalOptionsHelp() + QLatin1Char('\n');
+    //: The end of 'vexilctl --help'. Keep the commands in quotes as they are typed.
+    text += Text::tr("'vexilctl COMMAND --help' shows the help of one command; 'vexilctl set --help' lists the\n"
+                     "keys of set.\n"
+                     "When the mouse is plugged in but cannot be opened, 'vexilctl doctor' tells why.\n");
+    text += QLatin1Char('\n');
+    //: The exit codes, at the end of 'vexilctl --help'.
+    text += Text::tr("Exit status: 0 success; 1 the mouse is absent or did not accept a command (doctor: a problem\n"
+                     "was found), or the output could not be written; 2 bad usage or bad input, with nothing sent\n"
+                     "to the mouse.\n");
     return text;
 }
 
@@ -113,7 +121,7 @@ CtlParseResult ParseCtlCommandLine(const QStringList& arguments) {
 
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        return Fail(QStringLiteral("no command given."));
+        return Fail(Text::tr("no command given."));
 
     CtlParseResult result;
     CtlRequest& request = result.request;
@@ -124,7 +132,7 @@ CtlParseResult ParseCtlCommandLine(const QStringList& arguments) {
         QStringList names;
         for (const CtlCommand& known : CtlCommands())
             names << QLatin1String(known.name);
-        return Fail(QStringLiteral("unknown command '%1'; the commands are: %2.")
+        return Fail(Text::tr("unknown command '%1'; the commands are: %2.")
                         .arg(request.command, names.join(QStringLiteral(", "))));
     }
 
@@ -133,9 +141,10 @@ CtlParseResult ParseCtlCommandLine(const QStringList& arguments) {
         QStringLiteral("%1 %2").arg(request.command, QLatin1String(command->arguments.syntax)).trimmed() +
         FlagSyntax(*command);
     if (count < command->arguments.min)
-        return Fail(QStringLiteral("'%1' needs more arguments: %2").arg(request.command, synopsis));
+        //: %1 is the command, %2 how it is used ("backup FILE [--force]").
+        return Fail(Text::tr("'%1' needs more arguments: %2").arg(request.command, synopsis));
     if (command->arguments.max >= 0 && count > command->arguments.max)
-        return Fail(QStringLiteral("unexpected argument '%1' for '%2'; usage: %3")
+        return Fail(Text::tr("unexpected argument '%1' for '%2'; usage: %3")
                         .arg(request.arguments.at(command->arguments.max), request.command, synopsis));
 
     for (const QString& name : flagNames) {
@@ -145,7 +154,7 @@ CtlParseResult ParseCtlCommandLine(const QStringList& arguments) {
         for (const CtlFlag& flag : command->flags)
             belongs = belongs || name == QLatin1String(flag.name);
         if (!belongs)
-            return Fail(QStringLiteral("option --%1 does not apply to '%2'.").arg(name, request.command));
+            return Fail(Text::tr("option --%1 does not apply to '%2'.").arg(name, request.command));
         request.flags << name;
         if (!parser.values(name).isEmpty())
             request.flagValues[name] = parser.values(name).constLast();

@@ -16,5 +16,6 @@ int RunDoctorCommand(CtlContext& context) {
 
 constinit const CtlCommand kDoctorCommand{
     .name = "doctor",
-    .summary = "Check access to the mouse and the udev rule; print the command that fixes what is missing.",
+    .summary = QT_TRANSLATE_NOOP(
+        "vexilctl", "Check access to the mouse and the udev rule; print the command that fixes what is missing."),
     .run = &RunDoctorCommand};

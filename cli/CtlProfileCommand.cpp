@@ -27,13 +27,14 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("vexilctl", text);
-}
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(vexilctl)
+};
 
 constexpr std::array<CtlFlag, 2> kProfileFlags{{
-    {.name = "json", .description = "list, show: print JSON"},
-    {.name = "force", .description = "save, import, export: replace a profile or FILE of that name"},
+    {.name = "json", .description = QT_TRANSLATE_NOOP("vexilctl", "list, show: print JSON")},
+    {.name = "force",
+     .description = QT_TRANSLATE_NOOP("vexilctl", "save, import, export: replace a profile or FILE of that name")},
 }};
 
 struct Subcommand {
@@ -65,7 +66,7 @@ std::optional<QString> NameArgument(CtlContext& context, const QString& typed) {
     QString problem;
     std::optional<QString> name = ProfileNames::Checked(typed, &problem);
     if (!name)
-        Failure(context, kExitUsage, Tr("%1 cannot be a profile name: %2.").arg(Quoted(typed), problem));
+        Failure(context, kExitUsage, Text::tr("%1 cannot be a profile name: %2.").arg(Quoted(typed), problem));
     return name;
 }
 
@@ -77,25 +78,25 @@ std::optional<StoredProfile> ExistingProfile(CtlContext& context, const ProfileS
     if (!profile && !problem.isEmpty()) {
         *code = kExitDevice;
         Failure(context, kExitDevice,
-                Tr("cannot look for profile %1 in %2: %3").arg(Quoted(name), store.Folder(), problem));
+                Text::tr("cannot look for profile %1 in %2: %3").arg(Quoted(name), store.Folder(), problem));
         return std::nullopt;
     }
     if (!profile) {
         *code = kExitUsage;
-        QString hint = Tr("'vexilctl profile list' shows the profiles.");
+        QString hint = Text::tr("'vexilctl profile list' shows the profiles.");
         for (const StoredProfile& other : store.List()) {
             if (other.name.compare(name, Qt::CaseInsensitive) == 0) {
-                hint = Tr("Did you mean %1?").arg(Quoted(other.name));
+                hint = Text::tr("Did you mean %1?").arg(Quoted(other.name));
                 break;
             }
         }
-        Failure(context, kExitUsage, Tr("there is no profile %1. %2").arg(Quoted(name), hint));
+        Failure(context, kExitUsage, Text::tr("there is no profile %1. %2").arg(Quoted(name), hint));
         return std::nullopt;
     }
     if (profile->Damaged()) {
         *code = kExitDevice;
         Failure(context, kExitDevice,
-                Tr("profile %1 cannot be used: %2. Save it again, or delete it ('vexilctl profile delete').")
+                Text::tr("profile %1 cannot be used: %2. Save it again, or delete it ('vexilctl profile delete').")
                     .arg(Quoted(name), profile->problem));
         return std::nullopt;
     }
@@ -103,7 +104,7 @@ std::optional<StoredProfile> ExistingProfile(CtlContext& context, const ProfileS
 }
 
 int SaveFailure(CtlContext& context, const QString& what, const QString& problem) {
-    return Failure(context, kExitDevice, Tr("cannot save %1: %2").arg(what, problem));
+    return Failure(context, kExitDevice, Text::tr("cannot save %1: %2").arg(what, problem));
 }
 
 // ---- list
@@ -113,7 +114,8 @@ int RunList(CtlContext& context, const QStringList&) {
     QString problem;
     const std::vector<StoredProfile> profiles = store.List(&problem);
     if (!problem.isEmpty())
-        return Failure(context, kExitDevice, Tr("cannot read the profiles folder %1: %2").arg(store.Folder(), problem));
+        return Failure(context, kExitDevice,
+                       Text::tr("cannot read the profiles folder %1: %2").arg(store.Folder(), problem));
     // Which one the mouse holds is told only when there is a mouse to ask; the list is there without one. The
     // JSON tells whether there is one even when no profile is saved.
     const bool json = context.request.HasFlag("json");
@@ -132,7 +134,7 @@ int RunList(CtlContext& context, const QStringList&) {
                               {QStringLiteral("damaged"), profile.Damaged()}};
             entry[QStringLiteral("matchesMouse")] = mouse ? QJsonValue(matches(profile)) : QJsonValue();
             if (profile.Damaged())
-                entry[QStringLiteral("problem")] = profile.problem;
+                entry[QStringLiteral("problem")] = profile.problemAsWritten;
             else
                 entry[QStringLiteral("firmware")] = profile.backup->firmware;
             list.append(entry);
@@ -144,17 +146,17 @@ int RunList(CtlContext& context, const QStringList&) {
         return kExitOk;
     }
     if (profiles.empty()) {
-        context.out << Tr("No profiles saved yet (they go to %1).\n").arg(store.Folder());
+        context.out << Text::tr("No profiles saved yet (they go to %1).\n").arg(store.Folder());
         return kExitOk;
     }
     for (const StoredProfile& profile : profiles) {
         QString line = (matches(profile) ? QStringLiteral("* ") : QStringLiteral("  ")) + profile.name;
         if (profile.Damaged())
-            line += QLatin1String("  ") + Tr("(damaged: %1)").arg(profile.problem);
+            line += QLatin1String("  ") + Text::tr("(damaged: %1)").arg(profile.problem);
         context.out << line << QLatin1Char('\n');
     }
     if (!mouse)
-        context.err << Tr("vexilctl: note: no mouse found, so none is marked as the one it holds.\n");
+        context.err << Text::tr("vexilctl: note: no mouse found, so none is marked as the one it holds.\n");
     return kExitOk;
 }
 
@@ -177,7 +179,7 @@ int RunSave(CtlContext& context, const QStringList& arguments) {
         return kExitUsage;
     const ProfileStore store;
     const bool replace = context.request.HasFlag("force");
-    const QString exists = Tr("profile %1 exists; add --force to replace it.").arg(Quoted(*name));
+    const QString exists = Text::tr("profile %1 exists; add --force to replace it.").arg(Quoted(*name));
     // Refused before the mouse is asked, so that a name taken costs nothing.
     if (!replace && store.Find(*name))
         return Failure(context, kExitUsage, exists);
@@ -191,9 +193,9 @@ int RunSave(CtlContext& context, const QStringList& arguments) {
     case SaveOutcome::kExists:
         return Failure(context, kExitUsage, exists);
     case SaveOutcome::kFailed:
-        return SaveFailure(context, Tr("profile %1").arg(Quoted(*name)), problem);
+        return SaveFailure(context, Text::tr("profile %1").arg(Quoted(*name)), problem);
     }
-    context.out << Tr("Saved the settings of the mouse as profile %1.\n").arg(Quoted(*name));
+    context.out << Text::tr("Saved the settings of the mouse as profile %1.\n").arg(Quoted(*name));
     return kExitOk;
 }
 
@@ -213,22 +215,22 @@ int RunUse(CtlContext& context, const QStringList& arguments) {
     const MouseSettings before = g_workSettings;
     // Flash is not worn for nothing: a profile the mouse holds already is not written again.
     if (ProfileMatches(saved, before)) {
-        context.out << Tr("Nothing to write: the mouse holds profile %1 already.\n").arg(Quoted(profile->name));
+        context.out << Text::tr("Nothing to write: the mouse holds profile %1 already.\n").arg(Quoted(profile->name));
         return kExitOk;
     }
     if (firmware != profile->backup->firmware)
-        context.err << Tr("vexilctl: note: the profile was saved with firmware %1, the mouse has %2.\n")
+        context.err << Text::tr("vexilctl: note: the profile was saved with firmware %1, the mouse has %2.\n")
                            .arg(profile->backup->firmware, firmware);
     if (SensorOptions::IsLimited(before))
-        context.err << Tr("vexilctl: note: the mouse is in limited mode: it keeps its polling rate, and the "
-                          "lift-off distance follows what it allows.\n");
+        context.err << Text::tr("vexilctl: note: the mouse is in limited mode: it keeps its polling rate, and the "
+                                "lift-off distance follows what it allows.\n");
     const MouseSettings after = SettingsForProfile(saved, before);
     if (!WriteSettings(context, after))
         return kExitDevice;
     const QStringList lines = DescribeSetChanges(before, after, {});
     if (!lines.isEmpty())
         context.out << lines.join(QLatin1Char('\n')) << QLatin1Char('\n');
-    context.out << Tr("Applied profile %1.\n").arg(Quoted(profile->name));
+    context.out << Text::tr("Applied profile %1.\n").arg(Quoted(profile->name));
     return kExitOk;
 }
 
@@ -250,8 +252,11 @@ int RunShow(CtlContext& context, const QStringList& arguments) {
         return kExitOk;
     }
     std::vector<ReadableRow> lines{
-        {QString(), QStringLiteral("name"), Tr("Profile"), profile->name},
-        {QString(), QStringLiteral("firmware"), Tr("Firmware version"), profile->backup->firmware}};
+        //: A label of 'vexilctl profile show', before the profile's name; the values line up after the longest label.
+        {QString(), QStringLiteral("name"), Text::tr("Profile"), profile->name, profile->name},
+        //: A label of 'vexilctl profile show' and 'vexilctl show', before the firmware version (V1.07).
+        {QString(), QStringLiteral("firmware"), Text::tr("Firmware version"), profile->backup->firmware,
+         profile->backup->firmware}};
     lines.insert(lines.end(), readable.begin(), readable.end());
     context.out << ReadableToText(lines);
     return kExitOk;
@@ -266,16 +271,17 @@ int RunDelete(CtlContext& context, const QStringList& arguments) {
     QString problem;
     switch (ProfileStore().Remove(*name, &problem)) {
     case ProfileStore::Change::kDone:
-        context.out << Tr("Deleted profile %1.\n").arg(Quoted(*name));
+        context.out << Text::tr("Deleted profile %1.\n").arg(Quoted(*name));
         return kExitOk;
     case ProfileStore::Change::kMissing:
     case ProfileStore::Change::kExists:
-        return Failure(context, kExitUsage,
-                       Tr("there is no profile %1. 'vexilctl profile list' shows the profiles.").arg(Quoted(*name)));
+        return Failure(
+            context, kExitUsage,
+            Text::tr("there is no profile %1. 'vexilctl profile list' shows the profiles.").arg(Quoted(*name)));
     case ProfileStore::Change::kFailed:
         break;
     }
-    return Failure(context, kExitDevice, Tr("cannot delete profile %1: %2").arg(Quoted(*name), problem));
+    return Failure(context, kExitDevice, Text::tr("cannot delete profile %1: %2").arg(Quoted(*name), problem));
 }
 
 int RunRename(CtlContext& context, const QStringList& arguments) {
@@ -286,22 +292,24 @@ int RunRename(CtlContext& context, const QStringList& arguments) {
     if (!to)
         return kExitUsage;
     if (*from == *to)
-        return Failure(context, kExitUsage, Tr("%1 is the profile's name already.").arg(Quoted(*to)));
+        return Failure(context, kExitUsage, Text::tr("%1 is the profile's name already.").arg(Quoted(*to)));
     QString problem;
     switch (ProfileStore().Rename(*from, *to, &problem)) {
     case ProfileStore::Change::kDone:
-        context.out << Tr("Renamed profile %1 to %2.\n").arg(Quoted(*from), Quoted(*to));
+        context.out << Text::tr("Renamed profile %1 to %2.\n").arg(Quoted(*from), Quoted(*to));
         return kExitOk;
     case ProfileStore::Change::kMissing:
-        return Failure(context, kExitUsage,
-                       Tr("there is no profile %1. 'vexilctl profile list' shows the profiles.").arg(Quoted(*from)));
+        return Failure(
+            context, kExitUsage,
+            Text::tr("there is no profile %1. 'vexilctl profile list' shows the profiles.").arg(Quoted(*from)));
     case ProfileStore::Change::kExists:
-        return Failure(context, kExitUsage,
-                       Tr("a profile %1 exists already; delete it first, or choose another name.").arg(Quoted(*to)));
+        return Failure(
+            context, kExitUsage,
+            Text::tr("a profile %1 exists already; delete it first, or choose another name.").arg(Quoted(*to)));
     case ProfileStore::Change::kFailed:
         break;
     }
-    return Failure(context, kExitDevice, Tr("cannot rename profile %1: %2").arg(Quoted(*from), problem));
+    return Failure(context, kExitDevice, Text::tr("cannot rename profile %1: %2").arg(Quoted(*from), problem));
 }
 
 // ---- import, export
@@ -310,10 +318,10 @@ int RunImport(CtlContext& context, const QStringList& arguments) {
     const QString path = arguments.at(0);
     const BackupRead read = ReadBackupFile(path, kVexilProductId);
     if (read.unreadable)
-        return Failure(context, kExitUsage, Tr("cannot read '%1': %2").arg(path, read.problem));
+        return Failure(context, kExitUsage, Text::tr("cannot read '%1': %2").arg(path, read.problem));
     if (!read.backup)
         return Failure(context, kExitUsage,
-                       Tr("'%1' cannot be imported: %2. Nothing was saved.").arg(path, read.problem));
+                       Text::tr("'%1' cannot be imported: %2. Nothing was saved.").arg(path, read.problem));
     // The name given, else the one the file was saved under, else the file's own name.
     QString typed = arguments.size() > 1 ? arguments.at(1) : read.backup->name;
     if (typed.isEmpty())
@@ -326,12 +334,13 @@ int RunImport(CtlContext& context, const QStringList& arguments) {
     case SaveOutcome::kSaved:
         break;
     case SaveOutcome::kExists:
-        return Failure(context, kExitUsage,
-                       Tr("profile %1 exists; give another NAME, or add --force to replace it.").arg(Quoted(*name)));
+        return Failure(
+            context, kExitUsage,
+            Text::tr("profile %1 exists; give another NAME, or add --force to replace it.").arg(Quoted(*name)));
     case SaveOutcome::kFailed:
-        return SaveFailure(context, Tr("profile %1").arg(Quoted(*name)), problem);
+        return SaveFailure(context, Text::tr("profile %1").arg(Quoted(*name)), problem);
     }
-    context.out << Tr("Imported %1 as profile %2.\n").arg(path, Quoted(*name));
+    context.out << Text::tr("Imported %1 as profile %2.\n").arg(path, Quoted(*name));
     return kExitOk;
 }
 
@@ -348,11 +357,11 @@ int RunExport(CtlContext& context, const QStringList& arguments) {
     case SaveOutcome::kSaved:
         break;
     case SaveOutcome::kExists:
-        return Failure(context, kExitUsage, Tr("'%1' exists; add --force to overwrite it.").arg(path));
+        return Failure(context, kExitUsage, Text::tr("'%1' exists; add --force to overwrite it.").arg(path));
     case SaveOutcome::kFailed:
-        return Failure(context, kExitDevice, Tr("cannot write '%1': %2").arg(path, problem));
+        return Failure(context, kExitDevice, Text::tr("cannot write '%1': %2").arg(path, problem));
     }
-    context.out << Tr("Exported profile %1 to %2.\n").arg(Quoted(profile->name), path);
+    context.out << Text::tr("Exported profile %1 to %2.\n").arg(Quoted(profile->name), path);
     return kExitOk;
 }
 
@@ -394,22 +403,22 @@ int RunProfile(CtlContext& context) {
     }
     if (sub == nullptr)
         return Failure(context, kExitUsage,
-                       Tr("unknown profile command '%1'; usage: profile %2").arg(name, SubcommandNames()));
+                       Text::tr("unknown profile command '%1'; usage: profile %2").arg(name, SubcommandNames()));
     const QString usage =
         QStringLiteral("profile %1 %2").arg(QLatin1String(sub->name), QLatin1String(sub->syntax)).trimmed();
     if (arguments.size() < sub->arguments || arguments.size() > sub->mostArguments)
-        return Failure(context, kExitUsage, Tr("usage: %1").arg(usage));
+        return Failure(context, kExitUsage, Text::tr("usage: %1").arg(usage));
     if ((context.request.HasFlag("json") && !sub->json) || (context.request.HasFlag("force") && !sub->force))
         return Failure(
             context, kExitUsage,
-            Tr("option --%1 does not apply to 'profile %2'; usage: %3")
+            Text::tr("option --%1 does not apply to 'profile %2'; usage: %3")
                 .arg(context.request.HasFlag("json") && !sub->json ? QStringLiteral("json") : QStringLiteral("force"),
                      QLatin1String(sub->name), usage));
     return sub->run(context, arguments);
 }
 
 QString ProfileHelp() {
-    QString text = Tr("Profile commands:\n");
+    QString text = Text::tr("Profile commands:\n");
     const std::array<const char*, kSubcommands.size()> what{
         QT_TRANSLATE_NOOP("vexilctl", "the saved profiles; * marks the one the mouse holds"),
         QT_TRANSLATE_NOOP("vexilctl", "save what the mouse holds as profile NAME"),
@@ -423,9 +432,9 @@ QString ProfileHelp() {
     };
     for (size_t i = 0; i < kSubcommands.size(); ++i)
         text += QStringLiteral("  profile %1 %2\n      %3\n")
-                    .arg(QLatin1String(kSubcommands[i].name), QLatin1String(kSubcommands[i].syntax), Tr(what[i]));
-    text += Tr("Names may hold blanks and any letters (quote them in the shell), up to %1 characters.\n"
-               "Profiles are kept in %2.\n")
+                    .arg(QLatin1String(kSubcommands[i].name), QLatin1String(kSubcommands[i].syntax), Text::tr(what[i]));
+    text += Text::tr("Names may hold blanks and any letters (quote them in the shell), up to %1 characters.\n"
+                     "Profiles are kept in %2.\n")
                 .arg(ProfileNames::kLongestName)
                 .arg(ProfileStore::DefaultFolder());
     return text;
@@ -436,7 +445,8 @@ QString ProfileHelp() {
 constinit const CtlCommand kProfileCommand{
     .name = "profile",
     .arguments = {.syntax = "list|save|use|show|delete|rename|import|export [NAME|FILE]...", .min = 1, .max = 3},
-    .summary = "Named setups kept on this computer: save, use, list, share (see 'vexilctl profile --help').",
+    .summary = QT_TRANSLATE_NOOP(
+        "vexilctl", "Named setups kept on this computer: save, use, list, share (see 'vexilctl profile --help')."),
     .flags = kProfileFlags,
     .run = &RunProfile,
     .moreHelp = &ProfileHelp};

@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include <QCoreApplication>
 #include <array>
 #include <optional>
 #include <sys/ioctl.h>
@@ -17,9 +18,17 @@
 
 namespace {
 
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(vexilctl)
+};
+
 constexpr std::array<CtlFlag, 2> kRateFlags{
-    {{.name = "seconds", .description = "how long to measure, 1 to 3600 seconds (default 10)", .valueName = "N"},
-     {.name = "json", .description = "print one JSON object with the figures (the live lines go to stderr)"}}};
+    {{.name = "seconds",
+      .description = QT_TRANSLATE_NOOP("vexilctl", "how long to measure, 1 to 3600 seconds (default 10)"),
+      .valueName = "N"},
+     {.name = "json",
+      .description =
+          QT_TRANSLATE_NOOP("vexilctl", "print one JSON object with the figures (the live lines go to stderr)")}}};
 
 // The columns of the terminal a stream writes to; nothing when it does not write to a terminal, or to one
 // that says it cannot move its cursor (TERM unset or "dumb": an editor's shell buffer, a serial console).
@@ -43,7 +52,7 @@ int RunRate(CtlContext& context) {
         const std::optional<int> seconds = ParseRateSeconds(context.request.FlagValue("seconds"));
         if (!seconds)
             return Failure(context, kExitUsage,
-                           QStringLiteral("--seconds takes a whole number of seconds from 1 to %1, not '%2'.")
+                           Text::tr("--seconds takes a whole number of seconds from 1 to %1, not '%2'.")
                                .arg(kRateMaxSeconds)
                                .arg(context.request.FlagValue("seconds")));
         setup.seconds = *seconds;
@@ -67,6 +76,7 @@ int RunRate(CtlContext& context) {
 
 constinit const CtlCommand kRateCommand{
     .name = "rate",
-    .summary = "Measure the polling rate this computer really receives from the mouse while you move it.",
+    .summary = QT_TRANSLATE_NOOP(
+        "vexilctl", "Measure the polling rate this computer really receives from the mouse while you move it."),
     .flags = kRateFlags,
     .run = &RunRate};

@@ -8,22 +8,23 @@
 
 #include <QFile>
 
+#include <QCoreApplication>
 #include <optional>
 
 // vexilctl restore FILE: writes a backup's settings back, as the window would store them for this mouse.
 
 namespace {
 
-using SensorOptions::IsLimited;
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(vexilctl)
+};
 
-QString InOrOutOf(bool limited) {
-    return limited ? QStringLiteral("in") : QStringLiteral("out of");
-}
+using SensorOptions::IsLimited;
 
 int RunRestore(CtlContext& context) {
     // "-": the backup comes from standard input.
     const bool fromIn = context.request.arguments.at(0) == QLatin1String("-");
-    const QString path = fromIn ? QStringLiteral("standard input") : context.request.arguments.at(0);
+    const QString path = fromIn ? Text::tr("standard input") : context.request.arguments.at(0);
     // The whole file is judged before the mouse is touched.
     BackupRead read;
     if (fromIn) {
@@ -31,16 +32,19 @@ int RunRestore(CtlContext& context) {
         if (in.open(stdin, QIODevice::ReadOnly))
             read = ReadBackup(in, kVexilProductId);
         else
-            read = {.backup = std::nullopt, .unreadable = true, .problem = in.errorString()};
+            read = {.backup = std::nullopt,
+                    .unreadable = true,
+                    .problem = in.errorString(),
+                    .problemAsWritten = in.errorString()};
     } else {
         read = ReadBackupFile(path, kVexilProductId);
     }
     if (read.unreadable)
-        return Failure(context, kExitUsage, QStringLiteral("cannot read '%1': %2").arg(path, read.problem));
+        return Failure(context, kExitUsage, Text::tr("cannot read '%1': %2").arg(path, read.problem));
     const std::optional<Backup>& backup = read.backup;
     if (!backup)
         return Failure(context, kExitUsage,
-                       QStringLiteral("'%1' cannot be restored: %2. Nothing was written.").arg(path, read.problem));
+                       Text::tr("'%1' cannot be restored: %2. Nothing was written.").arg(path, read.problem));
 
     if (!Connect(context))
         return kExitDevice;
@@ -48,17 +52,21 @@ int RunRestore(CtlContext& context) {
     if (!ReadFirmware(context, firmware) || !ReadSettings(context))
         return kExitDevice;
     if (firmware != backup->firmware)
-        context.err << QStringLiteral("vexilctl: note: the backup was made with firmware %1, the mouse has %2.\n")
+        context.err << Text::tr("vexilctl: note: the backup was made with firmware %1, the mouse has %2.\n")
                            .arg(backup->firmware, firmware);
     const MouseSettings saved = DecodeSettingsBytes(backup->settings);
     const MouseSettings restored = SettingsToRestore(saved, g_workSettings);
     if (IsLimited(saved) != IsLimited(g_workSettings))
-        context.err << QStringLiteral("vexilctl: note: the backup was made with the mouse %1 limited mode and it "
-                                      "is %2 now: the polling rate and lift-off distance follow what it allows.\n")
-                           .arg(InOrOutOf(IsLimited(saved)), InOrOutOf(IsLimited(g_workSettings)));
+        context.err << (IsLimited(saved)
+                            ? Text::tr("vexilctl: note: the backup was made with the mouse in limited mode and it is "
+                                       "out of limited mode now: the polling rate and lift-off distance follow what "
+                                       "it allows.\n")
+                            : Text::tr("vexilctl: note: the backup was made with the mouse out of limited mode and "
+                                       "it is in limited mode now: the polling rate and lift-off distance follow "
+                                       "what it allows.\n"));
     if (!WriteSettings(context, restored))
         return kExitDevice;
-    context.out << QStringLiteral("Restored the settings from %1.\n").arg(path);
+    context.out << Text::tr("Restored the settings from %1.\n").arg(path);
     return kExitOk;
 }
 
@@ -67,5 +75,6 @@ int RunRestore(CtlContext& context) {
 constinit const CtlCommand kRestoreCommand{
     .name = "restore",
     .arguments = kFileArgument,
-    .summary = "Write the settings saved in FILE (- for standard input) back to the mouse.",
+    .summary =
+        QT_TRANSLATE_NOOP("vexilctl", "Write the settings saved in FILE (- for standard input) back to the mouse."),
     .run = &RunRestore};

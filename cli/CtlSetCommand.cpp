@@ -4,22 +4,28 @@
 #include "cli/SetKeys.h"
 #include "device/MouseSettings.h"
 
+#include <QCoreApplication>
 #include <array>
 
 // vexilctl set KEY=VALUE...: changes settings by the pages' own rules (cli/SetKeys) and writes them.
 
 namespace {
 
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(vexilctl)
+};
+
 constexpr std::array<CtlFlag, 1> kSetFlags{
     {{.name = "acknowledge-multiclick",
-      .description = "confirm that the multiclick filter is not a traditional debounce slider (needed to change a "
-                     "multiclick filter until the mouse holds the confirmation)"}}};
+      .description = QT_TRANSLATE_NOOP(
+          "vexilctl", "confirm that the multiclick filter is not a traditional debounce slider (needed to change a "
+                      "multiclick filter until the mouse holds the confirmation)")}}};
 
 // Each problem on a line of its own, then the one verdict: the mouse has not been written to.
 int RefuseAll(CtlContext& context, const QStringList& problems) {
     for (const QString& problem : problems)
         context.err << QStringLiteral("vexilctl: %1\n").arg(problem);
-    return Failure(context, kExitUsage, QStringLiteral("nothing was written."));
+    return Failure(context, kExitUsage, Text::tr("nothing was written."));
 }
 
 int RunSet(CtlContext& context) {
@@ -40,9 +46,8 @@ int RunSet(CtlContext& context) {
     }
     const QStringList lines = DescribeSetChanges(before, applied.settings, parsed.arguments);
     if (!SettingsDiffer(before, applied.settings)) {
-        context.out << lines.join(QLatin1Char('\n'))
-                    << QStringLiteral("\nNothing to write: the mouse holds these "
-                                      "settings already.\n");
+        context.out << lines.join(QLatin1Char('\n')) << QLatin1Char('\n')
+                    << Text::tr("Nothing to write: the mouse holds these settings already.\n");
         return kExitOk;
     }
     if (!WriteSettings(context, applied.settings))
@@ -53,9 +58,10 @@ int RunSet(CtlContext& context) {
 
 } // namespace
 
-constinit const CtlCommand kSetCommand{.name = "set",
-                                       .arguments = {.syntax = "KEY=VALUE...", .min = 1, .max = -1},
-                                       .summary = "Change the named settings as the window would, and write them.",
-                                       .flags = kSetFlags,
-                                       .run = &RunSet,
-                                       .moreHelp = &SetKeysHelp};
+constinit const CtlCommand kSetCommand{
+    .name = "set",
+    .arguments = {.syntax = "KEY=VALUE...", .min = 1, .max = -1},
+    .summary = QT_TRANSLATE_NOOP("vexilctl", "Change the named settings as the window would, and write them."),
+    .flags = kSetFlags,
+    .run = &RunSet,
+    .moreHelp = &SetKeysHelp};

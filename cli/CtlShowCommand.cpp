@@ -4,6 +4,7 @@
 #include "cli/SettingsReport.h"
 #include "device/MouseSettings.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -15,7 +16,8 @@
 namespace {
 
 constexpr std::array<CtlFlag, 1> kShowFlags{
-    {{.name = "json", .description = "print one JSON object with the raw values and readable forms"}}};
+    {{.name = "json",
+      .description = QT_TRANSLATE_NOOP("vexilctl", "print one JSON object with the raw values and readable forms")}}};
 
 int RunShow(CtlContext& context) {
     if (!Connect(context))
@@ -33,7 +35,9 @@ int RunShow(CtlContext& context) {
         return kExitOk;
     }
     std::vector<ReadableRow> lines{
-        {QString(), QStringLiteral("firmware"), QStringLiteral("Firmware version"), firmware}};
+        //: A label of 'vexilctl show', before the firmware version (V1.07); the values line up after the longest label.
+        {QString(), QStringLiteral("firmware"), QCoreApplication::translate("vexilctl", "Firmware version"), firmware,
+         firmware}};
     lines.insert(lines.end(), readable.begin(), readable.end());
     context.out << ReadableToText(lines);
     return kExitOk;
@@ -41,5 +45,7 @@ int RunShow(CtlContext& context) {
 
 } // namespace
 
-constinit const CtlCommand kShowCommand{
-    .name = "show", .summary = "Show every setting, readable.", .flags = kShowFlags, .run = &RunShow};
+constinit const CtlCommand kShowCommand{.name = "show",
+                                        .summary = QT_TRANSLATE_NOOP("vexilctl", "Show every setting, readable."),
+                                        .flags = kShowFlags,
+                                        .run = &RunShow};

@@ -13,5 +13,7 @@ int RunWatch(CtlContext& context) {
 
 constinit const CtlCommand kWatchCommand{
     .name = "watch",
-    .summary = "Print stage and polling changes made on the mouse, and its unplugging and plugging in, until Ctrl+C.",
+    .summary = QT_TRANSLATE_NOOP(
+        "vexilctl",
+        "Print stage and polling changes made on the mouse, and its unplugging and plugging in, until Ctrl+C."),
     .run = &RunWatch};

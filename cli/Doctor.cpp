@@ -12,19 +12,28 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(vexilctl)
+};
+
 QString Role(const HidCollection& collection) {
     if (collection.usagePage == kConfigUsagePage && collection.usage == kConfigUsage)
-        return QStringLiteral("configuration interface");
+        //: What a hidraw node of the mouse is for, in 'vexilctl doctor'.
+        return Text::tr("configuration interface");
     if (collection.usagePage == kEventUsagePage && collection.usage == kEventUsage)
-        return QStringLiteral("event interface");
+        //: What a hidraw node of the mouse is for, in 'vexilctl doctor'.
+        return Text::tr("event interface");
     if (collection.usagePage == kMotionUsagePage && collection.usage == kMotionUsage)
-        return QStringLiteral("motion interface");
-    return QStringLiteral("other collection");
+        //: What a hidraw node of the mouse is for, in 'vexilctl doctor'.
+        return Text::tr("motion interface");
+    //: What a hidraw node of the mouse is for, in 'vexilctl doctor': one the tool does not use.
+    return Text::tr("other collection");
 }
 
 QString ShellQuoted(const QString& text) {
@@ -100,11 +109,11 @@ int RunDoctor(const DoctorSetup& setup, QTextStream& out) {
     bool configFound = false;
     if (collections.empty()) {
         problem = true;
-        out << QStringLiteral("Mouse: no device with USB id %1 is connected.\n").arg(usbId);
-        out << QStringLiteral("  Plug the mouse in. If it is plugged in, 'lsusb' shows its vendor id; a mouse sold "
-                              "under another vendor id needs --vendor-id.\n");
+        out << Text::tr("Mouse: no device with USB id %1 is connected.\n").arg(usbId);
+        out << Text::tr("  Plug the mouse in. If it is plugged in, 'lsusb' shows its vendor id; a mouse sold "
+                        "under another vendor id needs --vendor-id.\n");
     } else {
-        out << QStringLiteral("Mouse: USB id %1\n").arg(usbId);
+        out << Text::tr("Mouse: USB id %1\n").arg(usbId);
         for (const HidCollection& collection : collections) {
             int error = 0;
             // `rate` only ever reads the motion node, so reading is all it needs; the tool's own interfaces
@@ -115,11 +124,19 @@ int RunDoctor(const DoctorSetup& setup, QTextStream& out) {
             const bool needed =
                 motion || collection.usagePage == kConfigUsagePage || collection.usagePage == kEventUsagePage;
             configFound = configFound || (collection.usagePage == kConfigUsagePage && collection.usage == kConfigUsage);
-            const QString how = motion ? QStringLiteral("for reading") : QStringLiteral("for reading and writing");
-            QString access = opened ? QStringLiteral("this user can open it %1").arg(how)
-                                    : QStringLiteral("this user cannot open it %1 (%2)")
-                                          .arg(how, QString::fromLocal8Bit(std::strerror(error)));
-            out << QStringLiteral("  %1  %2 (usage page %3, usage %4): %5\n")
+            const QString why = QString::fromLocal8Bit(std::strerror(error));
+            QString access;
+            if (motion)
+                access = opened ? Text::tr("this user can open it for reading")
+                                //: %1 is the system's reason ("Permission denied").
+                                : Text::tr("this user cannot open it for reading (%1)").arg(why);
+            else
+                access = opened ? Text::tr("this user can open it for reading and writing")
+                                //: %1 is the system's reason ("Permission denied").
+                                : Text::tr("this user cannot open it for reading and writing (%1)").arg(why);
+            //: A line of 'vexilctl doctor' for one hidraw node: %1 the node, %2 what it is for, %3 and %4 hex
+            //: numbers, %5 whether this user can open it.
+            out << Text::tr("  %1  %2 (usage page %3, usage %4): %5\n")
                        .arg(QString::fromStdString(collection.path), Role(collection),
                             QString::fromStdString(HexId(collection.usagePage)))
                        .arg(collection.usage)
@@ -136,11 +153,11 @@ int RunDoctor(const DoctorSetup& setup, QTextStream& out) {
         });
         if (motion != collections.end()) {
             const UsbLink link = setup.simulated ? SimulatedUsbLink() : ReadUsbLink(motion->path);
-            out << QStringLiteral("  USB link: %1\n").arg(QString::fromStdString(UsbLinkVerdict(link)));
+            out << Text::tr("  USB link: %1\n").arg(QString::fromStdString(ShownUsbLinkVerdict(link)));
         }
         if (!configFound) {
             problem = true;
-            out << QStringLiteral("  None of these is the configuration interface (usage page FF01, usage 2).\n");
+            out << Text::tr("  None of these is the configuration interface (usage page FF01, usage 2).\n");
         }
     }
 
@@ -161,7 +178,7 @@ int RunDoctor(const DoctorSetup& setup, QTextStream& out) {
         if (effective.isEmpty())
             effective = path;
         else
-            out << QStringLiteral("udev rule: %1 is also there, but udev uses %2.\n").arg(path, effective);
+            out << Text::tr("udev rule: %1 is also there, but udev uses %2.\n").arg(path, effective);
     }
     const QString target = QDir(setup.localRuleDirectory).filePath(setup.ruleName);
     QStringList quotedLines;
@@ -174,39 +191,39 @@ int RunDoctor(const DoctorSetup& setup, QTextStream& out) {
     bool ruleCurrent = false;
     if (effective.isEmpty()) {
         problem = true;
-        out << QStringLiteral("udev rule: %1 is not installed (looked in %2).\n")
+        out << Text::tr("udev rule: %1 is not installed (looked in %2).\n")
                    .arg(setup.ruleName, setup.ruleDirectories.join(QStringLiteral(", ")));
         fixes << installRule;
     } else {
         QFile file(effective);
         if (!file.open(QIODevice::ReadOnly)) {
             problem = true;
-            out << QStringLiteral("udev rule: %1 cannot be read (%2).\n").arg(effective, file.errorString());
+            out << Text::tr("udev rule: %1 cannot be read (%2).\n").arg(effective, file.errorString());
             fixes << installRule;
         } else if (RuleLines(QString::fromUtf8(file.readAll())) != expected) {
             problem = true;
-            out << QStringLiteral("udev rule: %1 is installed but is not the rule of this version "
-                                  "(an older version, or another vendor id).\n")
+            out << Text::tr("udev rule: %1 is installed but is not the rule of this version "
+                            "(an older version, or another vendor id).\n")
                        .arg(effective);
             fixes << installRule;
         } else {
             ruleCurrent = true;
-            out << QStringLiteral("udev rule: %1 is installed and current.\n").arg(effective);
+            out << Text::tr("udev rule: %1 is installed and current.\n").arg(effective);
         }
     }
     // A current rule acts when udev next looks at the nodes: after a trigger, or when the mouse is plugged in.
     if (ruleCurrent && deniedNode) {
         fixes << QStringLiteral("sudo udevadm trigger --subsystem-match=hidraw --action=change");
-        out << QStringLiteral("The rule grants access to the user at the seat (a local desktop session); "
-                              "from a remote login the mouse stays closed.\n");
+        out << Text::tr("The rule grants access to the user at the seat (a local desktop session); "
+                        "from a remote login the mouse stays closed.\n");
     }
 
     if (!problem) {
-        out << QStringLiteral("Everything is in order.\n");
+        out << Text::tr("Everything is in order.\n");
         return kExitOk;
     }
     if (!fixes.isEmpty()) {
-        out << QStringLiteral("\nTo fix this, run:\n");
+        out << QLatin1Char('\n') << Text::tr("To fix this, run:\n");
         for (const QString& fix : fixes)
             out << QStringLiteral("  %1\n").arg(fix);
     }

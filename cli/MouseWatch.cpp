@@ -27,6 +27,14 @@ constexpr uint32_t kArrivalSettleMs = 900;
 
 } // namespace
 
+namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(vexilctl)
+};
+
+} // namespace
+
 MouseWatch::MouseWatch(QTextStream& out, TimeText timeText, QObject* parent)
     : QObject(parent), m_out(out), m_timeText(std::move(timeText)) {
     m_events = new DeviceEventRelay([this](uint8_t code, uint8_t value) { OnDeviceEvent(code, value); }, this);
@@ -43,9 +51,9 @@ bool MouseWatch::Start(QString* error) {
         m_mouse = Mouse::Connected;
     } else if (!CurrentHidBackend().Enumerate(g_vendorId, kVexilProductId).empty()) {
         m_mouse = Mouse::NotAnswering;
-        Print(QStringLiteral("the mouse is plugged in but does not answer ('vexilctl doctor' tells why)"));
+        Print(Text::tr("the mouse is plugged in but does not answer ('vexilctl doctor' tells why)"));
     } else {
-        Print(QStringLiteral("waiting for the mouse"));
+        Print(Text::tr("waiting for the mouse"));
     }
     return watching;
 }
@@ -57,22 +65,26 @@ bool MouseWatch::Connect() {
         return false;
     const MouseSettings& held = g_workSettings;
     const auto rate = SensorOptions::PollingRateText(held.pollingRateCode);
-    Print(QStringLiteral("connected, firmware %1: %2, polling rate %3")
+    //: A line of 'vexilctl watch': %1 the firmware version (V1.07), %2 the active stage ("CPI stage 2 (1600)"),
+    //: %3 the rate ("1000Hz").
+    Print(Text::tr("connected, firmware %1: %2, polling rate %3")
               .arg(QString::fromStdString(FormatFirmwareVersion(info.FirmwareVersion())),
                    StageText(held.activeCpiStage),
                    rate ? QString::fromLatin1(rate->data(), static_cast<qsizetype>(rate->size()))
-                        : QStringLiteral("unknown (code %1)").arg(held.pollingRateCode)));
+                        //: A polling rate code the tool does not know, in 'vexilctl watch'.
+                        : Text::tr("unknown (code %1)").arg(held.pollingRateCode)));
     StartEventListener(m_events->Sink(), kVexilProductId);
     return true;
 }
 
 QString MouseWatch::StageText(uint8_t stage) const {
     if (stage >= kCpiStageCount)
-        return QStringLiteral("CPI stage code %1").arg(stage);
+        return Text::tr("CPI stage code %1").arg(stage);
     const CpiStage& values = g_workSettings.cpiStage[stage];
     const QString cpi =
         values.x == values.y ? QString::number(values.x) : QStringLiteral("%1x%2").arg(values.x).arg(values.y);
-    return QStringLiteral("CPI stage %1 (%2)").arg(stage + 1).arg(cpi);
+    //: In 'vexilctl watch': %1 the stage (1 to 4), %2 its CPI (800, or 800x1200 for X and Y).
+    return Text::tr("CPI stage %1 (%2)").arg(stage + 1).arg(cpi);
 }
 
 void MouseWatch::OnDeviceEvent(uint8_t code, uint8_t value) {
@@ -83,7 +95,8 @@ void MouseWatch::OnDeviceEvent(uint8_t code, uint8_t value) {
         // Codes off the list are not a rate; the window ignores them too.
         if (const auto rate = SensorOptions::PollingRateText(value)) {
             g_workSettings.pollingRateCode = value;
-            Print(QStringLiteral("polling rate %1")
+            //: A line of 'vexilctl watch', after the time: the polling rate chosen on the mouse ("1000Hz").
+            Print(Text::tr("polling rate %1")
                       .arg(QString::fromLatin1(rate->data(), static_cast<qsizetype>(rate->size()))));
         }
     }
@@ -96,14 +109,15 @@ void MouseWatch::OnDeviceChange(unsigned event, const QString& path) {
     // the mouse does not answer is one more chance to reach it, but not another line.
     if (event == kDeviceRemoveComplete && m_mouse != Mouse::Absent) {
         m_mouse = Mouse::Absent;
-        Print(QStringLiteral("unplugged"));
+        //: A line of 'vexilctl watch', after the time: the mouse was unplugged.
+        Print(Text::tr("unplugged"));
     } else if (event == kDeviceArrival && m_mouse != Mouse::Connected) {
         SleepMs(kArrivalSettleMs);
         if (Connect()) {
             m_mouse = Mouse::Connected;
         } else if (m_mouse == Mouse::Absent) {
             m_mouse = Mouse::NotAnswering;
-            Print(QStringLiteral("plugged in, but the mouse does not answer ('vexilctl doctor' tells why)"));
+            Print(Text::tr("plugged in, but the mouse does not answer ('vexilctl doctor' tells why)"));
         }
     }
 }
@@ -116,7 +130,7 @@ int RunMouseWatch(QTextStream& out, QTextStream& err) {
     StopSignal stop;
     const StopOnSignals onSignals(stop, {SIGINT, SIGTERM});
     if (!onSignals.Installed()) {
-        err << QStringLiteral("vexilctl: cannot watch for Ctrl+C.\n");
+        err << Text::tr("vexilctl: cannot watch for Ctrl+C.\n");
         return kExitDevice;
     }
     QSocketNotifier stopped(stop.Fd(), QSocketNotifier::Read);
@@ -128,8 +142,8 @@ int RunMouseWatch(QTextStream& out, QTextStream& err) {
     MouseWatch watch(out, [] { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); });
     QString error;
     if (!watch.Start(&error))
-        err << QStringLiteral("vexilctl: cannot follow plugging and unplugging (%1); changes made on the mouse "
-                              "are still shown.\n")
+        err << Text::tr("vexilctl: cannot follow plugging and unplugging (%1); changes made on the mouse "
+                        "are still shown.\n")
                    .arg(error)
             << Qt::flush;
     QCoreApplication::exec();

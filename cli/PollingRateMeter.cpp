@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -22,6 +23,10 @@
 #include <vector>
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(vexilctl)
+};
 
 constexpr uint64_t kSecondNs = 1'000'000'000;
 // Ticks of the display loop: often enough that a second's line is never late by much.
@@ -66,24 +71,22 @@ QString Number(double value, int decimals) {
 }
 
 QString OpenProblem(MotionReader::Status status, int error, const QString& node) {
-    const QString doctor = QStringLiteral(" 'vexilctl doctor' tells why.");
     switch (status) {
     case MotionReader::Status::NoMouse:
-        return QStringLiteral("no Morvane Vexil 8k v2 found (USB id %1:%2).")
-                   .arg(QString::fromStdString(HexId(g_vendorId)), QString::fromStdString(HexId(kVexilProductId))) +
-               doctor;
+        return Text::tr("no Morvane Vexil 8k v2 found (USB id %1:%2). 'vexilctl doctor' tells why.")
+            .arg(QString::fromStdString(HexId(g_vendorId)), QString::fromStdString(HexId(kVexilProductId)));
     case MotionReader::Status::NoMotionInterface:
-        return QStringLiteral("the mouse shows no motion collection (usage page 01, usage 2) to read.") + doctor;
+        return Text::tr("the mouse shows no motion collection (usage page 01, usage 2) to read. 'vexilctl doctor' "
+                        "tells why.");
     case MotionReader::Status::CannotOpen:
-        return QStringLiteral("cannot open the mouse's motion node %1 for reading (%2).")
-                   .arg(node, QString::fromLocal8Bit(std::strerror(error))) +
-               doctor;
+        //: %1 is a hidraw node (/dev/hidraw5), %2 the system's reason ("Permission denied").
+        return Text::tr("cannot open the mouse's motion node %1 for reading (%2). 'vexilctl doctor' tells why.")
+            .arg(node, QString::fromLocal8Bit(std::strerror(error)));
     case MotionReader::Status::CannotStart:
     case MotionReader::Status::Reading:
         break;
     }
-    return QStringLiteral("cannot start reading the mouse's motion (%1).")
-        .arg(QString::fromLocal8Bit(std::strerror(error)));
+    return Text::tr("cannot start reading the mouse's motion (%1).").arg(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 } // namespace
@@ -97,7 +100,9 @@ std::optional<int> ParseRateSeconds(const QString& text) {
 }
 
 QString RateLiveLine(int second, uint64_t reports, uint32_t configuredHz, int columns) {
-    QString line = QStringLiteral("%1 s  %2 reports/s").arg(second, 4).arg(reports, 6);
+    //: The live line of 'vexilctl rate', once a second: the second, and the reports received in it. Short: a bar
+    //: follows on the same line.
+    QString line = Text::tr("%1 s  %2 reports/s").arg(second, 4).arg(reports, 6);
     // The bar is full at the configured rate; what lies beyond it shows as a '+'.
     const int room = std::min(40, columns - 1 - static_cast<int>(line.size()) - 3);
     if (room >= 10 && configuredHz > 0) {
@@ -109,39 +114,100 @@ QString RateLiveLine(int second, uint64_t reports, uint32_t configuredHz, int co
     return line.left(std::max(1, columns - 1));
 }
 
+namespace {
+
+// The labels of the summary's figures, in the order they are printed; the figures start in one column.
+struct SummaryLabels {
+    QString configured;
+    QString measured;
+    QString atRate;
+    QString intervals;
+    QString gaps;
+    QString link;
+
+    SummaryLabels()
+        //: A label of the summary of 'vexilctl rate'; the figures line up two blanks after the longest label.
+        : configured(Text::tr("Configured polling rate:")),
+          //: A label of the summary of 'vexilctl rate'.
+          measured(Text::tr("Measured polling rate:")),
+          //: A label of the summary of 'vexilctl rate': how much of the time in motion ran at the configured rate.
+          atRate(Text::tr("At the configured rate:")),
+          //: A label of the summary of 'vexilctl rate': the times between two reports.
+          intervals(Text::tr("Report intervals:")),
+          //: A label of the summary of 'vexilctl rate': pauses between reports long enough to be reports lost.
+          gaps(Text::tr("Gaps like lost reports:")),
+          //: A label of the summary of 'vexilctl rate', before what the mouse's USB link allows.
+          link(Text::tr("USB link:")) {}
+
+    // A label padded to the figures' column.
+    QString Padded(const QString& label) const {
+        const qsizetype width =
+            std::max({configured.size(), measured.size(), atRate.size(), intervals.size(), gaps.size(), link.size()});
+        return label.leftJustified(width + 2);
+    }
+};
+
+} // namespace
+
 QString RateSummaryText(const PollingRateStats& s) {
+    const SummaryLabels labels;
     QString text;
     QTextStream out(&text);
-    out << QStringLiteral("Configured polling rate:  %1 Hz\n").arg(s.configuredHz);
-    out << QStringLiteral("Measured polling rate:    %1 Hz (%2 reports in %3 s of motion, %4 burst%5)\n")
-               .arg(Number(s.measuredHz, 0))
+    out << labels.Padded(labels.configured) << Text::tr("%1 Hz").arg(s.configuredHz) << '\n';
+    const int bursts = static_cast<int>(s.bursts);
+    //: The measured rate in 'vexilctl rate': %1 Hz, %2 reports, %3 seconds; a burst is a stretch of motion.
+    const QString measured = bursts == 1
+                                 ? Text::tr("%1 Hz (%2 reports in %3 s of motion, %n burst)", nullptr, bursts)
+                                 //: The measured rate in 'vexilctl rate', as above, for any other count of bursts.
+                                 : Text::tr("%1 Hz (%2 reports in %3 s of motion, %n bursts)", nullptr, bursts);
+    out << labels.Padded(labels.measured)
+        << measured.arg(Number(s.measuredHz, 0))
                .arg(s.reportsInMotion)
                .arg(Number(static_cast<double>(s.motionNs) / kSecondNs, 2))
-               .arg(s.bursts)
-               .arg(s.bursts == 1 ? QString() : QStringLiteral("s"));
-    out << QStringLiteral("At the configured rate:   %1% of the time in motion (within %2%)\n")
+        << '\n';
+    //: In 'vexilctl rate': %1 a share of the time, %2 the tolerance, both in percent.
+    out << labels.Padded(labels.atRate)
+        << Text::tr("%1% of the time in motion (within %2%)")
                .arg(Number(s.onRateShare * 100, 0))
-               .arg(Number(kOnRateTolerance * 100, 0));
-    out << QStringLiteral("Report intervals:         p50 %1 us, p99 %2 us, max %3 us\n")
-               .arg(Number(s.p50Us, 1), Number(s.p99Us, 1), Number(s.maxUs, 1));
-    out << QStringLiteral("Gaps like lost reports:   %1").arg(s.lostGaps);
-    if (s.lostGaps > 0)
-        out << QStringLiteral(" (about %1 report%2)").arg(s.lostReports).arg(s.lostReports == 1 ? "" : "s");
+               .arg(Number(kOnRateTolerance * 100, 0))
+        << '\n';
+    //: In 'vexilctl rate': the median, 99th percentile and longest time between two reports, in microseconds.
+    out << labels.Padded(labels.intervals)
+        << Text::tr("p50 %1 us, p99 %2 us, max %3 us").arg(Number(s.p50Us, 1), Number(s.p99Us, 1), Number(s.maxUs, 1))
+        << '\n';
+    out << labels.Padded(labels.gaps) << s.lostGaps;
+    if (s.lostGaps > 0) {
+        const int lost = static_cast<int>(s.lostReports);
+        //: After the count of gaps in 'vexilctl rate': how many reports they stand for.
+        out << (lost == 1 ? Text::tr(" (about %n report)", nullptr, lost)
+                          //: After the count of gaps in 'vexilctl rate', for any other count of reports.
+                          : Text::tr(" (about %n reports)", nullptr, lost));
+    }
     out << '\n';
-    if (s.readerFellBehind > 0)
-        out << QStringLiteral("This tool fell behind %1 time%2 (the computer was busy) and missed about %3 "
-                              "report%4 it had received; they count as received.\n")
-                   .arg(s.readerFellBehind)
-                   .arg(s.readerFellBehind == 1 ? "" : "s")
-                   .arg(s.readerDropped)
-                   .arg(s.readerDropped == 1 ? "" : "s");
+    if (s.readerFellBehind > 0) {
+        const int times = static_cast<int>(s.readerFellBehind);
+        const int dropped = static_cast<int>(s.readerDropped);
+        //: Put in the next sentence as %1: how many reports the tool missed.
+        const QString missed = dropped == 1 ? Text::tr("about %n report", nullptr, dropped)
+                                            //: Put in the next sentence as %1, for any other count of reports.
+                                            : Text::tr("about %n reports", nullptr, dropped);
+        //: In 'vexilctl rate': %n is how often the tool fell behind, %1 "about 3 reports".
+        out << (times == 1 ? Text::tr("This tool fell behind %n time (the computer was busy) and missed %1 it had "
+                                      "received; they count as received.\n",
+                                      nullptr, times)
+                           //: As above, for any other count of times.
+                           : Text::tr("This tool fell behind %n times (the computer was busy) and missed %1 it had "
+                                      "received; they count as received.\n",
+                                      nullptr, times))
+                   .arg(missed);
+    }
     if (s.ReachedConfigured()) {
-        out << QStringLiteral("This machine receives the configured %1 Hz.\n").arg(s.configuredHz);
+        out << Text::tr("This machine receives the configured %1 Hz.\n").arg(s.configuredHz);
     } else {
-        out << QStringLiteral("This machine did NOT receive the configured %1 Hz: %2 Hz measured.\n")
+        out << Text::tr("This machine did NOT receive the configured %1 Hz: %2 Hz measured.\n")
                    .arg(s.configuredHz)
                    .arg(Number(s.measuredHz, 0));
-        out << QStringLiteral(
+        out << Text::tr(
             "What usually limits it: a USB hub (or a hub inside a monitor, dock or keyboard) between the mouse and "
             "the computer, the USB controller or the port it is on, or the kernel's polling of the device; a mouse "
             "moved slowly also sends fewer reports. This measurement cannot tell which.\n");
@@ -177,10 +243,11 @@ QJsonObject RateSummaryJson(const PollingRateStats& s, const QString& node) {
 }
 
 QString RateLinkText(const UsbLink& link, uint32_t configuredHz) {
-    QString text = QStringLiteral("USB link:                 %1\n").arg(QString::fromStdString(UsbLinkVerdict(link)));
+    const SummaryLabels labels;
+    QString text = labels.Padded(labels.link) + QString::fromStdString(ShownUsbLinkVerdict(link)) + QLatin1Char('\n');
     if (UsbLinkAllows(link, configuredHz) == false)
-        text += QStringLiteral("The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it "
-                               "here.\n")
+        text += Text::tr("The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it "
+                         "here.\n")
                     .arg(*link.maxRateHz)
                     .arg(configuredHz);
     return text;
@@ -249,12 +316,11 @@ int RunPollingRateMeter(const RateMeterSetup& setup, QTextStream& out, QTextStre
     StopSignal interrupt;
     // Ctrl+C or a SIGTERM ends the measurement, not the program: what was measured is still worth its summary.
     const StopOnSignals interruptScope(interrupt, {SIGINT, SIGTERM});
-    live.Say(QStringLiteral("Configured polling rate: %1 Hz").arg(setup.configuredHz));
-    live.Say(QStringLiteral("Reading the motion reports of %1.").arg(QString::fromStdString(reader.Path())));
-    live.Say(
-        setup.simulator
-            ? QStringLiteral("The simulated mouse moves in bursts for %1 s (Ctrl+C ends early).").arg(setup.seconds)
-            : QStringLiteral("Move the mouse in quick circles for %1 s (Ctrl+C ends early).").arg(setup.seconds));
+    live.Say(Text::tr("Configured polling rate: %1 Hz").arg(setup.configuredHz));
+    live.Say(Text::tr("Reading the motion reports of %1.").arg(QString::fromStdString(reader.Path())));
+    live.Say(setup.simulator
+                 ? Text::tr("The simulated mouse moves in bursts for %1 s (Ctrl+C ends early).").arg(setup.seconds)
+                 : Text::tr("Move the mouse in quick circles for %1 s (Ctrl+C ends early).").arg(setup.seconds));
 
     std::vector<uint64_t> stamps;
     const uint64_t start = MotionReader::NowNs();
@@ -291,7 +357,8 @@ int RunPollingRateMeter(const RateMeterSetup& setup, QTextStream& out, QTextStre
                 live.Show(RateLiveLine(second, counted - from, setup.configuredHz, setup.columns));
             } else if (!reminded && secondEnd - lastMotion >= kRemindAfterNs) {
                 reminded = true;
-                live.Show(QStringLiteral("%1 s  no motion: move the mouse in quick circles").arg(second, 4));
+                //: The live line of 'vexilctl rate' for a second without motion; %1 is the second.
+                live.Show(Text::tr("%1 s  no motion: move the mouse in quick circles").arg(second, 4));
             }
             secondEnd += kSecondNs;
             ++second;
@@ -307,14 +374,17 @@ int RunPollingRateMeter(const RateMeterSetup& setup, QTextStream& out, QTextStre
     live.End();
 
     if (const int readError = reader.ReadError(); readError != 0)
-        return fail(QStringLiteral("the mouse went away while measuring (%1).")
+        return fail(Text::tr("the mouse went away while measuring (%1).")
                         .arg(QString::fromLocal8Bit(std::strerror(readError))));
     const PollingRateStats stats = MeasurePollingRate(stamps, setup.configuredHz);
     if (!stats.Measured())
-        return fail(QStringLiteral("no motion seen on %1%2: move the mouse while measuring. If it did move, "
-                                   "'vexilctl doctor' tells why nothing arrived.")
-                        .arg(QString::fromStdString(reader.Path()),
-                             interrupted ? QString() : QStringLiteral(" in %1 s").arg(setup.seconds)));
+        return fail(interrupted ? Text::tr("no motion seen on %1: move the mouse while measuring. If it did move, "
+                                           "'vexilctl doctor' tells why nothing arrived.")
+                                      .arg(QString::fromStdString(reader.Path()))
+                                //: %1 is a hidraw node (/dev/hidraw5), %2 the seconds measured.
+                                : Text::tr("no motion seen on %1 in %2 s: move the mouse while measuring. If it did "
+                                           "move, 'vexilctl doctor' tells why nothing arrived.")
+                                      .arg(QString::fromStdString(reader.Path()), QString::number(setup.seconds)));
 
     if (setup.json) {
         QJsonObject json = RateSummaryJson(stats, QString::fromStdString(reader.Path()));

@@ -8,12 +8,17 @@
 
 #include <QRegularExpression>
 
+#include <QCoreApplication>
 #include <optional>
 #include <span>
 
 namespace SensorSetKeys {
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(vexilctl)
+};
 
 using StoreRules::FlagByte;
 
@@ -37,7 +42,8 @@ QString PollingValues(const SetKey&) {
     QStringList rates;
     for (const char* item : SensorOptions::kPollingItems)
         rates << Latin(item).chopped(2);
-    return rates.join(QLatin1Char('|')) + QStringLiteral(" (Hz)");
+    //: The values of pollingRate in 'vexilctl set --help': %1 is "125|250|...|8000", Hz the unit.
+    return Text::tr("%1 (Hz)").arg(rates.join(QLatin1Char('|')));
 }
 
 bool ParsePolling(const SetKey& key, const QString& text, SetValue& value, QStringList&, QString* problem) {
@@ -51,8 +57,8 @@ bool ParsePolling(const SetKey& key, const QString& text, SetValue& value, QStri
 bool ApplyPolling(const SetKey& key, const SetValue& value, MouseSettings& s, QString* problem) {
     // The window locks its polling list while the mouse is in limited mode.
     if (SensorOptions::IsLimited(s)) {
-        *problem = QStringLiteral("%1: the mouse is in limited mode, where it runs at 125Hz; its polling rate "
-                                  "cannot be changed")
+        *problem = Text::tr("%1: the mouse is in limited mode, where it runs at 125Hz; its polling rate "
+                            "cannot be changed")
                        .arg(KeyName(key));
         return false;
     }
@@ -61,7 +67,8 @@ bool ApplyPolling(const SetKey& key, const SetValue& value, MouseSettings& s, QS
 }
 
 QString LiftOffValues(const SetKey&) {
-    return QStringLiteral("%1 (mm); in limited mode %2")
+    //: The values of liftOff in 'vexilctl set --help': two lists of distances in mm ("0.7|1.0|...").
+    return Text::tr("%1 (mm); in limited mode %2")
         .arg(Distances(SensorOptions::LiftOffItems(false)), Distances(SensorOptions::LiftOffItems(true)));
 }
 
@@ -84,9 +91,10 @@ bool ApplyLiftOff(const SetKey& key, const SetValue& value, MouseSettings& s, QS
     const bool limited = SensorOptions::IsLimited(s);
     const int index = FindName(LiftOffItem(value.number), SensorOptions::LiftOffItems(limited));
     if (index < 0) {
-        *problem = QStringLiteral("%1: the mouse is %2 limited mode, where it offers %3 (mm)")
-                       .arg(KeyName(key), limited ? QStringLiteral("in") : QStringLiteral("not in"),
-                            Distances(SensorOptions::LiftOffItems(limited)));
+        //: A problem of 'vexilctl set': %1 the key (liftOff), %2 the distances the mouse offers now ("0.7|1.0").
+        *problem = (limited ? Text::tr("%1: the mouse is in limited mode, where it offers %2 (mm)")
+                            : Text::tr("%1: the mouse is not in limited mode, where it offers %2 (mm)"))
+                       .arg(KeyName(key), Distances(SensorOptions::LiftOffItems(limited)));
         return false;
     }
     s.lodCode = SensorOptions::LiftOffCodeFromIndex(index, limited);

@@ -5,11 +5,16 @@
 
 #include <QRegularExpression>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <limits>
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(vexilctl)
+};
 
 QString Loose(const QString& text) {
     QString loose = text.toLower();
@@ -44,14 +49,23 @@ QString KeyName(const SetKey& key) {
     return Latin(key.name);
 }
 
-QString AdjustedNote(const SetKey& key, const QString& what, long long given, long long stored, long long low,
+QString AdjustedNote(const SetKey& key, const QString& axis, long long given, long long stored, long long low,
                      long long high) {
-    const QString how = given < low || given > high ? QStringLiteral("held to") : QStringLiteral("rounded to");
-    return QStringLiteral("%1: %2%3 %4 %5").arg(KeyName(key), what, QString::number(given), how).arg(stored);
+    const bool held = given < low || given > high;
+    const QString typed = QString::number(given);
+    const QString kept = QString::number(stored);
+    if (axis.isEmpty())
+        //: A note of 'vexilctl set': %1 the key (cpi2), %2 the value given, %3 the nearest one the mouse takes.
+        return (held ? Text::tr("%1: %2 held to %3") : Text::tr("%1: %2 rounded to %3")).arg(KeyName(key), typed, kept);
+    //: A note of 'vexilctl set': %1 the key (cpi2), %2 the axis (X or Y), %3 the value given, %4 the nearest one the
+    //: mouse takes.
+    return (held ? Text::tr("%1: %2 %3 held to %4") : Text::tr("%1: %2 %3 rounded to %4"))
+        .arg(KeyName(key), axis, typed, kept);
 }
 
 bool Refuse(const SetKey& key, QString* problem) {
-    *problem = QStringLiteral("%1 takes %2").arg(KeyName(key), key.accepted(key));
+    //: A problem of 'vexilctl set': %1 the key, %2 the values it takes ("on|off").
+    *problem = Text::tr("%1 takes %2").arg(KeyName(key), key.accepted(key));
     return false;
 }
 
@@ -68,9 +82,9 @@ bool ParseCpiPair(const SetKey& key, const QString& text, uint32_t (*round)(uint
     // One number stands for both axes: its note names no axis, and is given once.
     const bool both = match.captured(2).isEmpty();
     if (x != givenX)
-        notes << AdjustedNote(key, both ? QString() : QStringLiteral("X "), givenX, x, kMinCpi, kMaxCpi);
+        notes << AdjustedNote(key, both ? QString() : QStringLiteral("X"), givenX, x, kMinCpi, kMaxCpi);
     if (y != givenY && !both)
-        notes << AdjustedNote(key, QStringLiteral("Y "), givenY, y, kMinCpi, kMaxCpi);
+        notes << AdjustedNote(key, QStringLiteral("Y"), givenY, y, kMinCpi, kMaxCpi);
     return true;
 }
 

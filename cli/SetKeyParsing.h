@@ -46,8 +46,8 @@ bool IsDigits(const QString& text);
 uint32_t DigitsValue(const QString& text);
 
 QString KeyName(const SetKey& key);
-// "cpi2: 805 rounded to 810" or "cpi2: 40000 held to 30000".
-QString AdjustedNote(const SetKey& key, const QString& what, long long given, long long stored, long long low,
+// "cpi2: 805 rounded to 810" or "cpi2: 40000 held to 30000"; with an axis ("X"), "cpi2: X 805 rounded to 810".
+QString AdjustedNote(const SetKey& key, const QString& axis, long long given, long long stored, long long low,
                      long long high);
 // Sets *problem to "KEY takes VALUES" and returns false, for a parser to return.
 bool Refuse(const SetKey& key, QString* problem);

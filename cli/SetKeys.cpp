@@ -8,10 +8,15 @@
 #include "cli/SettingsReport.h"
 #include "rules/StoreRules.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(vexilctl)
+};
 
 using namespace ButtonSetKeys;
 using namespace CpiSetKeys;
@@ -113,7 +118,7 @@ SetParseResult ParseSetArguments(const QStringList& arguments) {
     for (const QString& text : arguments) {
         const qsizetype equals = text.indexOf(QLatin1Char('='));
         if (equals < 0) {
-            result.problems << QStringLiteral("'%1' is not KEY=VALUE").arg(text);
+            result.problems << Text::tr("'%1' is not KEY=VALUE").arg(text);
             continue;
         }
         SetArgument argument;
@@ -121,18 +126,19 @@ SetParseResult ParseSetArguments(const QStringList& arguments) {
         argument.key = FindSetKey(text.left(equals).trimmed());
         if (argument.key == nullptr) {
             result.problems
-                << QStringLiteral("unknown key '%1' (see 'vexilctl set --help' for the keys)").arg(text.left(equals));
+                << Text::tr("unknown key '%1' (see 'vexilctl set --help' for the keys)").arg(text.left(equals));
             continue;
         }
         const bool twice = std::any_of(result.arguments.begin(), result.arguments.end(),
                                        [&](const SetArgument& earlier) { return earlier.key == argument.key; });
         if (twice) {
-            result.problems << QStringLiteral("%1 is given twice").arg(KeyName(*argument.key));
+            result.problems << Text::tr("%1 is given twice").arg(KeyName(*argument.key));
             continue;
         }
         QString problem;
         if (!argument.key->parse(*argument.key, text.mid(equals + 1), argument.value, argument.notes, &problem)) {
-            result.problems << QStringLiteral("'%1': %2").arg(text, problem);
+            //: A problem of 'vexilctl set': %1 the argument as given (cpi1=abc), %2 what is wrong with it.
+            result.problems << Text::tr("'%1': %2").arg(text, problem);
             // Kept, so that the same key given again is still reported as given twice.
         }
         result.arguments.push_back(std::move(argument));
@@ -167,7 +173,7 @@ SetApplyResult ApplySetArguments(const std::vector<SetArgument>& arguments, cons
         return argument.key->multiclick && edited.button[i].multiclickFilter != mouse.button[i].multiclickFilter;
     });
     if (multiclickChanged && !acknowledgeMulticlick && mouse.multiclickAcknowledged != 1)
-        result.problems << QStringLiteral(
+        result.problems << Text::tr(
             "changing a multiclick filter needs the acknowledgement the window asks for: \"I understand that the "
             "Multiclick Filter is not a traditional debounce slider, lower values don't affect click latency.\" "
             "Add --acknowledge-multiclick to give it");
@@ -193,15 +199,18 @@ QStringList DescribeSetChanges(const MouseSettings& before, const MouseSettings&
             return row.group == Latin(argument.key->readableGroup) && row.key == Latin(argument.key->readableKey);
         });
         if (old[i].text != row.text)
-            lines << QStringLiteral("%1: %2 -> %3").arg(row.label, old[i].text, row.text);
+            //: A line of 'vexilctl set': %1 a setting, %2 its value before, %3 its value now.
+            lines << Text::tr("%1: %2 -> %3").arg(row.label, old[i].shown, row.shown);
         else if (given)
-            lines << QStringLiteral("%1: %2 (unchanged)").arg(row.label, row.text);
+            //: A line of 'vexilctl set': %1 a setting given that kept its value %2.
+            lines << Text::tr("%1: %2 (unchanged)").arg(row.label, row.shown);
     }
     return lines;
 }
 
 QString SetKeysHelp() {
-    QString text = QStringLiteral("Keys (any case; in names, '-' or '_' may stand for a blank):\n");
+    //: The heading of the keys in 'vexilctl set --help'; a KEY=VALUES line follows for each key.
+    QString text = Text::tr("Keys (any case; in names, '-' or '_' may stand for a blank):\n");
     for (const SetKey& key : kSetKeys)
         text += QStringLiteral("  %1=%2\n").arg(KeyName(key), key.accepted(key));
     return text;

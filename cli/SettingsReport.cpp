@@ -6,38 +6,62 @@
 #include "rules/SensorTuningCodes.h"
 #include "rules/StoreRules.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 #include <array>
 
 namespace {
 
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(vexilctl)
+};
+
 struct NamedButton {
     size_t index;
     const char* key;
     const char* label;
+    const char* multiclickLabel; // the label of its multiclick filter's row, for the buttons that have one
 };
 
 // Entry 5 is on no page: it is carried as the mouse holds it and shown only in the raw values.
+// The labels are those of `show`'s text output: the figures line up after the longest one.
 constexpr std::array<NamedButton, 7> kShownButtons{{
-    {kSlotLeft, "left", "Left button"},
-    {kSlotRight, "right", "Right button"},
-    {kSlotMiddle, "middle", "Middle button"},
-    {kSlotForward, "forward", "Forward button"},
-    {kSlotBack, "back", "Back button"},
-    {kSlotWheelUp, "wheelUp", "Wheel up"},
-    {kSlotWheelDown, "wheelDown", "Wheel down"},
+    {kSlotLeft, "left", QT_TRANSLATE_NOOP("vexilctl", "Left button"),
+     QT_TRANSLATE_NOOP("vexilctl", "Multiclick left button")},
+    {kSlotRight, "right", QT_TRANSLATE_NOOP("vexilctl", "Right button"),
+     QT_TRANSLATE_NOOP("vexilctl", "Multiclick right button")},
+    {kSlotMiddle, "middle", QT_TRANSLATE_NOOP("vexilctl", "Middle button"),
+     QT_TRANSLATE_NOOP("vexilctl", "Multiclick middle button")},
+    {kSlotForward, "forward", QT_TRANSLATE_NOOP("vexilctl", "Forward button"),
+     QT_TRANSLATE_NOOP("vexilctl", "Multiclick forward button")},
+    {kSlotBack, "back", QT_TRANSLATE_NOOP("vexilctl", "Back button"),
+     QT_TRANSLATE_NOOP("vexilctl", "Multiclick back button")},
+    {kSlotWheelUp, "wheelUp", QT_TRANSLATE_NOOP("vexilctl", "Wheel up"), nullptr},
+    {kSlotWheelDown, "wheelDown", QT_TRANSLATE_NOOP("vexilctl", "Wheel down"), nullptr},
 }};
 
-QString OnOff(bool on) {
-    return on ? QStringLiteral("on") : QStringLiteral("off");
+// A readable value in two forms: as JSON carries it (English, for scripts) and as the text output shows it.
+struct Value {
+    QString text;
+    QString shown;
+};
+
+// A value that is the same in both: a number, or a name that `set` takes back ("on", "Force Off", "1000Hz").
+Value Same(const QString& text) {
+    return {text, text};
 }
 
-QString Unknown(unsigned code) {
-    return QStringLiteral("unknown (code %1)").arg(code);
+Value OnOff(bool on) {
+    return Same(on ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
-QString Text(std::string_view text) {
+Value Unknown(unsigned code) {
+    //: A value of 'vexilctl show' the tool cannot name: %1 is the number the mouse holds.
+    return {QStringLiteral("unknown (code %1)").arg(code), Text::tr("unknown (code %1)").arg(code)};
+}
+
+QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -47,24 +71,28 @@ QString CpiText(const CpiStage& stage) {
     return QStringLiteral("%1x%2").arg(stage.x).arg(stage.y);
 }
 
-QString MulticlickText(uint8_t stored, bool hasSpdtList) {
+Value MulticlickText(uint8_t stored, bool hasSpdtList) {
     using namespace MulticlickRows;
     // A mode shows its name, only on a row whose switch has the modes.
     if (const int mode = SpdtIndexFromByte(stored); hasSpdtList && mode != kSpdtOffIndex)
-        return QLatin1String(kSpdtItems[static_cast<size_t>(mode)]);
+        return Same(QLatin1String(kSpdtItems[static_cast<size_t>(mode)]));
     if (stored > kMaxValue)
-        return QStringLiteral("%1 (above the scale of %2)").arg(stored).arg(kMaxValue);
-    return QString::number(stored);
+        return {QStringLiteral("%1 (above the scale of %2)").arg(stored).arg(kMaxValue),
+                //: A multiclick filter value of 'vexilctl show' beyond the window's scale: %1 the value, %2 the
+                //: scale's top.
+                Text::tr("%1 (above the scale of %2)").arg(stored).arg(kMaxValue)};
+    return Same(QString::number(stored));
 }
 
-QString ActionText(const ButtonEntry& entry) {
+Value ActionText(const ButtonEntry& entry) {
     if (const std::optional<std::string> caption = ActionCaption(entry))
-        return QString::fromStdString(*caption);
-    return QStringLiteral("unknown action (type %1, code %2, parameters %3, %4)")
-        .arg(entry.actionType)
-        .arg(entry.actionCode)
-        .arg(entry.param1)
-        .arg(entry.param2);
+        return Same(QString::fromStdString(*caption));
+    const auto fill = [&entry](const QString& text) {
+        return text.arg(entry.actionType).arg(entry.actionCode).arg(entry.param1).arg(entry.param2);
+    };
+    return {fill(QStringLiteral("unknown action (type %1, code %2, parameters %3, %4)")),
+            //: A button action of 'vexilctl show' the tool does not know; the numbers are what the mouse holds.
+            fill(Text::tr("unknown action (type %1, code %2, parameters %3, %4)"))};
 }
 
 } // namespace
@@ -73,56 +101,73 @@ std::vector<ReadableRow> ReadableSettings(const MouseSettings& s) {
     using namespace SensorOptions;
     using namespace SensorTuningCodes;
     std::vector<ReadableRow> rows;
-    auto add = [&rows](const char* key, const char* label, const QString& text) {
-        rows.push_back({QString(), QLatin1String(key), QLatin1String(label), text});
+    auto add = [&rows](const char* key, const char* label, const Value& value) {
+        rows.push_back({QString(), QLatin1String(key), Text::tr(label), value.text, value.shown});
     };
     const bool limited = IsLimited(s);
 
-    QString polling;
-    if (limited)
-        polling = QStringLiteral("%1 (limited mode; stored code %2)")
-                      .arg(QLatin1String(kPollingItems[kPolling125HzIndex]))
-                      .arg(s.pollingRateCode);
-    else if (const auto text = PollingRateText(s.pollingRateCode))
-        polling = Text(*text);
-    else
+    Value polling;
+    if (limited) {
+        const QLatin1String rate(kPollingItems[kPolling125HzIndex]);
+        polling = {QStringLiteral("%1 (limited mode; stored code %2)").arg(rate).arg(s.pollingRateCode),
+                   //: The polling rate in 'vexilctl show' while the mouse is in limited mode: %1 the rate it runs
+                   //: at (125Hz), %2 the code it holds.
+                   Text::tr("%1 (limited mode; stored code %2)").arg(rate).arg(s.pollingRateCode)};
+    } else if (const auto text = PollingRateText(s.pollingRateCode)) {
+        polling = Same(Utf8(*text));
+    } else {
         polling = Unknown(s.pollingRateCode);
-    add("pollingRate", "Polling rate", polling);
+    }
+    // The labels of `show`'s text output; the figures line up after the longest one.
+    add("pollingRate", QT_TRANSLATE_NOOP("vexilctl", "Polling rate"), polling);
 
     const auto liftOff = LiftOffText(s.lodCode, limited);
-    add("liftOff", "Lift-off distance", liftOff ? Text(*liftOff) : Unknown(s.lodCode));
-    add("liftOffLed", "LED on lift-off", OnOff(!StoreRules::LiftOffLedDisabled(s.ledOnLiftOff)));
-    add("angleSnapping", "Angle snapping", OnOff(s.angleSnapping == 1));
-    add("cpiLevels", "CPI levels", QString::number(s.cpiStageCount));
-    add("activeCpiStage", "Active CPI stage", QString::number(s.activeCpiStage + 1));
-    for (size_t i = 0; i < s.cpiStage.size(); ++i)
-        rows.push_back({QStringLiteral("cpiStage"), QString::number(i + 1), QStringLiteral("CPI stage %1").arg(i + 1),
-                        CpiText(s.cpiStage[i])});
-
-    add("motionSync", "Motion sync", OnOff(s.motionSync == 1));
-    add("motionJitterFilter", "Motion jitter filter", OnOff((s.featureFlags & kMotionJitterFilterBit) != 0));
-    add("maxSensorFps", "Max sensor fps", OnOff(s.forceMaxSensorFps == 1));
-    add("angleTuning", "Angle tuning", QString::number(AngleFromSetting(s.sensorAngleTuning)));
-    add("cpiDownshift", "CPI downshift",
-        QLatin1String(kDownshiftItems[static_cast<size_t>(DownshiftIndexOf(s.sensorTuning))]));
-    add("smoothing", "Smoothing",
-        QLatin1String(kSmoothingItems[static_cast<size_t>(SmoothingIndexOf(s.sensorTuning))]));
-
-    add("slamclickFilter", "Slamclick filter", OnOff((s.featureFlags & kSlamclickFilterBit) != 0));
-    add("multiclickAcknowledged", "Multiclick notice confirmed",
-        s.multiclickAcknowledged == 1 ? QStringLiteral("yes") : QStringLiteral("no"));
-    for (size_t index = 0; index < MulticlickRows::kFilterButtonCount; ++index) {
-        const NamedButton& button = kShownButtons[index];
-        rows.push_back({QStringLiteral("multiclickFilter"), QLatin1String(button.key),
-                        QStringLiteral("Multiclick %1").arg(QString::fromLatin1(button.label).toLower()),
-                        MulticlickText(s.button[index].multiclickFilter, MulticlickRows::HasSpdtList(index))});
+    add("liftOff", QT_TRANSLATE_NOOP("vexilctl", "Lift-off distance"),
+        liftOff ? Same(Utf8(*liftOff)) : Unknown(s.lodCode));
+    add("liftOffLed", QT_TRANSLATE_NOOP("vexilctl", "LED on lift-off"),
+        OnOff(!StoreRules::LiftOffLedDisabled(s.ledOnLiftOff)));
+    add("angleSnapping", QT_TRANSLATE_NOOP("vexilctl", "Angle snapping"), OnOff(s.angleSnapping == 1));
+    add("cpiLevels", QT_TRANSLATE_NOOP("vexilctl", "CPI levels"), Same(QString::number(s.cpiStageCount)));
+    add("activeCpiStage", QT_TRANSLATE_NOOP("vexilctl", "Active CPI stage"),
+        Same(QString::number(s.activeCpiStage + 1)));
+    for (size_t i = 0; i < s.cpiStage.size(); ++i) {
+        const QString cpi = CpiText(s.cpiStage[i]);
+        //: A label of 'vexilctl show': %1 is the stage, 1 to 4.
+        rows.push_back(
+            {QStringLiteral("cpiStage"), QString::number(i + 1), Text::tr("CPI stage %1").arg(i + 1), cpi, cpi});
     }
 
-    add("leftHanded", "Left-handed mode", OnOff(IsLeftHanded(s)));
-    for (const NamedButton& button : kShownButtons)
-        rows.push_back({QStringLiteral("button"), QLatin1String(button.key), QLatin1String(button.label),
-                        ActionText(s.button[button.index])});
-    add("limitedMode", "Limited mode", OnOff(limited));
+    add("motionSync", QT_TRANSLATE_NOOP("vexilctl", "Motion sync"), OnOff(s.motionSync == 1));
+    add("motionJitterFilter", QT_TRANSLATE_NOOP("vexilctl", "Motion jitter filter"),
+        OnOff((s.featureFlags & kMotionJitterFilterBit) != 0));
+    add("maxSensorFps", QT_TRANSLATE_NOOP("vexilctl", "Max sensor fps"), OnOff(s.forceMaxSensorFps == 1));
+    add("angleTuning", QT_TRANSLATE_NOOP("vexilctl", "Angle tuning"),
+        Same(QString::number(AngleFromSetting(s.sensorAngleTuning))));
+    add("cpiDownshift", QT_TRANSLATE_NOOP("vexilctl", "CPI downshift"),
+        Same(QLatin1String(kDownshiftItems[static_cast<size_t>(DownshiftIndexOf(s.sensorTuning))])));
+    add("smoothing", QT_TRANSLATE_NOOP("vexilctl", "Smoothing"),
+        Same(QLatin1String(kSmoothingItems[static_cast<size_t>(SmoothingIndexOf(s.sensorTuning))])));
+
+    add("slamclickFilter", QT_TRANSLATE_NOOP("vexilctl", "Slamclick filter"),
+        OnOff((s.featureFlags & kSlamclickFilterBit) != 0));
+    const bool acknowledged = s.multiclickAcknowledged == 1;
+    add("multiclickAcknowledged", QT_TRANSLATE_NOOP("vexilctl", "Multiclick notice confirmed"),
+        //: Whether the multiclick notice was confirmed, in 'vexilctl show'.
+        {acknowledged ? QStringLiteral("yes") : QStringLiteral("no"), acknowledged ? Text::tr("yes") : Text::tr("no")});
+    for (size_t index = 0; index < MulticlickRows::kFilterButtonCount; ++index) {
+        const NamedButton& button = kShownButtons[index];
+        const Value value = MulticlickText(s.button[index].multiclickFilter, MulticlickRows::HasSpdtList(index));
+        rows.push_back({QStringLiteral("multiclickFilter"), QLatin1String(button.key), Text::tr(button.multiclickLabel),
+                        value.text, value.shown});
+    }
+
+    add("leftHanded", QT_TRANSLATE_NOOP("vexilctl", "Left-handed mode"), OnOff(IsLeftHanded(s)));
+    for (const NamedButton& button : kShownButtons) {
+        const Value value = ActionText(s.button[button.index]);
+        rows.push_back(
+            {QStringLiteral("button"), QLatin1String(button.key), Text::tr(button.label), value.text, value.shown});
+    }
+    add("limitedMode", QT_TRANSLATE_NOOP("vexilctl", "Limited mode"), OnOff(limited));
     return rows;
 }
 
@@ -184,6 +229,7 @@ QString ReadableToText(const std::vector<ReadableRow>& rows) {
         width = std::max(width, row.label.size());
     QString text;
     for (const ReadableRow& row : rows)
-        text += QStringLiteral("%1 %2\n").arg(QString(row.label + QLatin1Char(':')).leftJustified(width + 1), row.text);
+        text +=
+            QStringLiteral("%1 %2\n").arg(QString(row.label + QLatin1Char(':')).leftJustified(width + 1), row.shown);
     return text;
 }

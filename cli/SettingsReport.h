@@ -15,7 +15,8 @@ struct ReadableRow {
     QString group; // empty for a setting of its own; else "cpiStage", "button" or "multiclickFilter"
     QString key;   // the JSON key: within its group, or at the top
     QString label; // what the text output calls it
-    QString text;  // the readable value
+    QString text;  // the readable value, as JSON carries it: English whatever the language
+    QString shown; // the same as people read it: in the user's language where it holds words of the tool's own
 };
 
 std::vector<ReadableRow> ReadableSettings(const MouseSettings& settings);
@@ -27,5 +28,5 @@ QJsonObject SettingsToJson(const MouseSettings& settings);
 constexpr int kShowJsonFormatVersion = 1;
 // The readable rows as one object: groups become objects keyed by the rows' keys.
 QJsonObject ReadableToJson(const std::vector<ReadableRow>& rows);
-// The readable rows as aligned "label: value" lines.
+// The readable rows as aligned "label: value" lines (labels and values as shown).
 QString ReadableToText(const std::vector<ReadableRow>& rows);

@@ -4,15 +4,20 @@
 #include "cli/CtlCommandTable.h"
 #include "cli/CtlSteps.h"
 #include "options/ProgramEnvironment.h"
+#include <QCoreApplication>
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(vexilctl)
+};
 
 // What a script reads must have arrived: output that could not be written (a full disk, /dev/full, a closed
 // pipe) fails the run, which would otherwise end with 0 and half a result.
 int Finish(int exitCode, QTextStream& out, QTextStream& err) {
     QString why;
     if (!OutputWritten(out, &why)) {
-        err << QStringLiteral("vexilctl: cannot write to standard output: %1\n").arg(why);
+        err << Text::tr("vexilctl: cannot write to standard output: %1\n").arg(why);
         if (exitCode == kExitOk)
             exitCode = kExitDevice;
     }

@@ -6,7 +6,8 @@ namespace {
 
 std::atomic<TextSource> g_source{nullptr};
 
-// English as written: only %n needs filling in.
+} // namespace
+
 std::string AsWritten(const char* text, int n) {
     std::string result = text != nullptr ? text : "";
     if (n < 0)
@@ -16,8 +17,6 @@ std::string AsWritten(const char* text, int n) {
         result.replace(at, 2, count);
     return result;
 }
-
-} // namespace
 
 void SetTextSource(TextSource source) {
     g_source.store(source);

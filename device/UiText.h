@@ -21,3 +21,7 @@ std::string Translated(const char* context, const char* text, const char* disamb
 constexpr const char* TextToTranslate(const char* /*context*/, const char* text) {
     return text;
 }
+
+// The text as written (English), %n replaced by n when n >= 0: for what is also written to files or JSON,
+// which stays English whatever the language.
+std::string AsWritten(const char* text, int n = -1);

@@ -1,5 +1,7 @@
 #include "motion/UsbLink.h"
 
+#include "device/UiText.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -290,47 +292,138 @@ std::string SpeedText(const std::optional<double>& speedMbps) {
     return std::string(text, end) + " Mb/s";
 }
 
-std::string UsbLinkVerdict(const UsbLink& link) {
-    if (IsSimulatedUsbLink(link))
-        return "none to read: the simulated mouse has no USB link";
-    if (!link.found)
-        return "not found in sysfs: the rate it allows is unknown";
+namespace {
 
-    std::string text = SpeedText(link.mouse.speedMbps);
+// Where the verdict's words come from: as written (English: what JSON carries whatever the language), or
+// the user's language. Called under the name Translated, so that lupdate collects its texts.
+struct Words {
+    bool shown;
+    std::string operator()(const char* context, const char* text, const char* disambiguation = nullptr,
+                           int n = -1) const {
+        return shown ? ::Translated(context, text, disambiguation, n) : AsWritten(text, n);
+    }
+};
+
+// text with its %1 replaced by value.
+std::string Fill(std::string text, const std::string& value) {
+    if (const size_t at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, value);
+    return text;
+}
+
+std::string Speed(const std::optional<double>& speedMbps, const Words& Translated) {
+    const std::string text = SpeedText(speedMbps);
+    //: The USB link line of the rate check, 'vexilctl rate' and 'vexilctl doctor': a speed sysfs does not give.
+    return text == SpeedText(std::nullopt) ? Translated("UsbLink", "speed unknown") : text;
+}
+
+// A part of the link that could not be read (UsbLink::unknown), as the verdict names it.
+std::string UnknownPart(const std::string& part, const Words& Translated) {
+    //: The USB link line: put in " (could not read %1)", joined by ", " and " and ".
+    if (part == "the mouse's USB device")
+        return Translated("UsbLink", "the mouse's USB device");
+    //: The USB link line: put in " (could not read %1)".
+    if (part == "the mouse's speed")
+        return Translated("UsbLink", "the mouse's speed");
+    //: The USB link line: put in " (could not read %1)".
+    if (part == "the computer's root hub")
+        return Translated("UsbLink", "the computer's root hub");
+    //: The USB link line: put in " (could not read %1)"; bInterval is the name of a USB field, keep it.
+    if (part == "the motion endpoint's bInterval")
+        return Translated("UsbLink", "the motion endpoint's bInterval");
+    const std::string hubSpeed = "the speed of ";
+    if (part.compare(0, hubSpeed.size(), hubSpeed) == 0)
+        //: The USB link line: put in " (could not read %1)"; %1 is the kernel's name of a hub ("1-4.2").
+        return Fill(Translated("UsbLink", "the speed of %1"), part.substr(hubSpeed.size()));
+    return part;
+}
+
+// The verdict is built from clauses, each one a text of its own: the link, the part that slows it, what it
+// allows, what to do about it, and what could not be read.
+std::string Verdict(const UsbLink& link, const Words& Translated) {
+    if (IsSimulatedUsbLink(link))
+        //: The USB link line of the rate check and 'vexilctl rate' with the simulated mouse (after "USB link:").
+        return Translated("UsbLink", "none to read: the simulated mouse has no USB link");
+    if (!link.found)
+        //: The USB link line of the rate check, 'vexilctl rate' and 'vexilctl doctor' (after "USB link:").
+        return Translated("UsbLink", "not found in sysfs: the rate it allows is unknown");
+
+    const std::string speed = Speed(link.mouse.speedMbps, Translated);
+    std::string text = speed;
     const size_t hubs = link.hubs.size();
-    if (hubs == 0)
-        text += link.rootHub ? ", straight to the computer" : "";
-    else
-        text += hubs == 1 ? " through a hub" : " through " + std::to_string(hubs) + " hubs";
+    if (hubs == 0 && link.rootHub)
+        //: The start of the USB link line (after "USB link:"): %1 is the mouse's speed ("480 Mb/s"). Clauses
+        //: follow: " (a hub runs at 12 Mb/s)", ": allows 8000Hz", "; plug the mouse into...".
+        text = Fill(Translated("UsbLink", "%1, straight to the computer"), speed);
+    else if (hubs == 1)
+        //: The start of the USB link line: %1 is the mouse's speed ("480 Mb/s"). Clauses follow.
+        text = Fill(Translated("UsbLink", "%1 through a hub"), speed);
+    else if (hubs > 1)
+        //: The start of the USB link line: %1 is the mouse's speed ("480 Mb/s"), %n the hubs (2 or more).
+        text = Fill(Translated("UsbLink", "%1 through %n hubs", nullptr, static_cast<int>(hubs)), speed);
     const bool slowRoot = link.slowHub && link.slowHub == link.rootHub;
-    if (link.slowHub && (!link.mouse.speedMbps || *link.slowHub->speedMbps < *link.mouse.speedMbps))
-        text += std::string(" (") + (slowRoot ? "the computer's port" : "a hub") + " runs at " +
-                SpeedText(link.slowHub->speedMbps) + ")";
+    if (link.slowHub && (!link.mouse.speedMbps || *link.slowHub->speedMbps < *link.mouse.speedMbps)) {
+        const std::string slow = Speed(link.slowHub->speedMbps, Translated);
+        //: A clause of the USB link line, after its start: %1 is a speed ("12 Mb/s").
+        text += Fill(slowRoot ? Translated("UsbLink", " (the computer's port runs at %1)")
+                              //: A clause of the USB link line, after its start: %1 is a speed ("12 Mb/s").
+                              : Translated("UsbLink", " (a hub runs at %1)"),
+                     slow);
+    }
 
     const bool belowHigh = link.maxRateHz && *link.maxRateHz < MaxRateAtSpeed(kHighSpeedMbps);
     if (link.maxRateHz && (link.complete || belowHigh))
-        text += (link.complete && !belowHigh ? ": allows " : ": allows at most ") + HzText(*link.maxRateHz);
+        //: A clause of the USB link line: %1 is a rate ("8000Hz").
+        text += Fill(link.complete && !belowHigh ? Translated("UsbLink", ": allows %1")
+                                                 //: A clause of the USB link line: %1 is a rate ("1000Hz").
+                                                 : Translated("UsbLink", ": allows at most %1"),
+                     HzText(*link.maxRateHz));
     else
-        text += ": the rate it allows is unknown";
+        //: A clause of the USB link line, after its start.
+        text += Translated("UsbLink", ": the rate it allows is unknown");
 
     // What to do about a limit, for the part that sets it.
     const bool endpointLimits = link.intervalUs && link.maxRateHz && 1'000'000 / *link.intervalUs == *link.maxRateHz;
     const bool slowMouse = link.mouse.speedMbps && *link.mouse.speedMbps < kHighSpeedMbps;
     if (belowHigh && (slowMouse || link.slowHub)) {
         if (slowRoot)
-            text += "; plug the mouse into a high-speed (USB 2.0 or later) port of the computer";
+            //: The advice at the end of the USB link line.
+            text += Translated("UsbLink", "; plug the mouse into a high-speed (USB 2.0 or later) port of the computer");
         else if (hubs > 0)
-            text += "; plug the mouse into a port of the computer itself";
+            //: The advice at the end of the USB link line.
+            text += Translated("UsbLink", "; plug the mouse into a port of the computer itself");
         else
-            text += "; the mouse got no high-speed link: try another port of the computer, or another cable";
+            //: The advice at the end of the USB link line.
+            text += Translated(
+                "UsbLink", "; the mouse got no high-speed link: try another port of the computer, or another cable");
     } else if (belowHigh && endpointLimits) {
-        text += "; the mouse's motion endpoint asks to be polled every " + std::to_string(*link.intervalUs) + " us";
+        //: The advice at the end of the USB link line: %1 is a time in microseconds.
+        text += Fill(Translated("UsbLink", "; the mouse's motion endpoint asks to be polled every %1 us"),
+                     std::to_string(*link.intervalUs));
     }
     if (!link.complete) {
-        text += " (could not read ";
-        for (size_t i = 0; i < link.unknown.size(); ++i)
-            text += (i == 0 ? "" : i + 1 == link.unknown.size() ? " and " : ", ") + link.unknown[i];
-        text += ")";
+        std::string parts;
+        for (size_t i = 0; i < link.unknown.size(); ++i) {
+            if (i > 0)
+                //: Joins the last two parts the USB link line could not read ("the mouse's speed and ...").
+                parts += i + 1 == link.unknown.size() ? Translated("UsbLink", " and ")
+                                                      //: Joins two of the parts the USB link line could not read.
+                                                      : Translated("UsbLink", ", ");
+            parts += UnknownPart(link.unknown[i], Translated);
+        }
+        //: The end of the USB link line: %1 the parts that could not be read ("the mouse's speed and the
+        //: computer's root hub").
+        text += Fill(Translated("UsbLink", " (could not read %1)"), parts);
     }
     return text;
+}
+
+} // namespace
+
+std::string UsbLinkVerdict(const UsbLink& link) {
+    return Verdict(link, Words{.shown = false});
+}
+
+std::string ShownUsbLinkVerdict(const UsbLink& link) {
+    return Verdict(link, Words{.shown = true});
 }

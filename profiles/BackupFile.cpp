@@ -3,6 +3,7 @@
 #include "rules/SensorOptions.h"
 #include "rules/StoreRules.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -44,10 +45,22 @@ QByteArray Checksum(const SettingsBytes& bytes) {
         .toHex();
 }
 
-std::optional<Backup> Refuse(QString* problem, const QString& why) {
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(BackupFile)
+};
+
+// Why a text is no backup, in the user's language and as written; fill puts in the text's arguments.
+template <typename Fill>
+std::optional<Backup> Refuse(QString* problem, QString* asWritten, const char* why, Fill fill) {
     if (problem != nullptr)
-        *problem = why;
+        *problem = fill(Text::tr(why));
+    if (asWritten != nullptr)
+        *asWritten = fill(QString::fromLatin1(why));
     return std::nullopt;
+}
+
+std::optional<Backup> Refuse(QString* problem, QString* asWritten, const char* why) {
+    return Refuse(problem, asWritten, why, [](const QString& text) { return text; });
 }
 
 bool IsLowerOrUpperHex(const QString& text) {
@@ -138,7 +151,8 @@ SaveOutcome SaveBackupFile(const QString& path, const QByteArray& text, bool ove
         struct stat st {};
         if (::lstat(QFile::encodeName(destination).constData(), &st) == 0) {
             if (!S_ISREG(st.st_mode))
-                return failed(QStringLiteral("%1 is not a regular file").arg(destination));
+                //: Why a backup or profile cannot be written: %1 is the file it would replace.
+                return failed(Text::tr("%1 is not a regular file").arg(destination));
             mode = st.st_mode & 07777;
         } else if (errno != ENOENT) {
             return failed(QString::fromLocal8Bit(std::strerror(errno)));
@@ -188,47 +202,72 @@ SaveOutcome SaveBackupFile(const QString& path, const QByteArray& text, bool ove
     return failed(QString::fromLocal8Bit(std::strerror(cause)));
 }
 
-std::optional<Backup> BackupFromJson(const QByteArray& text, uint16_t expectedProductId, QString* problem) {
+std::optional<Backup> BackupFromJson(const QByteArray& text, uint16_t expectedProductId, QString* problem,
+                                     QString* problemAsWritten) {
+    QString* const written = problemAsWritten;
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return Refuse(problem, QStringLiteral("it is not a vexilctl backup (not a JSON object)"));
+        //: Why a file cannot be restored or imported (after "cannot be restored: ").
+        return Refuse(problem, written,
+                      QT_TRANSLATE_NOOP("BackupFile", "it is not a vexilctl backup (not a JSON object)"));
     const QJsonObject json = document.object();
     if (json.value(kFormatKey).toString() != kFormatName)
-        return Refuse(problem, QStringLiteral("it is not a vexilctl backup (no \"format\": \"%1\")").arg(kFormatName));
+        //: Why a file cannot be restored or imported; keep "format" (a key of the file), %1 is its value.
+        return Refuse(problem, written,
+                      QT_TRANSLATE_NOOP("BackupFile", "it is not a vexilctl backup (no \"format\": \"%1\")"),
+                      [](const QString& why) { return why.arg(kFormatName); });
     const QJsonValue version = json.value(kVersionKey);
     if (!version.isDouble() || version.toDouble() != kBackupFormatVersion)
-        return Refuse(problem, QStringLiteral("its format version %1 is not one this vexilctl reads (%2)")
-                                   .arg(version.isDouble() ? QString::number(version.toDouble())
-                                                           : QStringLiteral("is missing, so it"))
-                                   .arg(kBackupFormatVersion));
+        return version.isDouble()
+                   //: Why a file cannot be restored or imported: %1 the file's format version, %2 the one read.
+                   ? Refuse(
+                         problem, written,
+                         QT_TRANSLATE_NOOP("BackupFile", "its format version %1 is not one this vexilctl reads (%2)"),
+                         [&version](const QString& why) {
+                             return why.arg(QString::number(version.toDouble())).arg(kBackupFormatVersion);
+                         })
+                   //: Why a file cannot be restored or imported: %1 the format version read.
+                   : Refuse(
+                         problem, written,
+                         QT_TRANSLATE_NOOP("BackupFile",
+                                           "its format version is missing, so it is not one this vexilctl reads (%1)"),
+                         [](const QString& why) { return why.arg(kBackupFormatVersion); });
 
     Backup backup;
     const QString product = json.value(kProductKey).toString();
     bool productOk = false;
     const uint productId = product.toUInt(&productOk, 16);
     if (!productOk || productId > 0xFFFF)
-        return Refuse(problem, QStringLiteral("it names no product id"));
+        return Refuse(problem, written, QT_TRANSLATE_NOOP("BackupFile", "it names no product id"));
     if (productId != expectedProductId)
-        return Refuse(problem, QStringLiteral("it comes from another product (product id %1, this mouse is %2)")
-                                   .arg(product.toUpper())
-                                   .arg(expectedProductId, 4, 16, QLatin1Char('0')));
+        //: Why a file cannot be restored or imported: %1 and %2 are USB product ids (four hex digits).
+        return Refuse(
+            problem, written,
+            QT_TRANSLATE_NOOP("BackupFile", "it comes from another product (product id %1, this mouse is %2)"),
+            [&product, expectedProductId](const QString& why) {
+                return why.arg(product.toUpper()).arg(expectedProductId, 4, 16, QLatin1Char('0'));
+            });
     backup.productId = static_cast<uint16_t>(productId);
     backup.firmware = json.value(kFirmwareKey).toString();
     // Printed as it is: a control character could drive the terminal it is printed on.
     if (std::any_of(backup.firmware.begin(), backup.firmware.end(),
                     [](QChar c) { return c.category() == QChar::Other_Control; }))
-        return Refuse(problem, QStringLiteral("it is damaged: its firmware version holds a control character"));
+        return Refuse(problem, written,
+                      QT_TRANSLATE_NOOP("BackupFile", "it is damaged: its firmware version holds a control character"));
     backup.name = json.value(kNameKey).toString();
 
     const QString hex = json.value(kSettingsKey).toString();
     if (hex.size() != static_cast<qsizetype>(2 * kSettingsBytes) || !IsLowerOrUpperHex(hex))
-        return Refuse(problem,
-                      QStringLiteral("it is damaged: the settings are not %1 bytes in hex").arg(kSettingsBytes));
+        //: Why a file cannot be restored or imported: %1 is a number of bytes.
+        return Refuse(problem, written,
+                      QT_TRANSLATE_NOOP("BackupFile", "it is damaged: the settings are not %1 bytes in hex"),
+                      [](const QString& why) { return why.arg(kSettingsBytes); });
     const QByteArray raw = QByteArray::fromHex(hex.toLatin1());
     std::copy(raw.begin(), raw.end(), backup.settings.begin());
     if (json.value(kChecksumKey).toString().toLower().toLatin1() != Checksum(backup.settings))
-        return Refuse(problem, QStringLiteral("it is damaged: the checksum does not match the settings"));
+        return Refuse(problem, written,
+                      QT_TRANSLATE_NOOP("BackupFile", "it is damaged: the checksum does not match the settings"));
     return backup;
 }
 
@@ -238,6 +277,7 @@ BackupRead ReadBackupFile(const QString& path, uint16_t expectedProductId) {
         BackupRead read;
         read.unreadable = true;
         read.problem = file.errorString();
+        read.problemAsWritten = read.problem;
         return read;
     }
     return ReadBackup(file, expectedProductId);
@@ -254,9 +294,12 @@ BackupRead ReadBackup(QIODevice& device, uint16_t expectedProductId) {
         text += piece;
     }
     if (text.size() > kLargestBackup)
-        read.problem = QStringLiteral("it is not a vexilctl backup (larger than %1 bytes)").arg(kLargestBackup);
+        //: Why a file cannot be restored or imported: %1 is a number of bytes.
+        Refuse(&read.problem, &read.problemAsWritten,
+               QT_TRANSLATE_NOOP("BackupFile", "it is not a vexilctl backup (larger than %1 bytes)"),
+               [](const QString& why) { return why.arg(kLargestBackup); });
     else
-        read.backup = BackupFromJson(text, expectedProductId, &read.problem);
+        read.backup = BackupFromJson(text, expectedProductId, &read.problem, &read.problemAsWritten);
     return read;
 }
 

@@ -39,8 +39,9 @@ QByteArray BackupToJson(const Backup& backup);
 enum class SaveOutcome { kSaved, kExists, kFailed };
 SaveOutcome SaveBackupFile(const QString& path, const QByteArray& text, bool overwrite, QString* error);
 // Nothing when the text is not a sound backup of this format for this product; *problem then says what is
-// wrong with it, in words for the user.
-std::optional<Backup> BackupFromJson(const QByteArray& text, uint16_t expectedProductId, QString* problem);
+// wrong with it, in words for the user (in their language), *problemAsWritten the same in English.
+std::optional<Backup> BackupFromJson(const QByteArray& text, uint16_t expectedProductId, QString* problem,
+                                     QString* problemAsWritten = nullptr);
 
 // A file read as a backup (a profile file is one as well), no more than a backup's size ever read: a device
 // file or a huge file named by mistake (/dev/zero) is refused before it fills the memory. Without a backup,
@@ -48,7 +49,8 @@ std::optional<Backup> BackupFromJson(const QByteArray& text, uint16_t expectedPr
 struct BackupRead {
     std::optional<Backup> backup;
     bool unreadable = false;
-    QString problem;
+    QString problem;          // in the user's language
+    QString problemAsWritten; // in English, for JSON
 };
 constexpr qint64 kLargestBackup = 64 * 1024;
 BackupRead ReadBackupFile(const QString& path, uint16_t expectedProductId);

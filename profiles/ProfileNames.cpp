@@ -28,27 +28,27 @@ std::optional<QString> Refuse(QString* problem, const QString& why) {
     return std::nullopt;
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ProfileNames", text);
-}
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ProfileNames)
+};
 
 } // namespace
 
 std::optional<QString> Checked(const QString& typed, QString* problem) {
     if (!typed.isValidUtf16())
-        return Refuse(problem, Tr("the name is not valid text"));
+        return Refuse(problem, Text::tr("the name is not valid text"));
     const QString name = typed.normalized(QString::NormalizationForm_C);
     if (name.isEmpty())
-        return Refuse(problem, Tr("a profile needs a name"));
+        return Refuse(problem, Text::tr("a profile needs a name"));
     if (name.toUcs4().size() > kLongestName)
-        return Refuse(problem, Tr("a profile name has at most %1 characters").arg(kLongestName));
+        return Refuse(problem, Text::tr("a profile name has at most %1 characters").arg(kLongestName));
     for (QChar c : name) {
         if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
             c.category() == QChar::Separator_Paragraph)
-            return Refuse(problem, Tr("a profile name cannot hold a line break, tab or other control character"));
+            return Refuse(problem, Text::tr("a profile name cannot hold a line break, tab or other control character"));
     }
     if (name.front().isSpace() || name.back().isSpace())
-        return Refuse(problem, Tr("a profile name cannot start or end with a blank"));
+        return Refuse(problem, Text::tr("a profile name cannot start or end with a blank"));
     return name;
 }
 

@@ -22,20 +22,24 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ProfileStore", text);
-}
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ProfileStore)
+};
 
 StoredProfile ReadProfile(const QString& name, const QString& path) {
-    StoredProfile profile{.name = name, .path = path, .backup = std::nullopt, .problem = QString()};
+    StoredProfile profile{
+        .name = name, .path = path, .backup = std::nullopt, .problem = QString(), .problemAsWritten = QString()};
     // A pipe or a device under a profile's name would hold the reader up forever, or never end.
     if (!QFileInfo(path).isFile()) {
-        profile.problem = Tr("it is not a regular file");
+        //: Why a profile cannot be used, in the profiles menu and 'vexilctl profile list'.
+        profile.problem = Text::tr("it is not a regular file");
+        profile.problemAsWritten = QStringLiteral("it is not a regular file");
         return profile;
     }
     const BackupRead read = ReadBackupFile(path, kVexilProductId);
     profile.backup = read.backup;
     profile.problem = read.problem;
+    profile.problemAsWritten = read.problemAsWritten;
     return profile;
 }
 
@@ -100,7 +104,7 @@ std::optional<StoredProfile> ProfileStore::Find(const QString& name, QString* pr
 SaveOutcome ProfileStore::Save(const QString& name, Backup backup, bool replace, QString* error) const {
     if (!QDir().mkpath(m_folder)) {
         if (error != nullptr)
-            *error = Tr("cannot create the folder %1").arg(m_folder);
+            *error = Text::tr("cannot create the folder %1").arg(m_folder);
         return SaveOutcome::kFailed;
     }
     backup.name = name;

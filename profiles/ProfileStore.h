@@ -12,9 +12,10 @@ struct StoredProfile {
     QString name;
     QString path;
     // Nothing when the file cannot be applied (damaged, edited by hand, from another product or a newer
-    // format); problem then says why, in words for the user.
+    // format); problem then says why, in words for the user (in their language).
     std::optional<Backup> backup;
     QString problem;
+    QString problemAsWritten; // the same in English, for what scripts read (`profile list --json`)
 
     bool Damaged() const { return !backup.has_value(); }
 };

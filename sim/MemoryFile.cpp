@@ -1,18 +1,39 @@
 #include "sim/MemoryFile.h"
 
+#include "device/UiText.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <initializer_list>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+// text with %1, %2... replaced by the values, in one pass: a value holding "%2" stays as it is.
+std::string Filled(const std::string& text, std::initializer_list<std::string> values) {
+    std::string result;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t number = i + 1 < text.size() ? static_cast<size_t>(text[i + 1] - '0') : 0;
+        if (text[i] == '%' && number >= 1 && number <= values.size()) {
+            result += *(values.begin() + (number - 1));
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
 bool Fail(std::string* message, const std::string& path, const std::string& reason) {
     if (message)
-        *message = "cannot use '" + path + "' as the simulated mouse's memory: " + reason;
+        //: Why the file given to --simulate=FILE cannot be used: %1 the file, %2 the reason (one of the texts
+        //: below, or the system's).
+        *message =
+            Filled(Translated("MemoryFile", "cannot use '%1' as the simulated mouse's memory: %2"), {path, reason});
     return false;
 }
 
@@ -82,13 +103,16 @@ bool ReadMemoryFile(const std::string& path, ConfigImage& image, bool* found, st
     }
     if (!S_ISREG(info.st_mode)) {
         close(fd);
-        return Fail(message, path, "it is not a regular file");
+        return Fail(message, path, Translated("MemoryFile", "it is not a regular file"));
     }
     if (static_cast<uint64_t>(info.st_size) != kConfigSize) {
         close(fd);
+        //: Why the file given to --simulate=FILE cannot be used: %1 and %2 are sizes in bytes. Keep
+        //: --simulate=FILE as it is typed.
         return Fail(message, path,
-                    "it holds " + std::to_string(info.st_size) + " bytes, not " + std::to_string(kConfigSize) +
-                        ". It was left untouched; name a new file or one written by --simulate=FILE.");
+                    Filled(Translated("MemoryFile", "it holds %1 bytes, not %2. It was left untouched; name a new file "
+                                                    "or one written by --simulate=FILE."),
+                           {std::to_string(info.st_size), std::to_string(kConfigSize)}));
     }
     ConfigImage buffer{};
     size_t done = 0;
@@ -99,7 +123,8 @@ bool ReadMemoryFile(const std::string& path, ConfigImage& image, bool* found, st
         if (got <= 0) {
             const int error = got < 0 ? errno : 0;
             close(fd);
-            return Fail(message, path, error ? ErrnoText(error) : "it became shorter while being read");
+            return Fail(message, path,
+                        error ? ErrnoText(error) : Translated("MemoryFile", "it became shorter while being read"));
         }
         done += static_cast<size_t>(got);
     }
@@ -118,8 +143,12 @@ bool WriteMemoryFile(const std::string& path, const ConfigImage& image, std::str
     std::string temporary = directory + "/." + name + ".XXXXXX";
 
     const int fd = mkstemp(temporary.data());
-    if (fd < 0)
-        return Fail(message, path, "cannot create a file in '" + directory + "': " + ErrnoText(errno));
+    if (fd < 0) {
+        const std::string why = ErrnoText(errno); // before anything else can change errno
+        //: %1 is a folder, %2 the system's reason.
+        return Fail(message, path,
+                    Filled(Translated("MemoryFile", "cannot create a file in '%1': %2"), {directory, why}));
+    }
 
     // The replacement keeps the permissions of the file it replaces; a new file gets the usual ones.
     struct stat info {};
@@ -155,7 +184,10 @@ bool CheckMemoryFileWritable(const std::string& path, std::string* message) {
     if (access(target.c_str(), W_OK) != 0)
         return Fail(message, path, ErrnoText(errno));
     const std::string directory = DirectoryOf(target);
-    if (access(directory.c_str(), W_OK | X_OK) != 0)
-        return Fail(message, path, "cannot write in '" + directory + "': " + ErrnoText(errno));
+    if (access(directory.c_str(), W_OK | X_OK) != 0) {
+        const std::string why = ErrnoText(errno); // before anything else can change errno
+        //: %1 is a folder, %2 the system's reason.
+        return Fail(message, path, Filled(Translated("MemoryFile", "cannot write in '%1': %2"), {directory, why}));
+    }
     return true;
 }
