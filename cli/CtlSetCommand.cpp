@@ -42,7 +42,8 @@ int RunSet(CtlContext& context) {
         return RefuseAll(context, applied.problems);
     for (const SetArgument& argument : parsed.arguments) {
         for (const QString& note : argument.notes)
-            context.err << QStringLiteral("vexilctl: note: %1\n").arg(note);
+            //: A note of 'vexilctl set' on stderr; %1 is the note ("cpi2: 805 rounded to 810").
+            context.err << Text::tr("vexilctl: note: %1\n").arg(note);
     }
     const QStringList lines = DescribeSetChanges(before, applied.settings, parsed.arguments);
     if (!SettingsDiffer(before, applied.settings)) {

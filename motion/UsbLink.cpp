@@ -358,9 +358,9 @@ std::string Verdict(const UsbLink& link, const Words& Translated) {
     else if (hubs == 1)
         //: The start of the USB link line: %1 is the mouse's speed ("480 Mb/s"). Clauses follow.
         text = Fill(Translated("UsbLink", "%1 through a hub"), speed);
-    else if (hubs > 1)
+    else if (const int count = static_cast<int>(hubs); count > 1)
         //: The start of the USB link line: %1 is the mouse's speed ("480 Mb/s"), %n the hubs (2 or more).
-        text = Fill(Translated("UsbLink", "%1 through %n hubs", nullptr, static_cast<int>(hubs)), speed);
+        text = Fill(Translated("UsbLink", "%1 through %n hubs", nullptr, count), speed);
     const bool slowRoot = link.slowHub && link.slowHub == link.rootHub;
     if (link.slowHub && (!link.mouse.speedMbps || *link.slowHub->speedMbps < *link.mouse.speedMbps)) {
         const std::string slow = Speed(link.slowHub->speedMbps, Translated);

@@ -92,6 +92,45 @@ TEST(RateSummary, SaysWhetherTheConfiguredRateArrived) {
 // The link in rate's JSON claims what the verdict claims: a figure where every part was read, a bound only
 // below what the fastest link allows, null for the rest; and whether the configured rate gets through only
 // when that can be told.
+// Each count in the form English gives it: one of a thing, or several.
+TEST(RateSummary, EachCountInItsSingularOrPluralForm) {
+    struct Case {
+        uint64_t bursts, lostGaps, lostReports, fellBehind, dropped;
+        std::vector<const char*> said;
+    };
+    const std::vector<Case> cases{
+        {1,
+         1,
+         1,
+         1,
+         1,
+         {"s of motion, 1 burst)\n", "Gaps like lost reports:   1 (about 1 report)\n",
+          "This tool fell behind 1 time (the computer was busy) and missed about 1 report it had received; they "
+          "count as received.\n"}},
+        {2,
+         3,
+         5,
+         2,
+         7,
+         {"s of motion, 2 bursts)\n", "Gaps like lost reports:   3 (about 5 reports)\n",
+          "This tool fell behind 2 times (the computer was busy) and missed about 7 reports it had received"}},
+        {0, 0, 0, 0, 0, {"s of motion, 0 bursts)\n", "Gaps like lost reports:   0\n"}},
+    };
+    for (const Case& c : cases) {
+        PollingRateStats stats;
+        stats.configuredHz = 1000;
+        stats.bursts = c.bursts;
+        stats.lostGaps = c.lostGaps;
+        stats.lostReports = c.lostReports;
+        stats.readerFellBehind = c.fellBehind;
+        stats.readerDropped = c.dropped;
+        const QString text = RateSummaryText(stats);
+        for (const char* said : c.said)
+            EXPECT_TRUE(text.contains(QLatin1String(said))) << said << "\n" << text.toStdString();
+        EXPECT_EQ(text.contains(QLatin1String("fell behind")), c.fellBehind > 0) << text.toStdString();
+    }
+}
+
 TEST(RateLink, JsonFiguresAndTheLineAfterTheSummary) {
     UsbLink full;
     full.found = true;
