@@ -83,9 +83,11 @@ std::optional<StoredProfile> ExistingProfile(CtlContext& context, const ProfileS
     }
     if (!profile) {
         *code = kExitUsage;
+        //: Put in "there is no profile %1. %2" as %2.
         QString hint = Text::tr("'vexilctl profile list' shows the profiles.");
         for (const StoredProfile& other : store.List()) {
             if (other.name.compare(name, Qt::CaseInsensitive) == 0) {
+                //: Put in "there is no profile %1. %2" as %2; %1 here is a profile's name in quotes.
                 hint = Text::tr("Did you mean %1?").arg(Quoted(other.name));
                 break;
             }
@@ -152,6 +154,7 @@ int RunList(CtlContext& context, const QStringList&) {
     for (const StoredProfile& profile : profiles) {
         QString line = (matches(profile) ? QStringLiteral("* ") : QStringLiteral("  ")) + profile.name;
         if (profile.Damaged())
+            //: After a profile's name in 'vexilctl profile list': %1 is why it cannot be used.
             line += QLatin1String("  ") + Text::tr("(damaged: %1)").arg(profile.problem);
         context.out << line << QLatin1Char('\n');
     }
@@ -193,6 +196,7 @@ int RunSave(CtlContext& context, const QStringList& arguments) {
     case SaveOutcome::kExists:
         return Failure(context, kExitUsage, exists);
     case SaveOutcome::kFailed:
+        //: Put in "cannot save %1: %2" as %1; %1 here is the profile's name in quotes.
         return SaveFailure(context, Text::tr("profile %1").arg(Quoted(*name)), problem);
     }
     context.out << Text::tr("Saved the settings of the mouse as profile %1.\n").arg(Quoted(*name));
@@ -338,6 +342,7 @@ int RunImport(CtlContext& context, const QStringList& arguments) {
             context, kExitUsage,
             Text::tr("profile %1 exists; give another NAME, or add --force to replace it.").arg(Quoted(*name)));
     case SaveOutcome::kFailed:
+        //: Put in "cannot save %1: %2" as %1; %1 here is the profile's name in quotes.
         return SaveFailure(context, Text::tr("profile %1").arg(Quoted(*name)), problem);
     }
     context.out << Text::tr("Imported %1 as profile %2.\n").arg(path, Quoted(*name));
@@ -407,6 +412,7 @@ int RunProfile(CtlContext& context) {
     const QString usage =
         QStringLiteral("profile %1 %2").arg(QLatin1String(sub->name), QLatin1String(sub->syntax)).trimmed();
     if (arguments.size() < sub->arguments || arguments.size() > sub->mostArguments)
+        //: %1 is how a profile command is typed ("profile rename OLD NEW"), kept as it is.
         return Failure(context, kExitUsage, Text::tr("usage: %1").arg(usage));
     if ((context.request.HasFlag("json") && !sub->json) || (context.request.HasFlag("force") && !sub->force))
         return Failure(
@@ -420,6 +426,8 @@ int RunProfile(CtlContext& context) {
 QString ProfileHelp() {
     QString text = Text::tr("Profile commands:\n");
     const std::array<const char*, kSubcommands.size()> what{
+        //: What 'vexilctl profile list' does, in 'vexilctl profile --help'. Keep NAME, FILE, OLD and NEW (what
+        //: is typed) in this and the next lines.
         QT_TRANSLATE_NOOP("vexilctl", "the saved profiles; * marks the one the mouse holds"),
         QT_TRANSLATE_NOOP("vexilctl", "save what the mouse holds as profile NAME"),
         QT_TRANSLATE_NOOP("vexilctl", "write profile NAME to the mouse (nothing when it holds it already)"),

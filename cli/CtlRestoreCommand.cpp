@@ -24,6 +24,7 @@ using SensorOptions::IsLimited;
 int RunRestore(CtlContext& context) {
     // "-": the backup comes from standard input.
     const bool fromIn = context.request.arguments.at(0) == QLatin1String("-");
+    //: Stands for the file in the messages of 'vexilctl restore -', which reads the backup from standard input.
     const QString path = fromIn ? Text::tr("standard input") : context.request.arguments.at(0);
     // The whole file is judged before the mouse is touched.
     BackupRead read;

@@ -79,6 +79,7 @@ bool MouseWatch::Connect() {
 
 QString MouseWatch::StageText(uint8_t stage) const {
     if (stage >= kCpiStageCount)
+        //: In 'vexilctl watch': a stage the mouse reports that is not one of its four; %1 the number it sent.
         return Text::tr("CPI stage code %1").arg(stage);
     const CpiStage& values = g_workSettings.cpiStage[stage];
     const QString cpi =

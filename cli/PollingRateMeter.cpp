@@ -153,6 +153,7 @@ QString RateSummaryText(const PollingRateStats& s) {
     const SummaryLabels labels;
     QString text;
     QTextStream out(&text);
+    //: A rate in the summary of 'vexilctl rate'; Hz is the unit.
     out << labels.Padded(labels.configured) << Text::tr("%1 Hz").arg(s.configuredHz) << '\n';
     const int bursts = static_cast<int>(s.bursts);
     //: The measured rate in 'vexilctl rate': %1 Hz, %2 reports, %3 seconds; a burst is a stretch of motion.

@@ -27,18 +27,37 @@ struct NamedButton {
 // Entry 5 is on no page: it is carried as the mouse holds it and shown only in the raw values.
 // The labels are those of `show`'s text output: the figures line up after the longest one.
 constexpr std::array<NamedButton, 7> kShownButtons{{
-    {kSlotLeft, "left", QT_TRANSLATE_NOOP("vexilctl", "Left button"),
+    {kSlotLeft, "left",
+     //: A label of 'vexilctl show': what this button does.
+     QT_TRANSLATE_NOOP("vexilctl", "Left button"),
+     //: A label of 'vexilctl show': the multiclick filter of this button.
      QT_TRANSLATE_NOOP("vexilctl", "Multiclick left button")},
-    {kSlotRight, "right", QT_TRANSLATE_NOOP("vexilctl", "Right button"),
+    {kSlotRight, "right",
+     //: A label of 'vexilctl show': what this button does.
+     QT_TRANSLATE_NOOP("vexilctl", "Right button"),
+     //: A label of 'vexilctl show': the multiclick filter of this button.
      QT_TRANSLATE_NOOP("vexilctl", "Multiclick right button")},
-    {kSlotMiddle, "middle", QT_TRANSLATE_NOOP("vexilctl", "Middle button"),
+    {kSlotMiddle, "middle",
+     //: A label of 'vexilctl show': what this button does.
+     QT_TRANSLATE_NOOP("vexilctl", "Middle button"),
+     //: A label of 'vexilctl show': the multiclick filter of this button.
      QT_TRANSLATE_NOOP("vexilctl", "Multiclick middle button")},
-    {kSlotForward, "forward", QT_TRANSLATE_NOOP("vexilctl", "Forward button"),
+    {kSlotForward, "forward",
+     //: A label of 'vexilctl show': what this button does.
+     QT_TRANSLATE_NOOP("vexilctl", "Forward button"),
+     //: A label of 'vexilctl show': the multiclick filter of this button.
      QT_TRANSLATE_NOOP("vexilctl", "Multiclick forward button")},
-    {kSlotBack, "back", QT_TRANSLATE_NOOP("vexilctl", "Back button"),
+    {kSlotBack, "back",
+     //: A label of 'vexilctl show': what this button does.
+     QT_TRANSLATE_NOOP("vexilctl", "Back button"),
+     //: A label of 'vexilctl show': the multiclick filter of this button.
      QT_TRANSLATE_NOOP("vexilctl", "Multiclick back button")},
-    {kSlotWheelUp, "wheelUp", QT_TRANSLATE_NOOP("vexilctl", "Wheel up"), nullptr},
-    {kSlotWheelDown, "wheelDown", QT_TRANSLATE_NOOP("vexilctl", "Wheel down"), nullptr},
+    {kSlotWheelUp, "wheelUp",
+     //: A label of 'vexilctl show': what this button does.
+     QT_TRANSLATE_NOOP("vexilctl", "Wheel up"), nullptr},
+    {kSlotWheelDown, "wheelDown",
+     //: A label of 'vexilctl show': what this button does.
+     QT_TRANSLATE_NOOP("vexilctl", "Wheel down"), nullptr},
 }};
 
 // A readable value in two forms: as JSON carries it (English, for scripts) and as the text output shows it.
@@ -118,16 +137,21 @@ std::vector<ReadableRow> ReadableSettings(const MouseSettings& s) {
     } else {
         polling = Unknown(s.pollingRateCode);
     }
-    // The labels of `show`'s text output; the figures line up after the longest one.
+    //: A label of 'vexilctl show' (the setting pollingRate); the values line up after the longest label.
     add("pollingRate", QT_TRANSLATE_NOOP("vexilctl", "Polling rate"), polling);
 
     const auto liftOff = LiftOffText(s.lodCode, limited);
+    //: A label of 'vexilctl show' (the setting liftOff); the values line up after the longest label.
     add("liftOff", QT_TRANSLATE_NOOP("vexilctl", "Lift-off distance"),
         liftOff ? Same(Utf8(*liftOff)) : Unknown(s.lodCode));
+    //: A label of 'vexilctl show' (the setting liftOffLed); the values line up after the longest label.
     add("liftOffLed", QT_TRANSLATE_NOOP("vexilctl", "LED on lift-off"),
         OnOff(!StoreRules::LiftOffLedDisabled(s.ledOnLiftOff)));
+    //: A label of 'vexilctl show' (the setting angleSnapping); the values line up after the longest label.
     add("angleSnapping", QT_TRANSLATE_NOOP("vexilctl", "Angle snapping"), OnOff(s.angleSnapping == 1));
+    //: A label of 'vexilctl show' (the setting cpiLevels); the values line up after the longest label.
     add("cpiLevels", QT_TRANSLATE_NOOP("vexilctl", "CPI levels"), Same(QString::number(s.cpiStageCount)));
+    //: A label of 'vexilctl show' (the setting activeCpiStage); the values line up after the longest label.
     add("activeCpiStage", QT_TRANSLATE_NOOP("vexilctl", "Active CPI stage"),
         Same(QString::number(s.activeCpiStage + 1)));
     for (size_t i = 0; i < s.cpiStage.size(); ++i) {
@@ -137,23 +161,35 @@ std::vector<ReadableRow> ReadableSettings(const MouseSettings& s) {
             {QStringLiteral("cpiStage"), QString::number(i + 1), Text::tr("CPI stage %1").arg(i + 1), cpi, cpi});
     }
 
+    //: A label of 'vexilctl show' (the setting motionSync); the values line up after the longest label.
+
     add("motionSync", QT_TRANSLATE_NOOP("vexilctl", "Motion sync"), OnOff(s.motionSync == 1));
+    //: A label of 'vexilctl show' (the setting motionJitterFilter); the values line up after the longest label.
     add("motionJitterFilter", QT_TRANSLATE_NOOP("vexilctl", "Motion jitter filter"),
         OnOff((s.featureFlags & kMotionJitterFilterBit) != 0));
+    //: A label of 'vexilctl show' (the setting maxSensorFps); the values line up after the longest label.
     add("maxSensorFps", QT_TRANSLATE_NOOP("vexilctl", "Max sensor fps"), OnOff(s.forceMaxSensorFps == 1));
+    //: A label of 'vexilctl show' (the setting angleTuning); the values line up after the longest label.
     add("angleTuning", QT_TRANSLATE_NOOP("vexilctl", "Angle tuning"),
         Same(QString::number(AngleFromSetting(s.sensorAngleTuning))));
+    //: A label of 'vexilctl show' (the setting cpiDownshift); the values line up after the longest label.
     add("cpiDownshift", QT_TRANSLATE_NOOP("vexilctl", "CPI downshift"),
         Same(QLatin1String(kDownshiftItems[static_cast<size_t>(DownshiftIndexOf(s.sensorTuning))])));
+    //: A label of 'vexilctl show' (the setting smoothing); the values line up after the longest label.
     add("smoothing", QT_TRANSLATE_NOOP("vexilctl", "Smoothing"),
         Same(QLatin1String(kSmoothingItems[static_cast<size_t>(SmoothingIndexOf(s.sensorTuning))])));
+
+    //: A label of 'vexilctl show' (the setting slamclickFilter); the values line up after the longest label.
 
     add("slamclickFilter", QT_TRANSLATE_NOOP("vexilctl", "Slamclick filter"),
         OnOff((s.featureFlags & kSlamclickFilterBit) != 0));
     const bool acknowledged = s.multiclickAcknowledged == 1;
+    //: A label of 'vexilctl show' (the setting multiclickAcknowledged); the values line up after the longest label.
     add("multiclickAcknowledged", QT_TRANSLATE_NOOP("vexilctl", "Multiclick notice confirmed"),
         //: Whether the multiclick notice was confirmed, in 'vexilctl show'.
-        {acknowledged ? QStringLiteral("yes") : QStringLiteral("no"), acknowledged ? Text::tr("yes") : Text::tr("no")});
+        {acknowledged ? QStringLiteral("yes") : QStringLiteral("no"), acknowledged ? Text::tr("yes")
+                                                                                   //: As above: not confirmed.
+                                                                                   : Text::tr("no")});
     for (size_t index = 0; index < MulticlickRows::kFilterButtonCount; ++index) {
         const NamedButton& button = kShownButtons[index];
         const Value value = MulticlickText(s.button[index].multiclickFilter, MulticlickRows::HasSpdtList(index));
@@ -161,12 +197,15 @@ std::vector<ReadableRow> ReadableSettings(const MouseSettings& s) {
                         value.text, value.shown});
     }
 
+    //: A label of 'vexilctl show' (the setting leftHanded); the values line up after the longest label.
+
     add("leftHanded", QT_TRANSLATE_NOOP("vexilctl", "Left-handed mode"), OnOff(IsLeftHanded(s)));
     for (const NamedButton& button : kShownButtons) {
         const Value value = ActionText(s.button[button.index]);
         rows.push_back(
             {QStringLiteral("button"), QLatin1String(button.key), Text::tr(button.label), value.text, value.shown});
     }
+    //: A label of 'vexilctl show' (the setting limitedMode); the values line up after the longest label.
     add("limitedMode", QT_TRANSLATE_NOOP("vexilctl", "Limited mode"), OnOff(limited));
     return rows;
 }
