@@ -153,7 +153,7 @@ int RunDoctor(const DoctorSetup& setup, QTextStream& out) {
         });
         if (motion != collections.end()) {
             const UsbLink link = setup.simulated ? SimulatedUsbLink() : ReadUsbLink(motion->path);
-            out << Text::tr("  USB link: %1\n").arg(QString::fromStdString(ShownUsbLinkVerdict(link)));
+            out << Text::tr("  USB link: %1\n").arg(QString::fromStdString(UsbLinkVerdict(link)));
         }
         if (!configFound) {
             problem = true;

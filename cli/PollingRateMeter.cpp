@@ -245,7 +245,7 @@ QJsonObject RateSummaryJson(const PollingRateStats& s, const QString& node) {
 
 QString RateLinkText(const UsbLink& link, uint32_t configuredHz) {
     const SummaryLabels labels;
-    QString text = labels.Padded(labels.link) + QString::fromStdString(ShownUsbLinkVerdict(link)) + QLatin1Char('\n');
+    QString text = labels.Padded(labels.link) + QString::fromStdString(UsbLinkVerdict(link)) + QLatin1Char('\n');
     if (UsbLinkAllows(link, configuredHz) == false)
         text += Text::tr("The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it "
                          "here.\n")
@@ -284,7 +284,7 @@ QJsonObject UsbLinkJson(const UsbLink& link, uint32_t configuredHz) {
     json[QStringLiteral("complete")] = link.complete;
     const std::optional<bool> allows = UsbLinkAllows(link, configuredHz);
     json[QStringLiteral("allowsConfiguredRate")] = allows ? QJsonValue(*allows) : QJsonValue(QJsonValue::Null);
-    json[QStringLiteral("verdict")] = QString::fromStdString(UsbLinkVerdict(link));
+    json[QStringLiteral("verdict")] = QString::fromStdString(UsbLinkVerdictAsWritten(link));
     return json;
 }
 

@@ -421,9 +421,9 @@ std::string Verdict(const UsbLink& link, const Words& Translated) {
 } // namespace
 
 std::string UsbLinkVerdict(const UsbLink& link) {
-    return Verdict(link, Words{.shown = false});
+    return Verdict(link, Words{.shown = true});
 }
 
-std::string ShownUsbLinkVerdict(const UsbLink& link) {
-    return Verdict(link, Words{.shown = true});
+std::string UsbLinkVerdictAsWritten(const UsbLink& link) {
+    return Verdict(link, Words{.shown = false});
 }

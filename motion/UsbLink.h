@@ -64,9 +64,9 @@ std::optional<bool> UsbLinkAllows(const UsbLink& link, uint32_t rateHz);
 
 // The verdict in one line, after "USB link: ": e.g. "480 Mb/s, straight to the computer: allows 8000Hz", or
 // "12 Mb/s through a hub: allows at most 1000Hz; plug the mouse into a port of the computer itself".
-// In English, whatever the language: what JSON carries.
+// In the user's language (Translated, "device/UiText.h"), as people read it.
 std::string UsbLinkVerdict(const UsbLink& link);
-// The same verdict as a person reads it: in the user's language (Translated, "device/UiText.h").
-std::string ShownUsbLinkVerdict(const UsbLink& link);
+// The same verdict in English, whatever the language: what JSON carries.
+std::string UsbLinkVerdictAsWritten(const UsbLink& link);
 // A speed as sysfs gives it, with its unit: "480 Mb/s", "1.5 Mb/s"; "speed unknown" for none.
 std::string SpeedText(const std::optional<double>& speedMbps);

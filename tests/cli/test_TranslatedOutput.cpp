@@ -153,8 +153,8 @@ TEST_F(TranslatedOutput, RateSummaryPadsToTheTranslatedLabelsAndItsJsonVerdictSt
     // What scripts read is English: the same verdict as without a language.
     const QString verdict = UsbLinkJson(link, stats.configuredHz).value(QStringLiteral("verdict")).toString();
     SetTextSource(nullptr);
-    EXPECT_EQ(verdict, QString::fromStdString(ShownUsbLinkVerdict(link)));
-    EXPECT_EQ(verdict.toStdString(), UsbLinkVerdict(link));
+    EXPECT_EQ(verdict, QString::fromStdString(UsbLinkVerdict(link)));
+    EXPECT_EQ(verdict.toStdString(), UsbLinkVerdictAsWritten(link));
     EXPECT_FALSE(verdict.contains(QStringLiteral("[["))) << verdict.toStdString();
 }
 
