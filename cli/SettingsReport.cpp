@@ -162,7 +162,6 @@ std::vector<ReadableRow> ReadableSettings(const MouseSettings& s) {
     }
 
     //: A label of 'vexilctl show' (the setting motionSync); the values line up after the longest label.
-
     add("motionSync", QT_TRANSLATE_NOOP("vexilctl", "Motion sync"), OnOff(s.motionSync == 1));
     //: A label of 'vexilctl show' (the setting motionJitterFilter); the values line up after the longest label.
     add("motionJitterFilter", QT_TRANSLATE_NOOP("vexilctl", "Motion jitter filter"),
@@ -180,16 +179,16 @@ std::vector<ReadableRow> ReadableSettings(const MouseSettings& s) {
         Same(QLatin1String(kSmoothingItems[static_cast<size_t>(SmoothingIndexOf(s.sensorTuning))])));
 
     //: A label of 'vexilctl show' (the setting slamclickFilter); the values line up after the longest label.
-
     add("slamclickFilter", QT_TRANSLATE_NOOP("vexilctl", "Slamclick filter"),
         OnOff((s.featureFlags & kSlamclickFilterBit) != 0));
     const bool acknowledged = s.multiclickAcknowledged == 1;
+    //: A value of 'vexilctl show': the multiclick notice was confirmed.
+    const QString yes = Text::tr("yes");
+    //: A value of 'vexilctl show': the multiclick notice was not confirmed.
+    const QString no = Text::tr("no");
     //: A label of 'vexilctl show' (the setting multiclickAcknowledged); the values line up after the longest label.
     add("multiclickAcknowledged", QT_TRANSLATE_NOOP("vexilctl", "Multiclick notice confirmed"),
-        //: Whether the multiclick notice was confirmed, in 'vexilctl show'.
-        {acknowledged ? QStringLiteral("yes") : QStringLiteral("no"), acknowledged ? Text::tr("yes")
-                                                                                   //: As above: not confirmed.
-                                                                                   : Text::tr("no")});
+        {acknowledged ? QStringLiteral("yes") : QStringLiteral("no"), acknowledged ? yes : no});
     for (size_t index = 0; index < MulticlickRows::kFilterButtonCount; ++index) {
         const NamedButton& button = kShownButtons[index];
         const Value value = MulticlickText(s.button[index].multiclickFilter, MulticlickRows::HasSpdtList(index));
@@ -198,7 +197,6 @@ std::vector<ReadableRow> ReadableSettings(const MouseSettings& s) {
     }
 
     //: A label of 'vexilctl show' (the setting leftHanded); the values line up after the longest label.
-
     add("leftHanded", QT_TRANSLATE_NOOP("vexilctl", "Left-handed mode"), OnOff(IsLeftHanded(s)));
     for (const NamedButton& button : kShownButtons) {
         const Value value = ActionText(s.button[button.index]);

@@ -3135,11 +3135,12 @@ Profiles are kept in %2.
     </message>
     <message>
         <source>yes</source>
-        <extracomment>Whether the multiclick notice was confirmed, in &apos;vexilctl show&apos;.</extracomment>
+        <extracomment>A value of &apos;vexilctl show&apos;: the multiclick notice was confirmed.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>no</source>
+        <extracomment>A value of &apos;vexilctl show&apos;: the multiclick notice was not confirmed.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
