@@ -165,6 +165,31 @@ TEST_F(CtlCommandsTest, RestoreOntoAMouseNowInLimitedModeWritesOnlyWhatItAllows)
     EXPECT_EQ(written[9], 2); // "2.0mm", as the window's limited list stores a code it does not hold
 }
 
+// Which way the mouse's limited mode changed since the backup, said as one sentence either way.
+TEST_F(CtlCommandsTest, RestoreSaysWhichWayTheLimitedModeChanged) {
+    ConfigImage normal = SimulatedMouse::FactoryImage();
+    ConfigImage limited = SimulatedMouse::FactoryImage();
+    limited[kOffsetLimitedMode] = 1;
+    const QString tail = QStringLiteral(" now: the polling rate and lift-off distance follow what it allows.\n");
+    const std::vector<std::tuple<ConfigImage, ConfigImage, QString>> cases{
+        {limited, normal,
+         QStringLiteral("vexilctl: note: the backup was made with the mouse in limited mode and it is out of limited "
+                        "mode") +
+             tail},
+        {normal, limited,
+         QStringLiteral("vexilctl: note: the backup was made with the mouse out of limited mode and it is in limited "
+                        "mode") +
+             tail},
+    };
+    for (const auto& [then, now, said] : cases) {
+        mouse.SetMemory(then);
+        ASSERT_EQ(Run({"backup", "--force", Path("b.json")}), kExitOk) << err.toStdString();
+        mouse.SetMemory(now);
+        ASSERT_EQ(Run({"restore", Path("b.json")}), kExitOk) << err.toStdString();
+        EXPECT_EQ(err, said);
+    }
+}
+
 // A mouse that answers everything but drops every configuration block sent to it.
 class WriteRefusingBackend final : public HidBackend {
 public:

@@ -107,6 +107,27 @@ INSTANTIATE_TEST_SUITE_P(
                    "control character"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
+// The version is named when there is one; a missing one is said to be missing. Both forms of the problem,
+// the one people read and the English one for JSON, are the same without a language.
+TEST(BackupFile, NamesTheFormatVersionOrSaysItIsMissing) {
+    const std::vector<std::pair<QJsonValue, QString>> cases{
+        {QJsonValue(2), QStringLiteral("its format version 2 is not one this vexilctl reads (1)")},
+        {QJsonValue(), QStringLiteral("its format version is missing, so it is not one this vexilctl reads (1)")},
+    };
+    for (const auto& [version, said] : cases) {
+        QJsonObject json = QJsonDocument::fromJson(BackupToJson(SampleBackup())).object();
+        if (version.isUndefined() || version.isNull())
+            json.remove("formatVersion");
+        else
+            json["formatVersion"] = version;
+        QString problem;
+        QString asWritten;
+        EXPECT_FALSE(BackupFromJson(QJsonDocument(json).toJson(), kProduct, &problem, &asWritten).has_value());
+        EXPECT_EQ(problem, said);
+        EXPECT_EQ(asWritten, said);
+    }
+}
+
 TEST(BackupFile, RefusesWhatIsNoJsonObject) {
     for (const QByteArray& text :
          {QByteArray(), QByteArray("garbage"), QByteArray("[1,2]"), BackupToJson(SampleBackup()).left(60)}) {
