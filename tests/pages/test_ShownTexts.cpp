@@ -89,8 +89,9 @@ TEST(ShownTexts, InEnglishTheCaptionsAreTheRulesOwnForEveryKindOfEntry) {
         const std::optional<QString> shown = ActionCaptionText(entry);
         SCOPED_TRACE(english.value_or("(none)"));
         ASSERT_EQ(shown.has_value(), english.has_value());
-        if (english)
+        if (english) {
             EXPECT_EQ(shown->toStdString(), *english);
+        }
         EXPECT_EQ(g_lastVirtualKey, englishKey);
     }
     for (uint16_t vk = 0; vk <= 0xFF; ++vk)
@@ -105,16 +106,18 @@ TEST(ShownTexts, EveryKeyNameAndActionTextWithWordsIsMarked) {
     for (uint16_t vk = 0; vk <= 0xFF; ++vk) {
         const std::string_view name = VirtualKeyName(vk);
         // Letters, digits, F1-F24 and punctuation read the same in every language.
-        if (std::any_of(name.begin(), name.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); }))
+        if (std::any_of(name.begin(), name.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); })) {
             EXPECT_TRUE(marked(MarkedKeyNames(), name)) << "key name \"" << name << "\" is not marked";
+        }
         names.emplace_back(name);
     }
     for (const char* text : MarkedKeyNames())
         EXPECT_NE(std::find(names.begin(), names.end(), text), names.end()) << "no key is named \"" << text << "\"";
     for (const AssignableAction& action : AssignableActions()) {
         EXPECT_TRUE(marked(MarkedActionTexts(), action.menuText)) << action.menuText;
-        if (action.caption != nullptr)
+        if (action.caption != nullptr) {
             EXPECT_TRUE(marked(MarkedActionTexts(), action.caption)) << action.caption;
+        }
     }
 }
 
