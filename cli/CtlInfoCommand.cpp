@@ -1,6 +1,7 @@
 #include "cli/CtlCommandLine.h"
 #include "cli/CtlCommandTable.h"
 #include "cli/CtlSteps.h"
+#include "cli/TerminalColumns.h"
 #include "device/BuildInfo.h"
 #include "device/DeviceLink.h"
 #include "device/HidBackend.h"
@@ -58,11 +59,11 @@ int RunInfo(CtlContext& context) {
                                    .arg(collection.usage)});
     }
     // The values start in one column, one blank after the longest label, in whatever language the labels are.
-    qsizetype width = 0;
+    int width = 0;
     for (const InfoLine& line : lines)
-        width = std::max(width, line.label.size());
+        width = std::max(width, TerminalColumns(line.label));
     for (const InfoLine& line : lines)
-        context.out << line.label.leftJustified(width) << QLatin1Char(' ') << line.value << QLatin1Char('\n');
+        context.out << PaddedToColumns(line.label, width) << QLatin1Char(' ') << line.value << QLatin1Char('\n');
     return kExitOk;
 }
 

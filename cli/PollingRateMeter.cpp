@@ -1,6 +1,7 @@
 #include "cli/PollingRateMeter.h"
 
 #include "cli/CtlCommandLine.h"
+#include "cli/TerminalColumns.h"
 #include "device/BuildInfo.h"
 #include "device/DeviceLink.h"
 #include "device/StopOnSignals.h"
@@ -141,9 +142,9 @@ struct SummaryLabels {
 
     // A label padded to the figures' column.
     QString Padded(const QString& label) const {
-        const qsizetype width =
-            std::max({configured.size(), measured.size(), atRate.size(), intervals.size(), gaps.size(), link.size()});
-        return label.leftJustified(width + 2);
+        const int width = std::max({TerminalColumns(configured), TerminalColumns(measured), TerminalColumns(atRate),
+                                    TerminalColumns(intervals), TerminalColumns(gaps), TerminalColumns(link)});
+        return PaddedToColumns(label, width + 2);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "cli/SettingsReport.h"
 
+#include "cli/TerminalColumns.h"
 #include "rules/ButtonActions.h"
 #include "rules/MulticlickRules.h"
 #include "rules/SensorOptions.h"
@@ -261,12 +262,11 @@ QJsonObject ReadableToJson(const std::vector<ReadableRow>& rows) {
 }
 
 QString ReadableToText(const std::vector<ReadableRow>& rows) {
-    qsizetype width = 0;
+    int width = 0;
     for (const ReadableRow& row : rows)
-        width = std::max(width, row.label.size());
+        width = std::max(width, TerminalColumns(row.label));
     QString text;
     for (const ReadableRow& row : rows)
-        text +=
-            QStringLiteral("%1 %2\n").arg(QString(row.label + QLatin1Char(':')).leftJustified(width + 1), row.shown);
+        text += QStringLiteral("%1 %2\n").arg(PaddedToColumns(row.label + QLatin1Char(':'), width + 1), row.shown);
     return text;
 }

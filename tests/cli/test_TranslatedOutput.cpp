@@ -4,6 +4,7 @@
 #include "cli/CtlCommandLine.h"
 #include "cli/PollingRateMeter.h"
 #include "cli/SettingsReport.h"
+#include "cli/TerminalColumns.h"
 #include "device/UiText.h"
 #include "motion/PollingRateStats.h"
 #include "motion/UsbLink.h"
@@ -23,24 +24,32 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 // A language whose words are the English ones in brackets: long enough to push every column out, and
 // recognisable in what is printed.
 class BracketTranslator final : public QTranslator {
 public:
+    BracketTranslator(QString open = QStringLiteral("[["), QString close = QStringLiteral("]]"))
+        : m_open(std::move(open)), m_close(std::move(close)) {}
     QString translate(const char*, const char* sourceText, const char*, int n) const override {
         // The brackets go inside a line's end, as a translator keeps it.
         QString source = QString::fromUtf8(sourceText);
         const bool line = source.endsWith(QLatin1Char('\n'));
         if (line)
             source.chop(1);
-        QString text = QStringLiteral("[[%1]]").arg(source) + (line ? QStringLiteral("\n") : QString());
+        QString text = m_open + source + m_close + (line ? QStringLiteral("\n") : QString());
         if (n >= 0)
             text.replace(QLatin1String("%n"), QString::number(n));
         return text;
     }
     bool isEmpty() const override { return false; }
+
+private:
+    QString m_open;
+    QString m_close;
 };
 
 std::string FromQt(const char* context, const char* text, const char* disambiguation, int n) {
@@ -186,6 +195,64 @@ TEST_F(TranslatedCommands, InfoLinesUpItsValuesAfterTheLongestTranslatedLabel) {
     EXPECT_TRUE(out.contains(
         QStringLiteral("[[%1 (usage page FF01, usage 2)]]").arg(QString::fromStdString(mouse.ConfigPath()))))
         << out.toStdString();
+}
+
+// A language written in wide characters: every letter of the English one in its fullwidth form, so that
+// labels of different lengths differ by twice as many terminal columns as characters.
+class WideTranslator final : public QTranslator {
+public:
+    QString translate(const char*, const char* sourceText, const char*, int n) const override {
+        QString text = QString::fromUtf8(sourceText);
+        if (n >= 0)
+            text.replace(QLatin1String("%n"), QString::number(n));
+        for (QChar& c : text) {
+            if (c.isLetter() && c.unicode() < 0x80)
+                c = QChar(c.unicode() - 0x21 + 0xFF01);
+        }
+        return text;
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Chinese, Japanese and Korean characters take two columns of a terminal: the values still start in one
+// column, counted in columns, not characters.
+TEST_F(TranslatedCommands, InfoLinesUpItsValuesInTerminalColumnsWhenLabelsAreWide) {
+    WideTranslator wide;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&wide));
+    ASSERT_EQ(Run({"info"}), kExitOk) << err.toStdString();
+    QCoreApplication::removeTranslator(&wide);
+    const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2) << out.toStdString();
+    std::set<int> valueColumns;
+    for (const QString& line : lines) {
+        // The label ends at its colon (a narrow one, as the translation keeps it).
+        const qsizetype labelEnd = line.indexOf(QLatin1Char(':')) + 1;
+        ASSERT_GT(labelEnd, 0) << line.toStdString();
+        valueColumns.insert(TerminalColumns(line.left(ValueColumn(line, line.left(labelEnd)))));
+    }
+    EXPECT_EQ(valueColumns.size(), 1u) << out.toStdString();
+}
+
+TEST(TerminalColumnsTest, WideCharactersTakeTwoColumnsAndMarksNone) {
+    const struct {
+        const char* text;
+        int columns;
+    } cases[] = {
+        {"", 0},
+        {"Polling rate:", 13},
+        {"Größe", 5},
+        {"Частота опроса:", 15},
+        {"ポーリングレート:", 17}, // katakana wide, the colon narrow
+        {"回报率：", 8},           // a fullwidth colon
+        {"폴링 레이트:", 12},      // Hangul syllables wide, the blank narrow
+        {"e\u0301", 1},            // e and a combining acute accent
+        {"\U0002000B", 2},         // beyond the basic plane
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(TerminalColumns(text), c.columns) << c.text;
+        EXPECT_EQ(TerminalColumns(PaddedToColumns(text, 20)), std::max(20, c.columns)) << c.text;
+    }
 }
 
 TEST_F(TranslatedCommands, SetSaysItsChangesAndNotesInTheLanguageButKeepsKeysAndValues) {
