@@ -3,6 +3,7 @@
 
 #include "tests/l10n/TsFile.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 #include <gtest/gtest.h>
@@ -106,6 +107,19 @@ TEST_F(TranslationsTest, TranslatedFollowsTheLoadedLanguage) {
     ASSERT_TRUE(Translations::Load(QString()));
     EXPECT_EQ(Translated(context, text), text);
     EXPECT_EQ(Translated("NoSuchContext", "%n reports", nullptr, 1), "1 reports");
+}
+
+// Qt's own texts (the standard buttons of a message box) come in the same language, from Qt's translations.
+TEST_F(TranslationsTest, QtsOwnButtonsFollowTheLanguage) {
+    const QString english = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    ASSERT_EQ(english, QStringLiteral("Cancel"));
+    for (const QString& language : Translations::Available()) {
+        ASSERT_TRUE(Translations::Load(language));
+        Translations::Install(*QCoreApplication::instance());
+        EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), english) << language.toStdString();
+    }
+    Translations::Load(QString());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), english);
 }
 
 } // namespace
