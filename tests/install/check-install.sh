@@ -200,11 +200,23 @@ check "desktop entry has the action \"Start in the tray\", which runs vexil-conf
     bash -c 'sed -n "/^\[Desktop Action tray\]/,/^\[/p" "$1" | grep -qx "Name=Start in the tray" &&
              sed -n "/^\[Desktop Action tray\]/,/^\[/p" "$1" | grep -qx "Exec=vexil-config --tray" &&
              grep -qx "Actions=tray;" "$1"' _ "$desktop"
+# Every language the programs speak names and describes the tool in the menu too.
+languages=$(cd "$source_dir/res/translations" && ls vexil_*.ts | sed 's/^vexil_//; s/\.ts$//' | tr '\n' ' ')
+for lang in $languages; do
+    check "desktop entry has a name, a generic name, a comment and the tray action in $lang" \
+        bash -c 'for key in Name GenericName Comment; do grep -q "^$key\[$2\]=." "$1" || exit 1; done
+                 sed -n "/^\[Desktop Action tray\]/,/^\[/p" "$1" | grep -q "^Name\[$2\]=."' _ "$desktop" "$lang"
+done
 
 # --- metainfo -------------------------------------------------------------------------------------
 metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
 check "appstreamcli validate --no-net accepts the metainfo" appstreamcli validate --no-net "$metainfo"
 xpath() { xmllint --xpath "$1" "$metainfo" 2>/dev/null; }
+for lang in $languages; do
+    check "metainfo has a name and a summary in $lang" \
+        test -n "$(xpath "string(/component/name[@xml:lang='$lang'])")" -a \
+        -n "$(xpath "string(/component/summary[@xml:lang='$lang'])")"
+done
 check "metainfo id is the application id" test "$(xpath 'string(/component/id)')" = "$app_id"
 check "metainfo launches the installed desktop entry" \
     test "$(xpath 'string(/component/launchable[@type="desktop-id"])')" = "$app_id.desktop"
