@@ -395,7 +395,7 @@
     <message>
         <source>FIXED CPI</source>
         <extracomment>Action of a mouse button (switches to a CPI of its own; menu item only), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation>ФИКС. CPI</translation>
+        <translation>ФИКСИРОВАННЫЙ CPI</translation>
     </message>
     <message>
         <source>DISABLE</source>
@@ -443,7 +443,7 @@
     <message>
         <source>Right Button</source>
         <extracomment>Label of the first row: the mouse&apos;s right button (left button in left-handed mode); fits 63 px</extracomment>
-        <translation>Правая</translation>
+        <translation>ПКМ</translation>
     </message>
     <message>
         <source>RIGHT CLICK</source>
@@ -453,7 +453,7 @@
     <message>
         <source>Middle Button</source>
         <extracomment>Label of a row: which of the mouse&apos;s buttons the button beside it sets; fits 76 px</extracomment>
-        <translation>Средняя</translation>
+        <translation>СКМ</translation>
     </message>
     <message>
         <source>MIDDLE CLICK</source>
@@ -503,7 +503,7 @@
     <message>
         <source>Left Button</source>
         <extracomment>Label of the first row in left-handed mode: the mouse&apos;s left button; fits 63 px</extracomment>
-        <translation>Левая</translation>
+        <translation>ЛКМ</translation>
     </message>
 </context>
 <context>
@@ -800,7 +800,7 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>FIXED CPI</source>
         <extracomment>Title of the dialog that sets the CPI a button switches to (the action &quot;FIXED CPI&quot;)</extracomment>
-        <translation>ФИКС. CPI</translation>
+        <translation>ФИКСИРОВАННЫЙ CPI</translation>
     </message>
 </context>
 <context>
@@ -1482,7 +1482,7 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>What usually limits it: a USB hub (or a hub inside a monitor, dock or keyboard) between the mouse and the computer, the USB controller or the port it is on, or the kernel&apos;s polling of the device; a mouse moved slowly also sends fewer reports. This measurement cannot tell which.
 </source>
-        <translation>Обычно частоту ограничивает USB-хаб между мышью и компьютером (или хаб в мониторе, док-станции или клавиатуре), USB-контроллер или порт, к которому она подключена, или опрос устройства ядром; при медленном движении мышь тоже шлёт меньше отчётов. Что именно, это измерение не определяет.
+        <translation>Обычно частоту ограничивает USB-хаб между мышью и компьютером (или хаб в мониторе, док-станции или клавиатуре), USB-контроллер или порт, к которому она подключена, или опрос устройства ядром; при медленном движении мышь тоже шлёт меньше отчётов. Что именно — по этому измерению не определить.
 </translation>
     </message>
     <message>
@@ -1494,7 +1494,7 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it here.
 </source>
-        <translation>USB-подключение допускает не более %1 Гц, меньше заданных %2 Гц: здесь ограничение в этом.
+        <translation>USB-подключение допускает не более %1 Гц, меньше заданных %2 Гц: здесь частоту ограничивает именно оно.
 </translation>
     </message>
     <message>
@@ -2136,7 +2136,7 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>%1: FIXED CPI is not offered for the wheel; %1 takes %2</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the key (button.wheelUp), %2 the values it takes. FIXED CPI is the action&apos;s name in the window.</extracomment>
-        <translation>%1: ФИКС. CPI недоступен для колеса; %1 принимает %2</translation>
+        <translation>%1: ФИКСИРОВАННЫЙ CPI недоступен для колеса; %1 принимает %2</translation>
     </message>
     <message>
         <source>%1: fixed-cpi takes X or XxY, %2..%3 (steps of 10)</source>
@@ -2992,13 +2992,13 @@ Profiles are kept in %2.
     <message>
         <source>What usually limits it: a USB hub (or a hub inside a monitor, dock or keyboard) between the mouse and the computer, the USB controller or the port it is on, or the kernel&apos;s polling of the device; a mouse moved slowly also sends fewer reports. This measurement cannot tell which.
 </source>
-        <translation>Обычно частоту ограничивает USB-хаб между мышью и компьютером (или хаб в мониторе, док-станции или клавиатуре), USB-контроллер или порт, к которому она подключена, или опрос устройства ядром; при медленном движении мышь тоже шлёт меньше отчётов. Что именно, это измерение не определяет.
+        <translation>Обычно частоту ограничивает USB-хаб между мышью и компьютером (или хаб в мониторе, док-станции или клавиатуре), USB-контроллер или порт, к которому она подключена, или опрос устройства ядром; при медленном движении мышь тоже шлёт меньше отчётов. Что именно — по этому измерению не определить.
 </translation>
     </message>
     <message>
         <source>The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it here.
 </source>
-        <translation>USB-подключение допускает не более %1 Гц, меньше заданных %2 Гц: здесь ограничение в этом.
+        <translation>USB-подключение допускает не более %1 Гц, меньше заданных %2 Гц: здесь частоту ограничивает именно оно.
 </translation>
     </message>
     <message>
@@ -3007,7 +3007,7 @@ Profiles are kept in %2.
     </message>
     <message>
         <source>Reading the motion reports of %1.</source>
-        <translation>Чтение отчётов движения %1.</translation>
+        <translation>Чтение отчётов движения из %1.</translation>
     </message>
     <message>
         <source>The simulated mouse moves in bursts for %1 s (Ctrl+C ends early).</source>
@@ -3266,7 +3266,7 @@ Profiles are kept in %2.
     <message>
         <source>Multiclick notice confirmed</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting multiclickAcknowledged); the values line up after the longest label.</extracomment>
-        <translation>Предупреждение о мультиклике подтверждено</translation>
+        <translation>Подтверждение мультиклика</translation>
     </message>
     <message>
         <source>yes</source>
