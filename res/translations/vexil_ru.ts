@@ -1994,7 +1994,7 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>the speed of %1</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;; %1 is the kernel&apos;s name of a hub (&quot;1-4.2&quot;).</extracomment>
-        <translation>скорость %1</translation>
+        <translation>скорость хаба %1</translation>
     </message>
     <message>
         <source>none to read: the simulated mouse has no USB link</source>
