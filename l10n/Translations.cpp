@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 #include <QTranslator>
 
 #include <memory>
@@ -25,9 +24,11 @@ LoadedTranslations& State() {
 // "de_DE.UTF-8@euro" -> "de_DE"; "pt-BR" -> "pt_BR".
 QString LocaleName(QString value) {
     value = value.trimmed();
-    const qsizetype cut = value.indexOf(QRegularExpression(QStringLiteral("[.@]")));
-    if (cut >= 0)
-        value.truncate(cut);
+    for (const QChar end : {QLatin1Char('.'), QLatin1Char('@')}) {
+        const qsizetype cut = value.indexOf(end);
+        if (cut >= 0)
+            value.truncate(cut);
+    }
     value.replace(QLatin1Char('-'), QLatin1Char('_'));
     return value;
 }
