@@ -6,52 +6,52 @@
     <message>
         <source>Force Off</source>
         <extracomment>Item of the &quot;Smoothing Tuning&quot; list: no smoothing at all; fits a 100 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>強制オフ</translation>
     </message>
     <message>
         <source>Ripple Control Off</source>
         <extracomment>Item of the &quot;Smoothing Tuning&quot; list; fits a 100 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ripple Control オフ</translation>
     </message>
     <message>
         <source>Ripple Control On</source>
         <extracomment>Item of the &quot;Smoothing Tuning&quot; list; fits a 100 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ripple Control オン</translation>
     </message>
     <message>
         <source>CPI Downshift Tuning</source>
         <extracomment>Label before a list of how the sensor lowers its CPI; fits 126 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPIダウンシフト</translation>
     </message>
     <message>
         <source>Smoothing Tuning</source>
         <extracomment>Label before the list of the sensor&apos;s smoothing; fits 126 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スムージング調整</translation>
     </message>
     <message>
         <source>Motion Jitter Filter</source>
         <extracomment>Check box (never shown); fits 109 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ジッターフィルター</translation>
     </message>
     <message>
         <source>Motion Sync</source>
         <extracomment>Check box: the sensor&apos;s frames follow the USB polling; fits 81 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Motion Sync</translation>
     </message>
     <message>
         <source>Force max Sensor fps</source>
         <extracomment>Check box: the sensor always runs at its highest frame rate (fps: frames per second); fits 126 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最大fps固定</translation>
     </message>
     <message>
         <source>Sensor Angle Tuning</source>
         <extracomment>Label before the sensor angle slider; fits 114 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>センサー角度調整</translation>
     </message>
     <message>
         <source>Sensor Angle Tuning value</source>
         <extracomment>Screen reader name of the box beside the sensor angle slider</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>センサー角度調整の値</translation>
     </message>
 </context>
 <context>
@@ -59,7 +59,7 @@
     <message>
         <source>cannot create the folder %1</source>
         <extracomment>Why &quot;Start at login&quot; could not be turned on; %1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できません</translation>
     </message>
 </context>
 <context>
@@ -67,54 +67,54 @@
     <message>
         <source>%1 is not a regular file</source>
         <extracomment>Why a backup or profile cannot be written: %1 is the file it would replace.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は通常のファイルではありません</translation>
     </message>
     <message>
         <source>it is not a vexilctl backup (not a JSON object)</source>
         <extracomment>Why a file cannot be restored or imported (after &quot;cannot be restored: &quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl のバックアップではありません（JSON オブジェクトではありません）</translation>
     </message>
     <message>
         <source>it is not a vexilctl backup (no &quot;format&quot;: &quot;%1&quot;)</source>
         <extracomment>Why a file cannot be restored or imported; keep &quot;format&quot; (a key of the file), %1 is its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl のバックアップではありません（&quot;format&quot;: &quot;%1&quot; がありません）</translation>
     </message>
     <message>
         <source>its format version %1 is not one this vexilctl reads (%2)</source>
         <extracomment>Why a file cannot be restored or imported: %1 the file&apos;s format version, %2 the one read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フォーマットバージョン %1 はこの vexilctl では読み込めません（%2）</translation>
     </message>
     <message>
         <source>its format version is missing, so it is not one this vexilctl reads (%1)</source>
         <extracomment>Why a file cannot be restored or imported: %1 the format version read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フォーマットバージョンがないため、この vexilctl では読み込めません（%1）</translation>
     </message>
     <message>
         <source>it names no product id</source>
-        <translation type="unfinished"></translation>
+        <translation>プロダクト ID がありません</translation>
     </message>
     <message>
         <source>it comes from another product (product id %1, this mouse is %2)</source>
         <extracomment>Why a file cannot be restored or imported: %1 and %2 are USB product ids (four hex digits).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>別の製品のものです（プロダクト ID %1、このマウスは %2）</translation>
     </message>
     <message>
         <source>it is damaged: its firmware version holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>破損しています: ファームウェアバージョンに制御文字が含まれています</translation>
     </message>
     <message>
         <source>it is damaged: the settings are not %1 bytes in hex</source>
         <extracomment>Why a file cannot be restored or imported: %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>破損しています: 設定が 16 進数で %1 バイトではありません</translation>
     </message>
     <message>
         <source>it is damaged: the checksum does not match the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>破損しています: チェックサムが設定と一致しません</translation>
     </message>
     <message>
         <source>it is not a vexilctl backup (larger than %1 bytes)</source>
         <extracomment>Why a file cannot be restored or imported: %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl のバックアップではありません（%1 バイトを超えています）</translation>
     </message>
 </context>
 <context>
@@ -122,187 +122,187 @@
     <message>
         <source>Polling Rate</source>
         <extracomment>Label before the polling rate list; fits 58 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ポーリング</translation>
     </message>
     <message>
         <source>Check...</source>
         <extracomment>Button that opens the polling rate check window; fits a 63 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>確認...</translation>
     </message>
     <message>
         <source>Angle Snapping</source>
         <extracomment>Check box; fits 97 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angle Snapping</translation>
     </message>
     <message>
         <source>Disable LED on Lift-Off</source>
         <extracomment>Check box: the mouse&apos;s light goes off while it is lifted; fits 130 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>リフト時LED消灯</translation>
     </message>
     <message>
         <source>LOD</source>
         <extracomment>Label before the lift-off distance list (Lift-Off Distance, the height at which the sensor stops tracking); fits 27 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LOD</translation>
     </message>
     <message>
         <source>CPI Levels</source>
         <extracomment>Label before the list of how many CPI stages the mouse steps through (CPI: counts per inch); fits 63 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI段数</translation>
     </message>
     <message>
         <source>X/Y Settings</source>
         <extracomment>Check box: set X and Y CPI separately; fits 81 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X/Y個別</translation>
     </message>
     <message>
         <source>Ripple Control</source>
         <extracomment>Check box (never shown); fits 90 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ripple Control</translation>
     </message>
     <message>
         <source>Surface Calibration</source>
         <extracomment>Button (never shown); fits a 126 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サーフェス調整</translation>
     </message>
     <message>
         <source>Apply CPI settings</source>
         <extracomment>Button (never shown); fits a 135 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI設定を適用</translation>
     </message>
     <message>
         <source>CPI 1</source>
         <extracomment>Label of the first CPI stage row; fits 36 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1</translation>
     </message>
     <message>
         <source>CPI 2</source>
         <extracomment>Label of the second CPI stage row; fits 36 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2</translation>
     </message>
     <message>
         <source>CPI 3</source>
         <extracomment>Label of the third CPI stage row; fits 36 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3</translation>
     </message>
     <message>
         <source>CPI 4</source>
         <extracomment>Label of the fourth CPI stage row; fits 36 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4</translation>
     </message>
     <message>
         <source>X:</source>
         <extracomment>Axis letter before a stage&apos;s X slider; fits 18 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y:</source>
         <extracomment>Axis letter before a stage&apos;s Y slider; fits 18 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>Check the polling rate</source>
         <extracomment>What a screen reader says for the &quot;Check...&quot; button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレートを確認</translation>
     </message>
     <message>
         <source>CPI 1 colour</source>
         <extracomment>Screen reader name of the colour swatch of CPI stage 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 の色</translation>
     </message>
     <message>
         <source>CPI 1 X</source>
         <extracomment>Screen reader name of the X slider of CPI stage 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 X</translation>
     </message>
     <message>
         <source>CPI 1 X value</source>
         <extracomment>Screen reader name of the X value box of CPI stage 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 X の値</translation>
     </message>
     <message>
         <source>CPI 1 Y</source>
         <extracomment>Screen reader name of the Y slider of CPI stage 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 Y</translation>
     </message>
     <message>
         <source>CPI 1 Y value</source>
         <extracomment>Screen reader name of the Y value box of CPI stage 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 Y の値</translation>
     </message>
     <message>
         <source>CPI 2 colour</source>
         <extracomment>Screen reader name of the colour swatch of CPI stage 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 の色</translation>
     </message>
     <message>
         <source>CPI 2 X</source>
         <extracomment>Screen reader name of the X slider of CPI stage 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 X</translation>
     </message>
     <message>
         <source>CPI 2 X value</source>
         <extracomment>Screen reader name of the X value box of CPI stage 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 X の値</translation>
     </message>
     <message>
         <source>CPI 2 Y</source>
         <extracomment>Screen reader name of the Y slider of CPI stage 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 Y</translation>
     </message>
     <message>
         <source>CPI 2 Y value</source>
         <extracomment>Screen reader name of the Y value box of CPI stage 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 Y の値</translation>
     </message>
     <message>
         <source>CPI 3 colour</source>
         <extracomment>Screen reader name of the colour swatch of CPI stage 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 の色</translation>
     </message>
     <message>
         <source>CPI 3 X</source>
         <extracomment>Screen reader name of the X slider of CPI stage 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 X</translation>
     </message>
     <message>
         <source>CPI 3 X value</source>
         <extracomment>Screen reader name of the X value box of CPI stage 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 X の値</translation>
     </message>
     <message>
         <source>CPI 3 Y</source>
         <extracomment>Screen reader name of the Y slider of CPI stage 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 Y</translation>
     </message>
     <message>
         <source>CPI 3 Y value</source>
         <extracomment>Screen reader name of the Y value box of CPI stage 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 Y の値</translation>
     </message>
     <message>
         <source>CPI 4 colour</source>
         <extracomment>Screen reader name of the colour swatch of CPI stage 4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 の色</translation>
     </message>
     <message>
         <source>CPI 4 X</source>
         <extracomment>Screen reader name of the X slider of CPI stage 4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 X</translation>
     </message>
     <message>
         <source>CPI 4 X value</source>
         <extracomment>Screen reader name of the X value box of CPI stage 4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 X の値</translation>
     </message>
     <message>
         <source>CPI 4 Y</source>
         <extracomment>Screen reader name of the Y slider of CPI stage 4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 Y</translation>
     </message>
     <message>
         <source>CPI 4 Y value</source>
         <extracomment>Screen reader name of the Y value box of CPI stage 4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 Y の値</translation>
     </message>
 </context>
 <context>
@@ -310,127 +310,127 @@
     <message>
         <source>LEFT CLICK</source>
         <extracomment>Action of a mouse button (the primary click), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>左クリック</translation>
     </message>
     <message>
         <source>RIGHT CLICK</source>
         <extracomment>Action of a mouse button (the secondary click), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>右クリック</translation>
     </message>
     <message>
         <source>MIDDLE CLICK</source>
         <extracomment>Action of a mouse button (a click of the wheel), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>中クリック</translation>
     </message>
     <message>
         <source>FORWARD</source>
         <extracomment>Action of a mouse button (the mouse&apos;s forward side button), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>進む</translation>
     </message>
     <message>
         <source>BACK</source>
         <extracomment>Action of a mouse button (the mouse&apos;s back side button), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>SCROLL UP</source>
         <extracomment>Action of a mouse button (a step of the wheel up), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>上スクロール</translation>
     </message>
     <message>
         <source>SCROLL DOWN</source>
         <extracomment>Action of a mouse button (a step of the wheel down), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下スクロール</translation>
     </message>
     <message>
         <source>PLAY/PAUSE</source>
         <extracomment>Action of a mouse button (media key), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>再生/一時停止</translation>
     </message>
     <message>
         <source>NEXT</source>
         <extracomment>Action of a mouse button (media key: next track), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>次のトラック</translation>
     </message>
     <message>
         <source>PREVIOUS</source>
         <extracomment>Action of a mouse button (media key: previous track), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>前のトラック</translation>
     </message>
     <message>
         <source>MUTE</source>
         <extracomment>Action of a mouse button (media key), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ミュート</translation>
     </message>
     <message>
         <source>VOLUME UP</source>
         <extracomment>Action of a mouse button (media key), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>音量を上げる</translation>
     </message>
     <message>
         <source>VOLUME DOWN</source>
         <extracomment>Action of a mouse button (media key), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>音量を下げる</translation>
     </message>
     <message>
         <source>BROWSER</source>
         <extracomment>Action of a mouse button (key that opens the web browser), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザー</translation>
     </message>
     <message>
         <source>EXPLORER</source>
         <extracomment>Action of a mouse button (key that opens the file manager), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エクスプローラー</translation>
     </message>
     <message>
         <source>KEYBOARD KEY</source>
         <extracomment>Action of a mouse button (opens the dialog that captures a key; menu item only), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>キーボードのキー</translation>
     </message>
     <message>
         <source>CPI LOOP</source>
         <extracomment>Action of a mouse button (steps through the CPI stages), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPIループ</translation>
     </message>
     <message>
         <source>FIXED CPI</source>
         <extracomment>Action of a mouse button (switches to a CPI of its own; menu item only), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>固定CPI</translation>
     </message>
     <message>
         <source>DISABLE</source>
         <extracomment>Action of a mouse button (the button does nothing), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
     <message>
         <source>Shift+%1</source>
         <extracomment>Caption of a button that presses Shift and a key, %1 the key&apos;s name; Shift as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Shift+%1</translation>
     </message>
     <message>
         <source>Ctrl+%1</source>
         <extracomment>Caption of a button that presses Ctrl and a key, %1 the key&apos;s name; Ctrl as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+%1</translation>
     </message>
     <message>
         <source>Win+%1</source>
         <extracomment>Caption of a button that presses the Windows (Super) key and a key, %1 the key&apos;s name; Win as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Win+%1</translation>
     </message>
     <message>
         <source>Alt+%1</source>
         <extracomment>Caption of a button that presses Alt and a key, %1 the key&apos;s name; Alt as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt+%1</translation>
     </message>
     <message>
         <source>CPI: %1</source>
         <extracomment>Caption of a button that switches to a fixed CPI, %1 the CPI; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI: %1</translation>
     </message>
     <message>
         <source>X: %1, Y: %2</source>
         <extracomment>Caption of a button that switches to a fixed CPI, X and Y apart; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X: %1, Y: %2</translation>
     </message>
 </context>
 <context>
@@ -438,72 +438,72 @@
     <message>
         <source>Left-handed Mode</source>
         <extracomment>Check box: the mouse&apos;s left and right buttons swap; fits 109 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>左利きモード</translation>
     </message>
     <message>
         <source>Right Button</source>
         <extracomment>Label of the first row: the mouse&apos;s right button (left button in left-handed mode); fits 63 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>右ボタン</translation>
     </message>
     <message>
         <source>RIGHT CLICK</source>
         <extracomment>What the mouse button does, on the button that changes it; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>右クリック</translation>
     </message>
     <message>
         <source>Middle Button</source>
         <extracomment>Label of a row: which of the mouse&apos;s buttons the button beside it sets; fits 76 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>中ボタン</translation>
     </message>
     <message>
         <source>MIDDLE CLICK</source>
         <extracomment>What the mouse button does, on the button that changes it; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>中クリック</translation>
     </message>
     <message>
         <source>Forward Button</source>
         <extracomment>Label of a row: which of the mouse&apos;s buttons the button beside it sets; fits 76 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>進むボタン</translation>
     </message>
     <message>
         <source>FORWARD</source>
         <extracomment>What the mouse button does, on the button that changes it; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>進む</translation>
     </message>
     <message>
         <source>Back Button</source>
         <extracomment>Label of a row: which of the mouse&apos;s buttons the button beside it sets; fits 82 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>戻るボタン</translation>
     </message>
     <message>
         <source>BACK</source>
         <extracomment>What the mouse button does, on the button that changes it; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Wheel Up</source>
         <extracomment>Label of a row: which of the mouse&apos;s buttons the button beside it sets; fits 82 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ホイール上</translation>
     </message>
     <message>
         <source>SCROLL UP</source>
         <extracomment>What the mouse button does, on the button that changes it; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>上スクロール</translation>
     </message>
     <message>
         <source>Wheel Down</source>
         <extracomment>Label of a row: which of the mouse&apos;s buttons the button beside it sets; fits 82 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ホイール下</translation>
     </message>
     <message>
         <source>SCROLL DOWN</source>
         <extracomment>What the mouse button does, on the button that changes it; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下スクロール</translation>
     </message>
     <message>
         <source>Left Button</source>
         <extracomment>Label of the first row in left-handed mode: the mouse&apos;s left button; fits 63 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>左ボタン</translation>
     </message>
 </context>
 <context>
@@ -511,97 +511,97 @@
     <message>
         <source>Slamclick Filter</source>
         <extracomment>Check box: a filter against clicks the mouse registers when it is slammed down; fits 94 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スラムクリック防止</translation>
     </message>
     <message>
         <source>Left Button Multiclick Filter</source>
         <extracomment>Label of a row: the filter against one button&apos;s unwanted double clicks; fits 130 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>左ボタン多重クリック</translation>
     </message>
     <message>
         <source>SPDT:</source>
         <extracomment>Label before the list of the button&apos;s switch modes (SPDT: single pole, double throw, a kind of switch); fits 30 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SPDT:</translation>
     </message>
     <message>
         <source>Right Button Multiclick Filter</source>
         <extracomment>Label of a row: the filter against one button&apos;s unwanted double clicks; fits 139 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>右ボタン多重クリック</translation>
     </message>
     <message>
         <source>Middle Button Multiclick Filter</source>
         <extracomment>Label of a row: the filter against one button&apos;s unwanted double clicks; fits 148 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>中ボタン多重クリック</translation>
     </message>
     <message>
         <source>Forward Button Multiclick Filter</source>
         <extracomment>Label of a row: the filter against one button&apos;s unwanted double clicks; fits 148 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>進むボタン多重クリック</translation>
     </message>
     <message>
         <source>Back Button Multiclick Filter</source>
         <extracomment>Label of a row: the filter against one button&apos;s unwanted double clicks; fits 139 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>戻るボタン多重クリック</translation>
     </message>
     <message>
         <source>I understand that the Multiclick Filter is not a traditional debounce slider, lower values don&apos;t affect click latency.</source>
         <extracomment>Check box the user ticks before the multiclick filters unlock; wraps in a box of 552 x 27 px (two lines)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>多重クリックフィルターはデバウンスとは別物で、値を下げてもクリック遅延は増えないと理解しました。</translation>
     </message>
     <message>
         <source>Left button multiclick filter</source>
         <extracomment>Screen reader name of the slider of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>左ボタンの多重クリックフィルター</translation>
     </message>
     <message>
         <source>Left button multiclick filter value</source>
         <extracomment>Screen reader name of the value box of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>左ボタンの多重クリックフィルターの値</translation>
     </message>
     <message>
         <source>Right button multiclick filter</source>
         <extracomment>Screen reader name of the slider of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>右ボタンの多重クリックフィルター</translation>
     </message>
     <message>
         <source>Right button multiclick filter value</source>
         <extracomment>Screen reader name of the value box of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>右ボタンの多重クリックフィルターの値</translation>
     </message>
     <message>
         <source>Middle button multiclick filter</source>
         <extracomment>Screen reader name of the slider of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>中ボタンの多重クリックフィルター</translation>
     </message>
     <message>
         <source>Middle button multiclick filter value</source>
         <extracomment>Screen reader name of the value box of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>中ボタンの多重クリックフィルターの値</translation>
     </message>
     <message>
         <source>Forward button multiclick filter</source>
         <extracomment>Screen reader name of the slider of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>進むボタンの多重クリックフィルター</translation>
     </message>
     <message>
         <source>Forward button multiclick filter value</source>
         <extracomment>Screen reader name of the value box of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>進むボタンの多重クリックフィルターの値</translation>
     </message>
     <message>
         <source>Back button multiclick filter</source>
         <extracomment>Screen reader name of the slider of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>戻るボタンの多重クリックフィルター</translation>
     </message>
     <message>
         <source>Back button multiclick filter value</source>
         <extracomment>Screen reader name of the value box of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>戻るボタンの多重クリックフィルターの値</translation>
     </message>
     <message>
         <source>I understand that the Multiclick Filter is not a traditional debounce slider</source>
         <extracomment>Screen reader name of the acknowledgement box: the opening words of its text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>多重クリックフィルターはデバウンスとは別物だと理解しました</translation>
     </message>
 </context>
 <context>
@@ -609,27 +609,27 @@
     <message>
         <source>hook failed.</source>
         <extracomment>Message when the key dialog cannot watch the keyboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>キーボードを監視できませんでした。</translation>
     </message>
     <message>
         <source>Alt+%1</source>
         <extracomment>Caption of a button that presses Alt with %1 (a key, maybe with other modifiers); Alt as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt+%1</translation>
     </message>
     <message>
         <source>Win+%1</source>
         <extracomment>Caption of a button that presses the Windows (Super) key with %1 (a key, maybe with other modifiers); Win as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Win+%1</translation>
     </message>
     <message>
         <source>CTRL+%1</source>
         <extracomment>Caption of a button that presses Ctrl with %1 (a key, maybe with other modifiers); CTRL as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German), in capitals where the language has them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+%1</translation>
     </message>
     <message>
         <source>Shift+%1</source>
         <extracomment>Caption of a button that presses Shift with %1 (a key, maybe with other modifiers); Shift as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Shift+%1</translation>
     </message>
 </context>
 <context>
@@ -637,17 +637,17 @@
     <message>
         <source>MOUSE</source>
         <extracomment>Submenu of the button actions: the mouse&apos;s own clicks and wheel steps</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>マウス</translation>
     </message>
     <message>
         <source>CPI</source>
         <extracomment>Submenu of the button actions that change the CPI (counts per inch)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI</translation>
     </message>
     <message>
         <source>MEDIA</source>
         <extracomment>Submenu of the button actions that are media and launch keys</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>メディア</translation>
     </message>
 </context>
 <context>
@@ -655,7 +655,7 @@
     <message>
         <source>Enter a positive integer.</source>
         <extracomment>Message when a CPI box holds no number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正の整数を入力してください。</translation>
     </message>
 </context>
 <context>
@@ -663,7 +663,7 @@
     <message>
         <source>Enter an integer.</source>
         <extracomment>Message when the sensor angle box holds no number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>整数を入力してください。</translation>
     </message>
 </context>
 <context>
@@ -671,34 +671,34 @@
     <message>
         <source>Profiles</source>
         <extracomment>The button that opens the Profiles menu, left of &quot;APPLY&quot;: fits a 60 dialog units wide button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <source>The mouse is plugged in, but this user may not open it (%1): &apos;vexilctl doctor&apos; shows the command that fixes it.</source>
         <extracomment>In the main window&apos;s info box (wraps over two lines of a narrow box) and on the terminal. %1 is a device node such as /dev/hidraw3; keep &apos;vexilctl doctor&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>マウスは接続されていますが、このユーザーには開く権限がありません（%1）。解決するコマンドは &apos;vexilctl doctor&apos; で表示できます。</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
         <extracomment>A message box when the tool cannot follow the mouse being plugged in and out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RegisterDeviceNotification に失敗しました！</translation>
     </message>
     <message>
         <source>Basic</source>
         <extracomment>Titles of the main window&apos;s four tabs; the tabs widen with their titles, but keep them short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>基本</translation>
     </message>
     <message>
         <source>Advanced Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>センサー詳細</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタン</translation>
     </message>
     <message>
         <source>Button Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタン割り当て</translation>
     </message>
 </context>
 <context>
@@ -708,7 +708,9 @@
                      switches stages, rates and profiles.
 </source>
         <extracomment>Part of vexil-config --help, under &quot;Options:&quot;. Keep --tray, the second column where it starts, and lines no longer than the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --tray             CPIステージを示すステータスアイコンとして動作します。
+                     メニューでステージ、レート、プロファイルを切り替えます。
+</translation>
     </message>
     <message>
         <source>
@@ -716,7 +718,10 @@ When the mouse is plugged in but the window stays greyed out, &apos;vexilctl doc
 tells why and prints the command that fixes it. See vexil-config(1).
 </source>
         <extracomment>Last lines of vexil-config --help. Keep &apos;vexilctl doctor&apos; and vexil-config(1); lines no longer than the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+マウスを接続してもウィンドウがグレー表示のままなら、&apos;vexilctl doctor&apos;
+が原因と解決するコマンドを表示します。vexil-config(1) を参照。
+</translation>
     </message>
     <message>
         <source>Usage: %1 [--tray] [--simulate[=FILE]] [--vendor-id HEX] [--verbose] [--help] [--version]
@@ -725,17 +730,21 @@ Configures the Morvane Vexil 8k v2 mouse.
 
 </source>
         <extracomment>First lines of vexil-config --help. %1 is the program&apos;s name; keep the options in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使い方: %1 [--tray] [--simulate[=FILE]] [--vendor-id HEX] [--verbose] [--help] [--version]
+
+Morvane Vexil 8k v2 マウスを設定します。
+
+</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>予期しない引数 &apos;%1&apos; です。</translation>
     </message>
     <message>
         <source>To keep the simulated mouse in a file, write --simulate=%1.</source>
         <extracomment>Follows &quot;unexpected argument &apos;...&apos;.&quot; when --simulate came just before: a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>疑似マウスをファイルに保存するには --simulate=%1 と指定してください。</translation>
     </message>
 </context>
 <context>
@@ -743,7 +752,7 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Morvane Vexil 8k v2 Configuration Tool</source>
         <extracomment>The name a desktop notification gives as its sender: &quot;Morvane Vexil 8k v2&quot; stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane Vexil 8k v2 設定ツール</translation>
     </message>
 </context>
 <context>
@@ -751,47 +760,47 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>X/Y Settings</source>
         <extracomment>Check box: set X and Y CPI separately; fits 81 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X/Y個別</translation>
     </message>
     <message>
         <source>X:</source>
         <extracomment>Axis letter before the X slider; fits 18 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y:</source>
         <extracomment>Axis letter before the Y slider; fits 18 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>Fits a 75 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CPI X</source>
         <extracomment>Screen reader name of the X slider</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI X</translation>
     </message>
     <message>
         <source>CPI X value</source>
         <extracomment>Screen reader name of the X value box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI X の値</translation>
     </message>
     <message>
         <source>CPI Y</source>
         <extracomment>Screen reader name of the Y slider</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI Y</translation>
     </message>
     <message>
         <source>CPI Y value</source>
         <extracomment>Screen reader name of the Y value box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI Y の値</translation>
     </message>
     <message>
         <source>FIXED CPI</source>
         <extracomment>Title of the dialog that sets the CPI a button switches to (the action &quot;FIXED CPI&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>固定CPI</translation>
     </message>
 </context>
 <context>
@@ -799,27 +808,27 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>missing file name after &apos;--simulate=&apos;.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;--simulate=&apos; の後にファイル名がありません。</translation>
     </message>
     <message>
         <source>--simulate given two different files (&apos;%1&apos; and &apos;%2&apos;).</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--simulate に異なる 2 つのファイルが指定されています（&apos;%1&apos; と &apos;%2&apos;）。</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不明なオプション &apos;%1&apos; です。</translation>
     </message>
     <message>
         <source>vendor id &apos;%1&apos; is out of range: it must be from 1 to FFFF.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ベンダー ID &apos;%1&apos; は範囲外です: 1 から FFFF までで指定してください。</translation>
     </message>
     <message>
         <source>invalid vendor id &apos;%1&apos;: expected a hex number such as 0x%2.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>無効なベンダー ID &apos;%1&apos; です: 0x%2 のような 16 進数を指定してください。</translation>
     </message>
     <message>
         <source>Options:
@@ -833,67 +842,76 @@ Configures the Morvane Vexil 8k v2 mouse.
   --version          Show the version and exit.
 </source>
         <extracomment>Part of --help of both programs. Keep the option names and FILE, HEX as they are, the second column where it starts, and lines no longer than the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>オプション:
+  --simulate[=FILE]  実機の代わりに内蔵の疑似マウスを使います。FILE を指定すると、
+                     疑似マウスは 1024 バイトの設定メモリを FILE に保存し、次回も
+                     引き継ぎます（ファイルがなければ工場出荷時の設定で作成）。
+  --vendor-id HEX    マウスの USB ベンダー ID。16 進数（0x は省略可）、1～FFFF
+                     （既定値 0x%1）。
+  --verbose          マウスとやり取りするすべてのレポートを stderr に出力します。
+  -h, --help         このヘルプを表示して終了します。
+  --version          バージョンを表示して終了します。
+</translation>
     </message>
 </context>
 <context>
     <name>InstanceChannel</name>
     <message>
         <source>%1: the path is too long for a Unix socket (%2 bytes, at most %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Unix ソケットにはパスが長すぎます（%2 バイト、最大 %3）</translation>
     </message>
     <message>
         <source>%1 is in the way: it is not a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が邪魔をしています: ソケットではありません</translation>
     </message>
     <message>
         <source>refused a connection from another user</source>
-        <translation type="unfinished"></translation>
+        <translation>別のユーザーからの接続を拒否しました</translation>
     </message>
     <message>
         <source>refused a connection: too many at once</source>
-        <translation type="unfinished"></translation>
+        <translation>接続を拒否しました: 同時接続が多すぎます</translation>
     </message>
     <message>
         <source>refused a request: it did not arrive within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストを拒否しました: %1 ms 以内に届きませんでした</translation>
     </message>
     <message>
         <source>dropped a connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>接続を切断しました: %1</translation>
     </message>
     <message>
         <source>refused a request: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストを拒否しました: %1</translation>
     </message>
     <message>
         <source>the copy listening at %1 is another user&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 で待ち受けているインスタンスは別のユーザーのものです</translation>
     </message>
     <message>
         <source>the running copy took no request within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中のインスタンスが %1 ms 以内にリクエストを受け付けませんでした</translation>
     </message>
     <message>
         <source>sending the request: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストの送信: %1</translation>
     </message>
     <message>
         <source>the running copy gave no answer within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中のインスタンスから %1 ms 以内に応答がありませんでした</translation>
     </message>
     <message>
         <source>reading the answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>応答の読み取り: %1</translation>
     </message>
     <message>
         <source>the running copy closed the connection without an answer</source>
         <extracomment>Why a second copy could not hand over, in a --verbose line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>実行中のインスタンスが応答せずに接続を閉じました</translation>
     </message>
     <message>
         <source>the running copy refused the request</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中のインスタンスがリクエストを拒否しました</translation>
     </message>
 </context>
 <context>
@@ -901,67 +919,67 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>longer than %1 bytes</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 バイトを超えています</translation>
     </message>
     <message>
         <source>data after the end line</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>終了行の後にデータがあります</translation>
     </message>
     <message>
         <source>the last line is not closed</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最後の行が閉じていません</translation>
     </message>
     <message>
         <source>not a version 1 request</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バージョン 1 のリクエストではありません</translation>
     </message>
     <message>
         <source>line %1 has no value</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>行 %1 に値がありません</translation>
     </message>
     <message>
         <source>kind given twice</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kind が 2 回指定されています</translation>
     </message>
     <message>
         <source>unknown kind</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不明な kind です</translation>
     </message>
     <message>
         <source>%1 given twice</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 が 2 回指定されています</translation>
     </message>
     <message>
         <source>%1 is empty, too long or holds a blank or control character</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 が空か、長すぎるか、空白または制御文字を含んでいます</translation>
     </message>
     <message>
         <source>unknown line %1</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不明な行 %1</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>空です</translation>
     </message>
     <message>
         <source>no end line</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>終了行がありません</translation>
     </message>
     <message>
         <source>no kind</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kind がありません</translation>
     </message>
 </context>
 <context>
@@ -969,37 +987,37 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Enter a key:</source>
         <extracomment>Before the name of the key last pressed; fits 58 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>キー入力:</translation>
     </message>
     <message>
         <source>SHIFT</source>
         <extracomment>Check box adding the Shift key; a key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German), in capitals where the language has them; fits 52 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SHIFT</translation>
     </message>
     <message>
         <source>CTRL</source>
         <extracomment>Check box adding the Ctrl key; a key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German), in capitals where the language has them; fits 48 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CTRL</translation>
     </message>
     <message>
         <source>WIN</source>
         <extracomment>Check box adding the Windows (Super) key; a key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German), in capitals where the language has them; fits 45 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WIN</translation>
     </message>
     <message>
         <source>ALT</source>
         <extracomment>Check box adding the Alt key; a key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German), in capitals where the language has them; fits 42 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALT</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>Fits a 75 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>KEYBOARD KEY</source>
         <extracomment>Title of the dialog that captures the key a button presses (the action &quot;KEYBOARD KEY&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>キーボードのキー</translation>
     </message>
 </context>
 <context>
@@ -1007,217 +1025,217 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Left Button</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the mouse&apos;s own button); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>左ボタン</translation>
     </message>
     <message>
         <source>Right Button</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the mouse&apos;s own button); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>右ボタン</translation>
     </message>
     <message>
         <source>Middle Button</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the mouse&apos;s own button); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>中ボタン</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the Backspace key); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BackSpace</translation>
     </message>
     <message>
         <source>Tab</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Clear</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Enter</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Pause</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Caps Lock</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Esc</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Space</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Space</translation>
     </message>
     <message>
         <source>Page Up</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>End</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Home</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Left Arrow</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>Up Arrow </source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); keep the blank at the end; fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>↑ </translation>
     </message>
     <message>
         <source>Right Arrow</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>→</translation>
     </message>
     <message>
         <source>Down Arrow</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>Select</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <source>Print</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Execute</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Execute</translation>
     </message>
     <message>
         <source>Print Screen</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Print Screen</translation>
     </message>
     <message>
         <source>Ins</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (Insert); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Del</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (Delete); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Left Window</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the Windows or Super key); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>左Windows</translation>
     </message>
     <message>
         <source>Right Window</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the Windows or Super key); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>右Windows</translation>
     </message>
     <message>
         <source>Application</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the context menu key); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーション</translation>
     </message>
     <message>
         <source>Num Lock</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num Lock</translation>
     </message>
     <message>
         <source>Scroll Lock</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scroll Lock</translation>
     </message>
     <message>
         <source>Left Shift</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>左Shift</translation>
     </message>
     <message>
         <source>Right Shift</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>右Shift</translation>
     </message>
     <message>
         <source>Left Control</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>左Ctrl</translation>
     </message>
     <message>
         <source>Right Control</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>右Ctrl</translation>
     </message>
     <message>
         <source>Left Alt</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>左Alt</translation>
     </message>
     <message>
         <source>Right Alt</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>右Alt</translation>
     </message>
     <message>
         <source>Browser Back</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザー戻る</translation>
     </message>
     <message>
         <source>Browser Forward</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザー進む</translation>
     </message>
     <message>
         <source>Browser Refresh</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザー更新</translation>
     </message>
     <message>
         <source>Volume Down</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>音量ダウン</translation>
     </message>
     <message>
         <source>Volume Up </source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); keep the blank at the end; fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>音量アップ </translation>
     </message>
     <message>
         <source>Fn</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fn</translation>
     </message>
 </context>
 <context>
@@ -1225,37 +1243,37 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Info</source>
         <extracomment>Caption of the box with the version numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Firmware Version :</source>
         <extracomment>Before the mouse&apos;s firmware version; the blank before the colon is the window&apos;s own style; fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア :</translation>
     </message>
     <message>
         <source>Software Version :</source>
         <extracomment>Before this tool&apos;s version; the blank before the colon is the window&apos;s own style; fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェア :</translation>
     </message>
     <message>
         <source>Factory Reset</source>
         <extracomment>Button that brings back the mouse&apos;s factory settings; fits an 81 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>初期化</translation>
     </message>
     <message>
         <source>APPLY</source>
         <extracomment>Button that writes the pages&apos; settings to the mouse; fits a 75 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>Profiles</source>
         <extracomment>Button opening the menu of the named setups kept on this computer; fits a 90 px wide button beside its menu arrow</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <source>Morvane Vexil 8k v2 Configuration Tool</source>
         <extracomment>Window title; &quot;Morvane Vexil 8k v2&quot; is the mouse&apos;s name: keep it as it stands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane Vexil 8k v2 設定ツール</translation>
     </message>
 </context>
 <context>
@@ -1263,30 +1281,30 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>cannot use &apos;%1&apos; as the simulated mouse&apos;s memory: %2</source>
         <extracomment>Why the file given to --simulate=FILE cannot be used: %1 the file, %2 the reason (one of the texts below, or the system&apos;s).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; を疑似マウスのメモリとして使用できません: %2</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <source>it holds %1 bytes, not %2. It was left untouched; name a new file or one written by --simulate=FILE.</source>
         <extracomment>Why the file given to --simulate=FILE cannot be used: %1 and %2 are sizes in bytes. Keep --simulate=FILE as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サイズが %2 バイトではなく %1 バイトです。ファイルは変更していません。新しいファイルか、--simulate=FILE で書き込んだファイルを指定してください。</translation>
     </message>
     <message>
         <source>it became shorter while being read</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中にファイルが短くなりました</translation>
     </message>
     <message>
         <source>cannot create a file in &apos;%1&apos;: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; にファイルを作成できません: %2</translation>
     </message>
     <message>
         <source>cannot write in &apos;%1&apos;: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; に書き込めません: %2</translation>
     </message>
 </context>
 <context>
@@ -1294,17 +1312,17 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>OFF</source>
         <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list: no switch mode, the multiclick filter applies; fits a 99 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Fenn Speed Mode</source>
         <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list; &quot;Fenn&quot; is a name: keep it; the list is 99 px wide and shows the start of the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fenn高速モード</translation>
     </message>
     <message>
         <source>Fenn Safe Mode</source>
         <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list; &quot;Fenn&quot; is a name: keep it; the list is 99 px wide and shows the start of the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fenn安全モード</translation>
     </message>
 </context>
 <context>
@@ -1312,291 +1330,307 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>Second line of a refused command line, after &quot;program: what is wrong&quot;. %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>詳しくは &apos;%1 --help&apos; を実行してください。</translation>
     </message>
 </context>
 <context>
     <name>PollingRateCheckWindow</name>
     <message>
         <source>Polling rate check</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレートの確認</translation>
     </message>
     <message>
         <source>Prompt</source>
         <extracomment>Name for screen readers of the bold line that tells what to do while measuring.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>操作案内</translation>
     </message>
     <message>
         <source>Reports per second over time</source>
         <extracomment>Names for screen readers of the two plots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>毎秒のレポート数の推移</translation>
     </message>
     <message>
         <source>Histogram of report intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>レポート間隔のヒストグラム</translation>
     </message>
     <message>
         <source>Figures</source>
         <extracomment>Name for screen readers of the box with the measured figures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>測定値</translation>
     </message>
     <message>
         <source>Measure again</source>
         <extracomment>Buttons of the polling rate check window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>再測定</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Cannot read the mouse&apos;s motion: the mouse is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスの動きを読み取れません: マウスが接続されていません。</translation>
     </message>
     <message>
         <source>Cannot read the mouse&apos;s motion: it shows no motion collection to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスの動きを読み取れません: 読み取れるモーションコレクションがありません。</translation>
     </message>
     <message>
         <source>Cannot read the mouse&apos;s motion: %1 does not open for reading (%2). &apos;vexilctl doctor&apos; tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスの動きを読み取れません: %1 を読み取り用に開けません（%2）。原因は &apos;vexilctl doctor&apos; で確認できます。</translation>
     </message>
     <message>
         <source>Cannot read the mouse&apos;s motion (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスの動きを読み取れません（%1）。</translation>
     </message>
     <message>
         <source>Measurement stopped after %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒で測定を停止しました。</translation>
     </message>
     <message>
         <source>The mouse went away: the measurement stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスが取り外されたため、測定を停止しました。</translation>
     </message>
     <message>
         <source>The measurement stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>測定を停止しました。</translation>
     </message>
     <message>
         <source>Measured for %1 s. &quot;Measure again&quot; starts a new measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒間測定しました。「再測定」で新しく測定を始めます。</translation>
     </message>
     <message>
         <source>No motion seen: move the mouse while measuring. &quot;Measure again&quot; starts a new measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>動きを検出できませんでした。測定中はマウスを動かしてください。「再測定」で新しく測定を始めます。</translation>
     </message>
     <message>
         <source>The simulated mouse moves in bursts: %1 s left.</source>
-        <translation type="unfinished"></translation>
+        <translation>疑似マウスが断続的に動いています: 残り %1 秒</translation>
     </message>
     <message>
         <source>No motion: move the mouse in quick circles (%1 s left).</source>
-        <translation type="unfinished"></translation>
+        <translation>動きがありません: マウスを素早く円を描くように動かしてください（残り %1 秒）</translation>
     </message>
     <message>
         <source>Move the mouse in quick circles: %1 s left.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスを素早く円を描くように動かしてください: 残り %1 秒</translation>
     </message>
     <message>
         <source>p50 %1 us, p99 %2 us</source>
-        <translation type="unfinished"></translation>
+        <translation>p50 %1 us、p99 %2 us</translation>
     </message>
     <message>
         <source>The plots are not installed: the figures below are the measurement.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>グラフはインストールされていません。測定結果は以下の数値です。
+</translation>
     </message>
     <message>
         <source>Configured polling rate:  %1 Hz
 </source>
         <extracomment>The figures: a label, then the figure in a column; the labels are padded with spaces so that the figures of all lines start in one column (26 characters in English). Keep them lined up in the translation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>設定ポーリングレート:     %1 Hz
+</translation>
     </message>
     <message>
         <source>No motion measured yet.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>まだ動きを測定していません。
+</translation>
     </message>
     <message>
         <source>At the configured rate:   %1% of the time in motion (within %2%)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>設定レートでの動作:       動作時間の %1% (許容差 %2% 以内)
+</translation>
     </message>
     <message>
         <source>Report intervals:         p50 %1 us, p99 %2 us, max %3 us
 </source>
-        <translation type="unfinished"></translation>
+        <translation>レポート間隔:             p50 %1 us、p99 %2 us、最大 %3 us
+</translation>
     </message>
     <message>
         <source>This tool fell behind %1 (the computer was busy) and missed about %2 it had received; they count as received.
 </source>
         <extracomment>%1 says how often (e.g. &quot;3 times&quot;), %2 how many reports (e.g. &quot;40 reports&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このツールは処理が %1 遅れ（コンピューターが高負荷でした）、受信済みの約 %2 を取りこぼしました。これらは受信済みとして数えています。
+</translation>
     </message>
     <message>
         <source>1 time</source>
         <extracomment>Fills %1 of &quot;This tool fell behind %1 (the computer was busy)...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 回</translation>
     </message>
     <message>
         <source>1 report</source>
         <extracomment>Fills %2 of &quot;...and missed about %2 it had received...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 レポート</translation>
     </message>
     <message>
         <source>This machine receives the configured %1 Hz.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターは設定どおりの %1 Hz を受信しています。
+</translation>
     </message>
     <message>
         <source>This machine did NOT receive the configured %1 Hz: %2 Hz measured.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターは設定した %1 Hz を受信できていません: 実測 %2 Hz。
+</translation>
     </message>
     <message>
         <source>What usually limits it: a USB hub (or a hub inside a monitor, dock or keyboard) between the mouse and the computer, the USB controller or the port it is on, or the kernel&apos;s polling of the device; a mouse moved slowly also sends fewer reports. This measurement cannot tell which.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>よくある原因: マウスとコンピューターの間にある USB ハブ（モニター、ドック、キーボードに内蔵されたハブを含む）、接続先の USB コントローラーやポート、またはカーネルによるデバイスのポーリング。マウスをゆっくり動かした場合もレポートは少なくなります。この測定ではどれが原因かは判別できません。
+</translation>
     </message>
     <message>
         <source>USB link:                 %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>USBリンク:                %1
+</translation>
     </message>
     <message>
         <source>The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it here.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>USB リンクの上限は %1 Hz で、設定した %2 Hz より低いため、これが制限になっています。
+</translation>
     </message>
     <message>
         <source>Received</source>
         <extracomment>Legend of the reports-per-second plot: the reports that came in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>受信</translation>
     </message>
     <message>
         <source>Reports per second</source>
         <extracomment>Title of the first plot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>毎秒のレポート数</translation>
     </message>
     <message>
         <source>Time (s)</source>
         <extracomment>Axis title of the first plot: seconds since the measurement began.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>時間 (秒)</translation>
     </message>
     <message>
         <source>Reports/s</source>
         <extracomment>Axis title of the first plot: reports per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>レポート/秒</translation>
     </message>
     <message>
         <source>Intervals</source>
         <extracomment>Legend of the histogram: the times between two reports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>間隔</translation>
     </message>
     <message>
         <source>Report intervals (µs)</source>
         <extracomment>Title of the histogram; µs: microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>レポート間隔 (µs)</translation>
     </message>
     <message>
         <source>Interval (µs)</source>
         <extracomment>Axis title of the histogram: the time between two reports, in microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>間隔 (µs)</translation>
     </message>
     <message>
         <source>Reports</source>
         <extracomment>Axis title of the histogram: how many reports came after such an interval.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>レポート数</translation>
     </message>
     <message>
         <source>Configured: %1 Hz</source>
         <extracomment>Legend of the first plot: the rate set in the mouse, e.g. &quot;Configured: 1000 Hz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>設定値: %1 Hz</translation>
     </message>
     <message>
         <source>p50 %1 µs</source>
         <extracomment>Legend of the histogram&apos;s two marks: the median interval and the 99th percentile, in microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>p50 %1 µs</translation>
     </message>
     <message>
         <source>p99 %1 µs</source>
-        <translation type="unfinished"></translation>
+        <translation>p99 %1 µs</translation>
     </message>
     <message numerus="yes">
         <source>Measured polling rate:    %1 Hz (%2 reports in %3 s of motion, %n burst)
 </source>
         <extracomment>A figure line (label padded as the others): %1 the rate measured, %2 the count of reports, %3 the seconds the mouse moved, %n the count of bursts of motion (here: 1).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>実測ポーリングレート:     %1 Hz (動作 %3 秒で %2 レポート、バースト %n 回)
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Measured polling rate:    %1 Hz (%2 reports in %3 s of motion, %n bursts)
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>実測ポーリングレート:     %1 Hz (動作 %3 秒で %2 レポート、バースト %n 回)
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Gaps like lost reports:   %1
 </source>
         <extracomment>A figure line (label padded as the others): %1 the count of gaps in the reports, here 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>欠落とみられる間隔:       %1
+</translation>
     </message>
     <message numerus="yes">
         <source>Gaps like lost reports:   %1 (about %n report)
 </source>
         <extracomment>A figure line (label padded as the others): %1 the count of gaps in the reports, %n the count of reports they would have held (here: 1).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>欠落とみられる間隔:       %1 (約 %n レポート分)
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Gaps like lost reports:   %1 (about %n reports)
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>欠落とみられる間隔:       %1 (約 %n レポート分)
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 回</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reports</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n レポート</numerusform>
         </translation>
     </message>
     <message>
         <source>Polling rate check: the plots are not installed: %1</source>
         <extracomment>On the terminal when the plots&apos; module is missing; %1 says why it could not be loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレートの確認: グラフがインストールされていません: %1</translation>
     </message>
 </context>
 <context>
     <name>ProfileNames</name>
     <message>
         <source>the name is not valid text</source>
-        <translation type="unfinished"></translation>
+        <translation>名前が有効なテキストではありません</translation>
     </message>
     <message>
         <source>a profile needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルには名前が必要です</translation>
     </message>
     <message>
         <source>a profile name has at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル名は %1 文字までです</translation>
     </message>
     <message>
         <source>a profile name cannot hold a line break, tab or other control character</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル名に改行、タブ、その他の制御文字は使えません</translation>
     </message>
     <message>
         <source>a profile name cannot start or end with a blank</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル名の先頭と末尾に空白は使えません</translation>
     </message>
 </context>
 <context>
@@ -1604,11 +1638,11 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>it is not a regular file</source>
         <extracomment>Why a profile cannot be used, in the profiles menu and &apos;vexilctl profile list&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できません</translation>
     </message>
 </context>
 <context>
@@ -1616,125 +1650,125 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Export...</source>
         <extracomment>Submenus of the Profiles menu, each listing the profiles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート...</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更...</translation>
     </message>
     <message>
         <source>Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>削除...</translation>
     </message>
     <message>
         <source>Profiles and backups (*.json);;All files (*)</source>
         <extracomment>The file chooser&apos;s two filters, separated by &quot;;;&quot;: keep the patterns in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルとバックアップ (*.json);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Profiles</source>
         <extracomment>The Profiles menu&apos;s name for screen readers.
 ----------
 Title of a message box of the Profiles menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <source>%1 (damaged: %2)</source>
         <extracomment>A menu item: %1 is a profile&apos;s name, %2 why its file cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（破損: %2）</translation>
     </message>
     <message>
         <source>Cannot read the profiles folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルフォルダーを読み込めません: %1</translation>
     </message>
     <message>
         <source>No profiles saved</source>
-        <translation type="unfinished"></translation>
+        <translation>保存済みのプロファイルはありません</translation>
     </message>
     <message>
         <source>Save as profile...</source>
         <extracomment>Items of the Profiles menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルとして保存...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート...</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; cannot be used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル「%1」は使用できません: %2。</translation>
     </message>
     <message>
         <source>it is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルがなくなっています</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be a profile name: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はプロファイル名に使えません: %2。</translation>
     </message>
     <message>
         <source>A profile named &quot;%1&quot; exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル「%1」は既に存在します。置き換えますか？</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル「%1」を保存できませんでした: %2</translation>
     </message>
     <message>
         <source>Save as profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルとして保存</translation>
     </message>
     <message>
         <source>Name of the profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル名:</translation>
     </message>
     <message>
         <source>Import profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルのインポート</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be imported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はインポートできません: %2。</translation>
     </message>
     <message>
         <source>Export profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルのエクスポート</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; cannot be exported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル「%1」はエクスポートできません: %2。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」に書き込めませんでした: %2</translation>
     </message>
     <message>
         <source>Rename profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル名の変更</translation>
     </message>
     <message>
         <source>New name of &quot;%1&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」の新しい名前:</translation>
     </message>
     <message>
         <source>A profile named &quot;%1&quot; exists already. Delete it first, or choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル「%1」は既に存在します。先にそれを削除するか、別の名前を選んでください。</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; could not be renamed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル「%1」の名前を変更できませんでした: %2</translation>
     </message>
     <message>
         <source>Delete profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの削除</translation>
     </message>
     <message>
         <source>Delete the profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル「%1」を削除しますか？</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; could not be deleted: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル「%1」を削除できませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -1742,7 +1776,7 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>%1 has no %2: a plots module of another version</source>
         <extracomment>Why the rate check&apos;s plots could not be loaded: %1 is a file, %2 the name of a function in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 に %2 がありません: 別のバージョンのグラフモジュールです</translation>
     </message>
 </context>
 <context>
@@ -1750,22 +1784,22 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>Force Off</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list: no downshift at all; fits a 120 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>強制オフ</translation>
     </message>
     <message>
         <source>Light Timer Only</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list; fits a 120 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>短タイマーのみ</translation>
     </message>
     <message>
         <source>Medium Timer Only</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list; fits a 120 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>中タイマーのみ</translation>
     </message>
     <message>
         <source>Default</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list: the mouse&apos;s own setting; fits a 120 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト</translation>
     </message>
 </context>
 <context>
@@ -1773,41 +1807,41 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>Simulated mouse</source>
         <extracomment>Title of the window that stands in for the mouse under --simulate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>疑似マウス</translation>
     </message>
     <message>
         <source>CPI button</source>
         <extracomment>Presses the simulated mouse&apos;s CPI button (the button on the mouse that switches CPI stages).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPIボタン</translation>
     </message>
     <message>
         <source>Polling button</source>
         <extracomment>Presses the simulated mouse&apos;s polling-rate button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングボタン</translation>
     </message>
     <message>
         <source>Unplug</source>
         <extracomment>Buttons that unplug the simulated mouse or plug it in again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>取り外す</translation>
     </message>
     <message>
         <source>Plug in</source>
-        <translation type="unfinished"></translation>
+        <translation>接続する</translation>
     </message>
     <message>
         <source>Unplugged</source>
         <extracomment>State line of the simulated mouse.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>取り外し中</translation>
     </message>
     <message>
         <source>Plugged in: CPI stage %1 of %2, %3</source>
         <extracomment>State line of the simulated mouse: %1 and %2 count CPI stages, %3 is a polling rate such as &quot;1000Hz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>接続中: CPIステージ %1/%2、%3</translation>
     </message>
     <message>
         <source>Plugged in: CPI stage %1 of %2, polling code %3</source>
         <extracomment>State line of the simulated mouse when its memory holds a polling code the mouse has no rate for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>接続中: CPIステージ %1/%2、ポーリングコード %3</translation>
     </message>
 </context>
 <context>
@@ -1815,84 +1849,84 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>CPI %1: %2 x %3</source>
         <extracomment>A CPI stage in the status icon&apos;s menu, tooltip and notifications: %1 the stage, %2 x %3 its CPI across and down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI %1: %2 x %3</translation>
     </message>
     <message>
         <source>No mouse connected</source>
         <extracomment>Tooltip of the status icon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>マウスが接続されていません</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Tooltip of the status icon: %1 the CPI stage (&quot;CPI 1: 800 x 800&quot;), %2 the polling rate (&quot;1000Hz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>Open configuration</source>
         <extracomment>Items of the status icon&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>設定を開く</translation>
     </message>
     <message>
         <source>Polling rate check...</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレートの確認...</translation>
     </message>
     <message>
         <source>Show changes as notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を通知で表示</translation>
     </message>
     <message>
         <source>Start at login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時に起動</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>No profiles saved</source>
         <extracomment>A greyed-out item of the status icon&apos;s menu, where the profiles go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保存済みのプロファイルはありません</translation>
     </message>
     <message>
         <source>Profiles cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを読み込めません: %1</translation>
     </message>
     <message>
         <source>Mouse connected</source>
         <extracomment>Title of a desktop notification.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>マウスが接続されました</translation>
     </message>
     <message>
         <source>Mouse unplugged</source>
         <extracomment>Title of a desktop notification.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>マウスが取り外されました</translation>
     </message>
     <message>
         <source>Polling rate: %1</source>
         <extracomment>A line of a desktop notification: %1 is a rate such as &quot;1000Hz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレート: %1</translation>
     </message>
     <message>
         <source>Profile &apos;%1&apos; applied</source>
         <extracomment>Title of a desktop notification: %1 is the profile&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル「%1」を適用しました</translation>
     </message>
     <message>
         <source>&quot;Start at login&quot; could not be turned on: %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>「ログイン時に起動」をオンにできませんでした: %1 に書き込めませんでした（%2）。</translation>
     </message>
     <message>
         <source>&quot;Start at login&quot; could not be turned off: %1 could not be removed (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>「ログイン時に起動」をオフにできませんでした: %1 を削除できませんでした（%2）。</translation>
     </message>
     <message>
         <source>The choice holds until the tool ends but could not be kept: %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>この設定はツールの終了までは有効ですが、保存できませんでした: %1 に書き込めませんでした（%2）。</translation>
     </message>
     <message>
         <source>Morvane Vexil 8k v2 Configuration Tool</source>
         <extracomment>Title of a message box: the tool&apos;s name; &quot;Morvane Vexil 8k v2&quot; stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane Vexil 8k v2 設定ツール</translation>
     </message>
 </context>
 <context>
@@ -1900,14 +1934,14 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>this desktop shows no status icons (no StatusNotifierWatcher on the session bus, no system tray): running without the icon until one appears; &apos;vexil-config&apos; opens the window.</source>
         <extracomment>On the terminal of `vexil-config --tray`, after &quot;vexil-config: &quot;. Keep StatusNotifierWatcher and &apos;vexil-config&apos; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このデスクトップはステータスアイコンを表示しません（セッションバスに StatusNotifierWatcher がなく、システムトレイもありません）。表示できるようになるまでアイコンなしで動作します。ウィンドウは &apos;vexil-config&apos; で開けます。</translation>
     </message>
 </context>
 <context>
     <name>TraySettings</name>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できません</translation>
     </message>
 </context>
 <context>
@@ -1915,116 +1949,116 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>speed unknown</source>
         <extracomment>The USB link line of the rate check, &apos;vexilctl rate&apos; and &apos;vexilctl doctor&apos;: a speed sysfs does not give.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>速度不明</translation>
     </message>
     <message>
         <source>the mouse&apos;s USB device</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;, joined by &quot;, &quot; and &quot; and &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>マウスの USB デバイス</translation>
     </message>
     <message>
         <source>the mouse&apos;s speed</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>マウスの速度</translation>
     </message>
     <message>
         <source>the computer&apos;s root hub</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターのルートハブ</translation>
     </message>
     <message>
         <source>the motion endpoint&apos;s bInterval</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;; bInterval is the name of a USB field, keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>モーションエンドポイントの bInterval</translation>
     </message>
     <message>
         <source>the speed of %1</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;; %1 is the kernel&apos;s name of a hub (&quot;1-4.2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 の速度</translation>
     </message>
     <message>
         <source>none to read: the simulated mouse has no USB link</source>
         <extracomment>The USB link line of the rate check and &apos;vexilctl rate&apos; with the simulated mouse (after &quot;USB link:&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>読み取る対象なし: 疑似マウスには USB リンクがありません</translation>
     </message>
     <message>
         <source>not found in sysfs: the rate it allows is unknown</source>
         <extracomment>The USB link line of the rate check, &apos;vexilctl rate&apos; and &apos;vexilctl doctor&apos; (after &quot;USB link:&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sysfs に見つかりません: 許容されるレートは不明です</translation>
     </message>
     <message>
         <source>%1, straight to the computer</source>
         <extracomment>The start of the USB link line (after &quot;USB link:&quot;): %1 is the mouse&apos;s speed (&quot;480 Mb/s&quot;). Clauses follow: &quot; (a hub runs at 12 Mb/s)&quot;, &quot;: allows 8000Hz&quot;, &quot;; plug the mouse into...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、コンピューターに直結</translation>
     </message>
     <message>
         <source>%1 through a hub</source>
         <extracomment>The start of the USB link line: %1 is the mouse&apos;s speed (&quot;480 Mb/s&quot;). Clauses follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、ハブ経由</translation>
     </message>
     <message numerus="yes">
         <source>%1 through %n hubs</source>
         <extracomment>The start of the USB link line: %1 is the mouse&apos;s speed (&quot;480 Mb/s&quot;), %n the hubs (2 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1、ハブ %n 台経由</numerusform>
         </translation>
     </message>
     <message>
         <source> (the computer&apos;s port runs at %1)</source>
         <extracomment>A clause of the USB link line, after its start: %1 is a speed (&quot;12 Mb/s&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>（コンピューターのポートは %1）</translation>
     </message>
     <message>
         <source> (a hub runs at %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>（ハブが %1 で動作）</translation>
     </message>
     <message>
         <source>: allows %1</source>
         <extracomment>A clause of the USB link line: %1 is a rate (&quot;8000Hz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: %1 まで可能</translation>
     </message>
     <message>
         <source>: allows at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: 最大 %1</translation>
     </message>
     <message>
         <source>: the rate it allows is unknown</source>
         <extracomment>A clause of the USB link line, after its start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: 許容されるレートは不明</translation>
     </message>
     <message>
         <source>; plug the mouse into a high-speed (USB 2.0 or later) port of the computer</source>
         <extracomment>The advice at the end of the USB link line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>。マウスをコンピューターの高速（USB 2.0 以降）ポートに接続してください</translation>
     </message>
     <message>
         <source>; plug the mouse into a port of the computer itself</source>
         <extracomment>The advice at the end of the USB link line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>。マウスをコンピューター本体のポートに接続してください</translation>
     </message>
     <message>
         <source>; the mouse got no high-speed link: try another port of the computer, or another cable</source>
         <extracomment>The advice at the end of the USB link line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>。マウスが高速リンクで接続されていません: コンピューターの別のポートか別のケーブルを試してください</translation>
     </message>
     <message>
         <source>; the mouse&apos;s motion endpoint asks to be polled every %1 us</source>
         <extracomment>The advice at the end of the USB link line: %1 is a time in microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>。マウスのモーションエンドポイントは %1 us ごとのポーリングを要求しています</translation>
     </message>
     <message>
         <source> and </source>
         <extracomment>Joins the last two parts the USB link line could not read (&quot;the mouse&apos;s speed and ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>と</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <source> (could not read %1)</source>
         <extracomment>The end of the USB link line: %1 the parts that could not be read (&quot;the mouse&apos;s speed and the computer&apos;s root hub&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>（%1 を読み取れませんでした）</translation>
     </message>
 </context>
 <context>
@@ -2032,12 +2066,14 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>vexil-config: no hand-over channel: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexil-config: 引き継ぎ用のチャネルがありません: %1
+</translation>
     </message>
     <message>
         <source>vexil-config: could not hand over to the running copy (%1): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexil-config: 実行中のインスタンスに引き継げませんでした（%1）: %2
+</translation>
     </message>
 </context>
 <context>
@@ -2850,22 +2886,26 @@ Profiles are kept in %2.
     <message>
         <source>This machine receives the configured %1 Hz.
 </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">このコンピューターは設定どおりの %1 Hz を受信しています。
+</translation>
     </message>
     <message>
         <source>This machine did NOT receive the configured %1 Hz: %2 Hz measured.
 </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">このコンピューターは設定した %1 Hz を受信できていません: 実測 %2 Hz。
+</translation>
     </message>
     <message>
         <source>What usually limits it: a USB hub (or a hub inside a monitor, dock or keyboard) between the mouse and the computer, the USB controller or the port it is on, or the kernel&apos;s polling of the device; a mouse moved slowly also sends fewer reports. This measurement cannot tell which.
 </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">よくある原因: マウスとコンピューターの間にある USB ハブ（モニター、ドック、キーボードに内蔵されたハブを含む）、接続先の USB コントローラーやポート、またはカーネルによるデバイスのポーリング。マウスをゆっくり動かした場合もレポートは少なくなります。この測定ではどれが原因かは判別できません。
+</translation>
     </message>
     <message>
         <source>The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it here.
 </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">USB リンクの上限は %1 Hz で、設定した %2 Hz より低いため、これが制限になっています。
+</translation>
     </message>
     <message>
         <source>Configured polling rate: %1 Hz</source>
