@@ -2081,124 +2081,130 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>the saved profiles; * marks the one the mouse holds</source>
         <extracomment>What &apos;vexilctl profile list&apos; does, in &apos;vexilctl profile --help&apos;. Keep NAME, FILE, OLD and NEW (what is typed) in this and the next lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保存済みのプロファイル。* はマウスが保持しているもの</translation>
     </message>
     <message>
         <source>save what the mouse holds as profile NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスの現在の設定をプロファイル NAME として保存</translation>
     </message>
     <message>
         <source>write profile NAME to the mouse (nothing when it holds it already)</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル NAME をマウスに書き込む（既に保持していれば何もしない）</translation>
     </message>
     <message>
         <source>the settings of profile NAME, as &apos;show&apos; prints them</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル NAME の設定を &apos;show&apos; と同じ形式で表示</translation>
     </message>
     <message>
         <source>delete profile NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル NAME を削除</translation>
     </message>
     <message>
         <source>give profile OLD the name NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル OLD の名前を NEW に変更</translation>
     </message>
     <message>
         <source>a backup or profile file as profile NAME (default: the name in the file, else the file&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップまたはプロファイルのファイルをプロファイル NAME として取り込む（既定: ファイル内の名前、なければファイル名）</translation>
     </message>
     <message>
         <source>write profile NAME to FILE, which &apos;restore&apos; and &apos;profile import&apos; read</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル NAME を FILE に書き出す（&apos;restore&apos; と &apos;profile import&apos; で読み込める）</translation>
     </message>
     <message>
         <source>%1: FIXED CPI is not offered for the wheel; %1 takes %2</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the key (button.wheelUp), %2 the values it takes. FIXED CPI is the action&apos;s name in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ホイールには固定CPIを割り当てられません。%1 に指定できる値: %2</translation>
     </message>
     <message>
         <source>%1: fixed-cpi takes X or XxY, %2..%3 (steps of 10)</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: keep fixed-cpi, X and XxY (what is typed); %2..%3 the range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: fixed-cpi には X または XxY を指定します。%2..%3（10 刻み）</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; names no key; key: takes [ctrl+][shift+][win+][alt+] and a key name such as A, F5, Space, Page-Up, Left-Shift or Volume-Up</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: keep key:, [ctrl+][shift+][win+][alt+] and the key names (what is typed).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; はキー名ではありません。key: には [ctrl+][shift+][win+][alt+] と、A、F5、Space、Page-Up、Left-Shift、Volume-Up などのキー名を指定します</translation>
     </message>
     <message>
         <source>%1: the left button clicks LEFT CLICK unless left-handed mode is on (add leftHanded=on)</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: LEFT CLICK is the action&apos;s name in the window; keep leftHanded=on as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 左利きモードがオンでない限り、左ボタンは左クリック固定です（leftHanded=on を追加してください）</translation>
     </message>
     <message>
         <source>%1: in left-handed mode the right button clicks LEFT CLICK (add leftHanded=off)</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: LEFT CLICK is the action&apos;s name in the window; keep leftHanded=off as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 左利きモードでは右ボタンが左クリック固定です（leftHanded=off を追加してください）</translation>
     </message>
     <message>
         <source>1|2|3|4 (up to cpiLevels)</source>
         <extracomment>The values of activeCpiStage in &apos;vexilctl set --help&apos;; keep 1|2|3|4 and cpiLevels (a key) as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1|2|3|4（cpiLevels まで）</translation>
     </message>
     <message>
         <source>%1: the mouse has %2 CPI level(s); choose a stage up to %2, or set cpiLevels too</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the key (activeCpiStage), %2 the number of levels, 1 to 4; cpiLevels is a key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: マウスの CPI 段数は %2 です。%2 以下のステージを選ぶか、cpiLevels も設定してください</translation>
     </message>
     <message>
         <source>X or XxY, %1..%2 (steps of 10 up to 10000, of 50 above)</source>
         <extracomment>The values of cpi1..cpi4 in &apos;vexilctl set --help&apos;: keep X and XxY (what is typed), %1..%2 the range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X または XxY、%1..%2（10000 までは 10 刻み、それ以上は 50 刻み）</translation>
     </message>
     <message>
         <source>overwrite FILE when it exists</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE が既にあれば上書きする</translation>
     </message>
     <message>
         <source>&apos;%1&apos; exists; add --force to overwrite it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は既に存在します。上書きするには --force を追加してください。</translation>
     </message>
     <message>
         <source>Saved the settings of the mouse (firmware %1) to standard output.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>マウスの設定（ファームウェア %1）を標準出力に保存しました。
+</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; に書き込めません: %2</translation>
     </message>
     <message>
         <source>Saved the settings of the mouse (firmware %1) to %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>マウスの設定（ファームウェア %1）を %2 に保存しました。
+</translation>
     </message>
     <message>
         <source>Save the settings of the mouse to FILE (- for standard output).</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスの設定を FILE に保存します（- で標準出力）。</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTIONS] %2</source>
         <extracomment>The first line of &apos;vexilctl COMMAND --help&apos;. Only &quot;Usage:&quot; is words; keep OPTIONS, %1 is the program, %2 the command.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使い方: %1 [OPTIONS] %2</translation>
     </message>
     <message>
         <source>Usage: %1 [--simulate[=FILE]] [--vendor-id HEX] [--verbose] COMMAND [ARGUMENTS]
        %1 --help | --version
 </source>
         <extracomment>The head of &apos;vexilctl --help&apos;. Keep the option names, FILE, HEX, COMMAND and ARGUMENTS as they are (what is typed); the second line starts under %1 of the first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使い方: %1 [--simulate[=FILE]] [--vendor-id HEX] [--verbose] COMMAND [ARGUMENTS]
+        %1 --help | --version
+</translation>
     </message>
     <message>
         <source>Reads and changes the settings of the Morvane Vexil 8k v2 mouse.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Morvane Vexil 8k v2 マウスの設定を読み取り、変更します。
+</translation>
     </message>
     <message>
         <source>Commands:
 </source>
         <extracomment>The heading of the list of commands in &apos;vexilctl --help&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コマンド:
+</translation>
     </message>
     <message>
         <source>&apos;vexilctl COMMAND --help&apos; shows the help of one command; &apos;vexilctl set --help&apos; lists the
@@ -2206,7 +2212,10 @@ keys of set.
 When the mouse is plugged in but cannot be opened, &apos;vexilctl doctor&apos; tells why.
 </source>
         <extracomment>The end of &apos;vexilctl --help&apos;. Keep the commands in quotes as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>各コマンドのヘルプは &apos;vexilctl COMMAND --help&apos;、set のキー一覧は
+&apos;vexilctl set --help&apos; で表示できます。
+マウスを接続しても開けない場合は、&apos;vexilctl doctor&apos; で原因を確認できます。
+</translation>
     </message>
     <message>
         <source>Exit status: 0 success; 1 the mouse is absent or did not accept a command (doctor: a problem
@@ -2214,989 +2223,1034 @@ was found), or the output could not be written; 2 bad usage or bad input, with n
 to the mouse.
 </source>
         <extracomment>The exit codes, at the end of &apos;vexilctl --help&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>終了ステータス: 0 成功。1 マウスがない、マウスがコマンドを受け付けなかった（doctor:
+問題が見つかった）、または出力を書き込めなかった。2 使い方または入力の誤り
+（マウスには何も送信していません）。
+</translation>
     </message>
     <message>
         <source>no command given.</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンドが指定されていません。</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;; the commands are: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なコマンド &apos;%1&apos; です。使用できるコマンド: %2。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs more arguments: %2</source>
         <extracomment>%1 is the command, %2 how it is used (&quot;backup FILE [--force]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; には引数が足りません: %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; for &apos;%2&apos;; usage: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%2&apos; に予期しない引数 &apos;%1&apos; があります。使い方: %3</translation>
     </message>
     <message>
         <source>option --%1 does not apply to &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション --%1 は &apos;%2&apos; には使えません。</translation>
     </message>
     <message>
         <source>Check access to the mouse and the udev rule; print the command that fixes what is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスへのアクセス権と udev ルールを確認し、不足を解決するコマンドを表示します。</translation>
     </message>
     <message>
         <source>Device:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the product&apos;s name; the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>デバイス:</translation>
     </message>
     <message>
         <source>Firmware version:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the firmware version (V1.07).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアバージョン:</translation>
     </message>
     <message>
         <source>Vendor id:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the USB vendor id (four hex digits).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ベンダー ID:</translation>
     </message>
     <message>
         <source>Product id:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the USB product id (four hex digits).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プロダクト ID:</translation>
     </message>
     <message>
         <source>Collection:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node of a HID collection the tool has no use for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コレクション:</translation>
     </message>
     <message>
         <source>Configuration:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node of the mouse&apos;s configuration interface.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>設定:</translation>
     </message>
     <message>
         <source>Events:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node of the mouse&apos;s event interface.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>イベント:</translation>
     </message>
     <message>
         <source>Motion:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node the mouse&apos;s motion reports come from.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>モーション:</translation>
     </message>
     <message>
         <source>%1 (usage page %2, usage %3)</source>
         <extracomment>After a label of &apos;vexilctl info&apos;: %1 is a hidraw node (/dev/hidraw3), %2 and %3 hex numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (usage page %2、usage %3)</translation>
     </message>
     <message>
         <source>Show the firmware version, the USB ids and the hidraw node of each collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアバージョン、USB ID、各コレクションの hidraw ノードを表示します。</translation>
     </message>
     <message>
         <source>list, show: print JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>list、show: JSON を出力</translation>
     </message>
     <message>
         <source>save, import, export: replace a profile or FILE of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>save、import、export: 同名のプロファイルまたは FILE を置き換える</translation>
     </message>
     <message>
         <source>%1 cannot be a profile name: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はプロファイル名に使えません: %2。</translation>
     </message>
     <message>
         <source>cannot look for profile %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 でプロファイル %1 を探せません: %3</translation>
     </message>
     <message>
         <source>&apos;vexilctl profile list&apos; shows the profiles.</source>
         <extracomment>Put in &quot;there is no profile %1. %2&quot; as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルは &apos;vexilctl profile list&apos; で表示できます。</translation>
     </message>
     <message>
         <source>Did you mean %1?</source>
         <extracomment>Put in &quot;there is no profile %1. %2&quot; as %2; %1 here is a profile&apos;s name in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 のことですか？</translation>
     </message>
     <message>
         <source>there is no profile %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 はありません。%2</translation>
     </message>
     <message>
         <source>profile %1 cannot be used: %2. Save it again, or delete it (&apos;vexilctl profile delete&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 は使用できません: %2。保存し直すか、削除してください（&apos;vexilctl profile delete&apos;）。</translation>
     </message>
     <message>
         <source>cannot save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を保存できません: %2</translation>
     </message>
     <message>
         <source>cannot read the profiles folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルフォルダー %1 を読み込めません: %2</translation>
     </message>
     <message>
         <source>No profiles saved yet (they go to %1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>保存済みのプロファイルはまだありません（保存先: %1）。
+</translation>
     </message>
     <message>
         <source>(damaged: %1)</source>
         <extracomment>After a profile&apos;s name in &apos;vexilctl profile list&apos;: %1 is why it cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>（破損: %1）</translation>
     </message>
     <message>
         <source>vexilctl: note: no mouse found, so none is marked as the one it holds.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: 注意: マウスが見つからないため、マウスが保持しているプロファイルに印を付けていません。
+</translation>
     </message>
     <message>
         <source>profile %1 exists; add --force to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 は既に存在します。置き換えるには --force を追加してください。</translation>
     </message>
     <message>
         <source>profile %1</source>
         <extracomment>Put in &quot;cannot save %1: %2&quot; as %1; %1 here is the profile&apos;s name in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1</translation>
     </message>
     <message>
         <source>Saved the settings of the mouse as profile %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>マウスの設定をプロファイル %1 として保存しました。
+</translation>
     </message>
     <message>
         <source>Nothing to write: the mouse holds profile %1 already.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>書き込むものはありません: マウスは既にプロファイル %1 を保持しています。
+</translation>
     </message>
     <message>
         <source>vexilctl: note: the profile was saved with firmware %1, the mouse has %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: 注意: このプロファイルはファームウェア %1 で保存されましたが、マウスは %2 です。
+</translation>
     </message>
     <message>
         <source>vexilctl: note: the mouse is in limited mode: it keeps its polling rate, and the lift-off distance follows what it allows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: 注意: マウスは制限モードです。ポーリングレートは変わらず、リフトオフディスタンスは制限モードで使える値になります。
+</translation>
     </message>
     <message>
         <source>Applied profile %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 を適用しました。
+</translation>
     </message>
     <message>
         <source>Profile</source>
         <extracomment>A label of &apos;vexilctl profile show&apos;, before the profile&apos;s name; the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <source>Firmware version</source>
         <extracomment>A label of &apos;vexilctl profile show&apos; and &apos;vexilctl show&apos;, before the firmware version (V1.07).
 ----------
 A label of &apos;vexilctl show&apos;, before the firmware version (V1.07); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアバージョン</translation>
     </message>
     <message>
         <source>Deleted profile %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 を削除しました。
+</translation>
     </message>
     <message>
         <source>there is no profile %1. &apos;vexilctl profile list&apos; shows the profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 はありません。プロファイルは &apos;vexilctl profile list&apos; で表示できます。</translation>
     </message>
     <message>
         <source>cannot delete profile %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 を削除できません: %2</translation>
     </message>
     <message>
         <source>%1 is the profile&apos;s name already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は既にこのプロファイルの名前です。</translation>
     </message>
     <message>
         <source>Renamed profile %1 to %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 の名前を %2 に変更しました。
+</translation>
     </message>
     <message>
         <source>a profile %1 exists already; delete it first, or choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 は既に存在します。先にそれを削除するか、別の名前を選んでください。</translation>
     </message>
     <message>
         <source>cannot rename profile %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 の名前を変更できません: %2</translation>
     </message>
     <message>
         <source>cannot read &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; を読み込めません: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; cannot be imported: %2. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; はインポートできません: %2。何も保存していません。</translation>
     </message>
     <message>
         <source>profile %1 exists; give another NAME, or add --force to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 は既に存在します。別の NAME を指定するか、置き換えるには --force を追加してください。</translation>
     </message>
     <message>
         <source>Imported %1 as profile %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をプロファイル %2 としてインポートしました。
+</translation>
     </message>
     <message>
         <source>Exported profile %1 to %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 を %2 にエクスポートしました。
+</translation>
     </message>
     <message>
         <source>unknown profile command &apos;%1&apos;; usage: profile %2</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なプロファイルコマンド &apos;%1&apos; です。使い方: profile %2</translation>
     </message>
     <message>
         <source>usage: %1</source>
         <extracomment>%1 is how a profile command is typed (&quot;profile rename OLD NEW&quot;), kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使い方: %1</translation>
     </message>
     <message>
         <source>option --%1 does not apply to &apos;profile %2&apos;; usage: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション --%1 は &apos;profile %2&apos; には使えません。使い方: %3</translation>
     </message>
     <message>
         <source>Profile commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルコマンド:
+</translation>
     </message>
     <message>
         <source>Names may hold blanks and any letters (quote them in the shell), up to %1 characters.
 Profiles are kept in %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>名前には空白や任意の文字を %1 文字まで使えます（シェルでは引用符で囲みます）。
+プロファイルの保存先: %2
+</translation>
     </message>
     <message>
         <source>Named setups kept on this computer: save, use, list, share (see &apos;vexilctl profile --help&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターに名前を付けて保存する設定: 保存、使用、一覧、共有（&apos;vexilctl profile --help&apos; を参照）。</translation>
     </message>
     <message>
         <source>how long to measure, 1 to 3600 seconds (default 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>測定時間、1～3600 秒（既定値 10）</translation>
     </message>
     <message>
         <source>print one JSON object with the figures (the live lines go to stderr)</source>
-        <translation type="unfinished"></translation>
+        <translation>測定値を 1 つの JSON オブジェクトで出力（経過表示は stderr へ）</translation>
     </message>
     <message>
         <source>--seconds takes a whole number of seconds from 1 to %1, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--seconds には 1 から %1 までの整数の秒数を指定します。&apos;%2&apos; は指定できません。</translation>
     </message>
     <message>
         <source>Measure the polling rate this computer really receives from the mouse while you move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスを動かしている間に、このコンピューターが実際に受信するポーリングレートを測定します。</translation>
     </message>
     <message>
         <source>the mouse did not confirm the factory reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスが初期化を確認しませんでした。</translation>
     </message>
     <message>
         <source>The mouse is back to its factory settings.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>マウスを工場出荷時の設定に戻しました。
+</translation>
     </message>
     <message>
         <source>Restore the factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>工場出荷時の設定に戻します。</translation>
     </message>
     <message>
         <source>standard input</source>
         <extracomment>Stands for the file in the messages of &apos;vexilctl restore -&apos;, which reads the backup from standard input.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>標準入力</translation>
     </message>
     <message>
         <source>&apos;%1&apos; cannot be restored: %2. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は復元できません: %2。何も書き込んでいません。</translation>
     </message>
     <message>
         <source>vexilctl: note: the backup was made with firmware %1, the mouse has %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: 注意: このバックアップはファームウェア %1 で作成されましたが、マウスは %2 です。
+</translation>
     </message>
     <message>
         <source>vexilctl: note: the backup was made with the mouse in limited mode and it is out of limited mode now: the polling rate and lift-off distance follow what it allows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: 注意: バックアップ作成時のマウスは制限モードでしたが、現在は制限モードではありません。ポーリングレートとリフトオフディスタンスは現在使える値になります。
+</translation>
     </message>
     <message>
         <source>vexilctl: note: the backup was made with the mouse out of limited mode and it is in limited mode now: the polling rate and lift-off distance follow what it allows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: 注意: バックアップ作成時のマウスは制限モードではありませんでしたが、現在は制限モードです。ポーリングレートとリフトオフディスタンスは現在使える値になります。
+</translation>
     </message>
     <message>
         <source>Restored the settings from %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から設定を復元しました。
+</translation>
     </message>
     <message>
         <source>Write the settings saved in FILE (- for standard input) back to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE に保存した設定をマウスに書き戻します（- で標準入力）。</translation>
     </message>
     <message>
         <source>confirm that the multiclick filter is not a traditional debounce slider (needed to change a multiclick filter until the mouse holds the confirmation)</source>
-        <translation type="unfinished"></translation>
+        <translation>多重クリックフィルターがデバウンスとは別物であることを確認する（マウスが確認済みになるまでは、多重クリックフィルターの変更に必要）</translation>
     </message>
     <message>
         <source>nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も書き込んでいません。</translation>
     </message>
     <message>
         <source>vexilctl: note: %1
 </source>
         <extracomment>A note of &apos;vexilctl set&apos; on stderr; %1 is the note (&quot;cpi2: 805 rounded to 810&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: 注意: %1
+</translation>
     </message>
     <message>
         <source>Nothing to write: the mouse holds these settings already.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>書き込むものはありません: マウスは既にこの設定です。
+</translation>
     </message>
     <message>
         <source>Change the named settings as the window would, and write them.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した設定をウィンドウと同じように変更し、書き込みます。</translation>
     </message>
     <message>
         <source>print one JSON object with the raw values and readable forms</source>
-        <translation type="unfinished"></translation>
+        <translation>生の値と読みやすい形式を 1 つの JSON オブジェクトで出力</translation>
     </message>
     <message>
         <source>Show every setting, readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての設定を読みやすく表示します。</translation>
     </message>
     <message>
         <source>Try &apos;vexilctl %1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>詳しくは &apos;vexilctl %1 --help&apos; を実行してください。
+</translation>
     </message>
     <message>
         <source>the %1 is plugged in, but this user may not open its configuration node %2 (%3). &apos;vexilctl doctor&apos; shows the command that fixes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は接続されていますが、このユーザーには設定ノード %2 を開く権限がありません（%3）。解決するコマンドは &apos;vexilctl doctor&apos; で表示できます。</translation>
     </message>
     <message>
         <source>no %1 found (USB id %2:%3, usage page FF01). &apos;vexilctl doctor&apos; tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が見つかりません（USB ID %2:%3、usage page FF01）。原因は &apos;vexilctl doctor&apos; で確認できます。</translation>
     </message>
     <message>
         <source>the mouse did not answer the device information request.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスがデバイス情報の要求に応答しませんでした。</translation>
     </message>
     <message>
         <source>the mouse did not send its configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスが設定を送信しませんでした。</translation>
     </message>
     <message>
         <source>the mouse did not accept the settings (%1 tries).</source>
         <extracomment>%1 is the number of tries, always 3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>マウスが設定を受け付けませんでした（%1 回試行）。</translation>
     </message>
     <message>
         <source>write error</source>
         <extracomment>Why the output could not be written, when the system gives no reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>書き込みエラー</translation>
     </message>
     <message>
         <source>Print stage and polling changes made on the mouse, and its unplugging and plugging in, until Ctrl+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウス本体でのステージとポーリングの変更、取り外しと接続を、Ctrl+C を押すまで表示します。</translation>
     </message>
     <message>
         <source>configuration interface</source>
         <extracomment>What a hidraw node of the mouse is for, in &apos;vexilctl doctor&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>設定インターフェイス</translation>
     </message>
     <message>
         <source>event interface</source>
         <extracomment>What a hidraw node of the mouse is for, in &apos;vexilctl doctor&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>イベントインターフェイス</translation>
     </message>
     <message>
         <source>motion interface</source>
         <extracomment>What a hidraw node of the mouse is for, in &apos;vexilctl doctor&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>モーションインターフェイス</translation>
     </message>
     <message>
         <source>other collection</source>
         <extracomment>What a hidraw node of the mouse is for, in &apos;vexilctl doctor&apos;: one the tool does not use.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>その他のコレクション</translation>
     </message>
     <message>
         <source>Mouse: no device with USB id %1 is connected.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>マウス: USB ID %1 のデバイスは接続されていません。
+</translation>
     </message>
     <message>
         <source>  Plug the mouse in. If it is plugged in, &apos;lsusb&apos; shows its vendor id; a mouse sold under another vendor id needs --vendor-id.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  マウスを接続してください。接続済みなら &apos;lsusb&apos; でベンダー ID を確認できます。別のベンダー ID で販売されているマウスには --vendor-id が必要です。
+</translation>
     </message>
     <message>
         <source>Mouse: USB id %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>マウス: USB ID %1
+</translation>
     </message>
     <message>
         <source>this user can open it for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>このユーザーは読み取り用に開けます</translation>
     </message>
     <message>
         <source>this user cannot open it for reading (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>このユーザーは読み取り用に開けません（%1）</translation>
     </message>
     <message>
         <source>this user can open it for reading and writing</source>
-        <translation type="unfinished"></translation>
+        <translation>このユーザーは読み書き用に開けます</translation>
     </message>
     <message>
         <source>this user cannot open it for reading and writing (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>このユーザーは読み書き用に開けません（%1）</translation>
     </message>
     <message>
         <source>  %1  %2 (usage page %3, usage %4): %5
 </source>
         <extracomment>A line of &apos;vexilctl doctor&apos; for one hidraw node: %1 the node, %2 what it is for, %3 and %4 hex numbers, %5 whether this user can open it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1  %2 (usage page %3、usage %4): %5
+</translation>
     </message>
     <message>
         <source>  USB link: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  USBリンク: %1
+</translation>
     </message>
     <message>
         <source>  None of these is the configuration interface (usage page FF01, usage 2).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  これらのどれも設定インターフェイス（usage page FF01、usage 2）ではありません。
+</translation>
     </message>
     <message>
         <source>udev rule: %1 is also there, but udev uses %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>udev ルール: %1 もありますが、udev は %2 を使用します。
+</translation>
     </message>
     <message>
         <source>udev rule: %1 is not installed (looked in %2).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>udev ルール: %1 はインストールされていません（%2 を確認）。
+</translation>
     </message>
     <message>
         <source>udev rule: %1 cannot be read (%2).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>udev ルール: %1 を読み込めません（%2）。
+</translation>
     </message>
     <message>
         <source>udev rule: %1 is installed but is not the rule of this version (an older version, or another vendor id).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>udev ルール: %1 はインストールされていますが、このバージョンのルールではありません（古いバージョンか、別のベンダー ID）。
+</translation>
     </message>
     <message>
         <source>udev rule: %1 is installed and current.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>udev ルール: %1 はインストール済みで最新です。
+</translation>
     </message>
     <message>
         <source>The rule grants access to the user at the seat (a local desktop session); from a remote login the mouse stays closed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>このルールはシートのユーザー（ローカルのデスクトップセッション）にアクセスを許可します。リモートログインからはマウスを開けません。
+</translation>
     </message>
     <message>
         <source>Everything is in order.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>問題はありません。
+</translation>
     </message>
     <message>
         <source>To fix this, run:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>解決するには、次を実行してください:
+</translation>
     </message>
     <message>
         <source>the mouse is plugged in but does not answer (&apos;vexilctl doctor&apos; tells why)</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスは接続されていますが応答しません（原因は &apos;vexilctl doctor&apos; で確認できます）</translation>
     </message>
     <message>
         <source>waiting for the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスを待っています</translation>
     </message>
     <message>
         <source>connected, firmware %1: %2, polling rate %3</source>
         <extracomment>A line of &apos;vexilctl watch&apos;: %1 the firmware version (V1.07), %2 the active stage (&quot;CPI stage 2 (1600)&quot;), %3 the rate (&quot;1000Hz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>接続、ファームウェア %1: %2、ポーリングレート %3</translation>
     </message>
     <message>
         <source>unknown (code %1)</source>
         <extracomment>A value of &apos;vexilctl show&apos; the tool cannot name: %1 is the number the mouse holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不明（コード %1）</translation>
     </message>
     <message>
         <source>CPI stage code %1</source>
         <extracomment>In &apos;vexilctl watch&apos;: a stage the mouse reports that is not one of its four; %1 the number it sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPIステージコード %1</translation>
     </message>
     <message>
         <source>CPI stage %1 (%2)</source>
         <extracomment>In &apos;vexilctl watch&apos;: %1 the stage (1 to 4), %2 its CPI (800, or 800x1200 for X and Y).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPIステージ %1 (%2)</translation>
     </message>
     <message>
         <source>polling rate %1</source>
         <extracomment>A line of &apos;vexilctl watch&apos;, after the time: the polling rate chosen on the mouse (&quot;1000Hz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレート %1</translation>
     </message>
     <message>
         <source>unplugged</source>
         <extracomment>A line of &apos;vexilctl watch&apos;, after the time: the mouse was unplugged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>取り外し</translation>
     </message>
     <message>
         <source>plugged in, but the mouse does not answer (&apos;vexilctl doctor&apos; tells why)</source>
-        <translation type="unfinished"></translation>
+        <translation>接続されましたが、マウスが応答しません（原因は &apos;vexilctl doctor&apos; で確認できます）</translation>
     </message>
     <message>
         <source>vexilctl: cannot watch for Ctrl+C.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: Ctrl+C を監視できません。
+</translation>
     </message>
     <message>
         <source>vexilctl: cannot follow plugging and unplugging (%1); changes made on the mouse are still shown.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: 接続と取り外しを追跡できません（%1）。マウス本体での変更は引き続き表示します。
+</translation>
     </message>
     <message>
         <source>no Morvane Vexil 8k v2 found (USB id %1:%2). &apos;vexilctl doctor&apos; tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvane Vexil 8k v2 が見つかりません（USB ID %1:%2）。原因は &apos;vexilctl doctor&apos; で確認できます。</translation>
     </message>
     <message>
         <source>the mouse shows no motion collection (usage page 01, usage 2) to read. &apos;vexilctl doctor&apos; tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスに読み取れるモーションコレクション（usage page 01、usage 2）がありません。原因は &apos;vexilctl doctor&apos; で確認できます。</translation>
     </message>
     <message>
         <source>cannot open the mouse&apos;s motion node %1 for reading (%2). &apos;vexilctl doctor&apos; tells why.</source>
         <extracomment>%1 is a hidraw node (/dev/hidraw5), %2 the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>マウスのモーションノード %1 を読み取り用に開けません（%2）。原因は &apos;vexilctl doctor&apos; で確認できます。</translation>
     </message>
     <message>
         <source>cannot start reading the mouse&apos;s motion (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスの動きの読み取りを開始できません（%1）。</translation>
     </message>
     <message>
         <source>%1 s  %2 reports/s</source>
         <extracomment>The live line of &apos;vexilctl rate&apos;, once a second: the second, and the reports received in it. Short: a bar follows on the same line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒  %2 レポート/秒</translation>
     </message>
     <message>
         <source>Configured polling rate:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;; the figures line up two blanks after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>設定ポーリングレート:</translation>
     </message>
     <message>
         <source>Measured polling rate:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>実測ポーリングレート:</translation>
     </message>
     <message>
         <source>At the configured rate:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;: how much of the time in motion ran at the configured rate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>設定レートでの動作:</translation>
     </message>
     <message>
         <source>Report intervals:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;: the times between two reports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>レポート間隔:</translation>
     </message>
     <message>
         <source>Gaps like lost reports:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;: pauses between reports long enough to be reports lost.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>欠落とみられる間隔:</translation>
     </message>
     <message>
         <source>USB link:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;, before what the mouse&apos;s USB link allows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>USBリンク:</translation>
     </message>
     <message>
         <source>%1 Hz</source>
         <extracomment>A rate in the summary of &apos;vexilctl rate&apos;; Hz is the unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message numerus="yes">
         <source>%1 Hz (%2 reports in %3 s of motion, %n burst)</source>
         <extracomment>The measured rate in &apos;vexilctl rate&apos;: %1 Hz, %2 reports, %3 seconds; a burst is a stretch of motion.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Hz (動作 %3 秒で %2 レポート、バースト %n 回)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 Hz (%2 reports in %3 s of motion, %n bursts)</source>
         <extracomment>The measured rate in &apos;vexilctl rate&apos;, as above, for any other count of bursts.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Hz (動作 %3 秒で %2 レポート、バースト %n 回)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1% of the time in motion (within %2%)</source>
         <extracomment>In &apos;vexilctl rate&apos;: %1 a share of the time, %2 the tolerance, both in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>動作時間の %1% (許容差 %2% 以内)</translation>
     </message>
     <message>
         <source>p50 %1 us, p99 %2 us, max %3 us</source>
         <extracomment>In &apos;vexilctl rate&apos;: the median, 99th percentile and longest time between two reports, in microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>p50 %1 us、p99 %2 us、最大 %3 us</translation>
     </message>
     <message numerus="yes">
         <source> (about %n report)</source>
         <extracomment>After the count of gaps in &apos;vexilctl rate&apos;: how many reports they stand for.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (約 %n レポート分)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (about %n reports)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (約 %n レポート分)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %n report</source>
         <extracomment>Put in the next sentence as %1: how many reports the tool missed.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>約 %n レポート</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %n reports</source>
         <extracomment>Put in the next sentence as %1, for any other count of reports.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>約 %n レポート</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This tool fell behind %n time (the computer was busy) and missed %1 it had received; they count as received.
 </source>
         <extracomment>In &apos;vexilctl rate&apos;: %n is how often the tool fell behind, %1 &quot;about 3 reports&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>このツールは処理が %n 回遅れ（コンピューターが高負荷でした）、受信済みの%1を取りこぼしました。これらは受信済みとして数えています。
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This tool fell behind %n times (the computer was busy) and missed %1 it had received; they count as received.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>このツールは処理が %n 回遅れ（コンピューターが高負荷でした）、受信済みの%1を取りこぼしました。これらは受信済みとして数えています。
+</numerusform>
         </translation>
     </message>
     <message>
         <source>This machine receives the configured %1 Hz.
 </source>
-        <translation type="unfinished">このコンピューターは設定どおりの %1 Hz を受信しています。
+        <translation>このコンピューターは設定どおりの %1 Hz を受信しています。
 </translation>
     </message>
     <message>
         <source>This machine did NOT receive the configured %1 Hz: %2 Hz measured.
 </source>
-        <translation type="unfinished">このコンピューターは設定した %1 Hz を受信できていません: 実測 %2 Hz。
+        <translation>このコンピューターは設定した %1 Hz を受信できていません: 実測 %2 Hz。
 </translation>
     </message>
     <message>
         <source>What usually limits it: a USB hub (or a hub inside a monitor, dock or keyboard) between the mouse and the computer, the USB controller or the port it is on, or the kernel&apos;s polling of the device; a mouse moved slowly also sends fewer reports. This measurement cannot tell which.
 </source>
-        <translation type="unfinished">よくある原因: マウスとコンピューターの間にある USB ハブ（モニター、ドック、キーボードに内蔵されたハブを含む）、接続先の USB コントローラーやポート、またはカーネルによるデバイスのポーリング。マウスをゆっくり動かした場合もレポートは少なくなります。この測定ではどれが原因かは判別できません。
+        <translation>よくある原因: マウスとコンピューターの間にある USB ハブ（モニター、ドック、キーボードに内蔵されたハブを含む）、接続先の USB コントローラーやポート、またはカーネルによるデバイスのポーリング。マウスをゆっくり動かした場合もレポートは少なくなります。この測定ではどれが原因かは判別できません。
 </translation>
     </message>
     <message>
         <source>The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it here.
 </source>
-        <translation type="unfinished">USB リンクの上限は %1 Hz で、設定した %2 Hz より低いため、これが制限になっています。
+        <translation>USB リンクの上限は %1 Hz で、設定した %2 Hz より低いため、これが制限になっています。
 </translation>
     </message>
     <message>
         <source>Configured polling rate: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ポーリングレート: %1 Hz</translation>
     </message>
     <message>
         <source>Reading the motion reports of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のモーションレポートを読み取っています。</translation>
     </message>
     <message>
         <source>The simulated mouse moves in bursts for %1 s (Ctrl+C ends early).</source>
-        <translation type="unfinished"></translation>
+        <translation>疑似マウスが %1 秒間、断続的に動きます（Ctrl+C で途中終了）。</translation>
     </message>
     <message>
         <source>Move the mouse in quick circles for %1 s (Ctrl+C ends early).</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスを %1 秒間、素早く円を描くように動かしてください（Ctrl+C で途中終了）。</translation>
     </message>
     <message>
         <source>%1 s  no motion: move the mouse in quick circles</source>
         <extracomment>The live line of &apos;vexilctl rate&apos; for a second without motion; %1 is the second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒  動きなし: マウスを素早く円を描くように動かしてください</translation>
     </message>
     <message>
         <source>the mouse went away while measuring (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>測定中にマウスが取り外されました（%1）。</translation>
     </message>
     <message>
         <source>no motion seen on %1: move the mouse while measuring. If it did move, &apos;vexilctl doctor&apos; tells why nothing arrived.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 で動きを検出できませんでした。測定中はマウスを動かしてください。動かしていた場合は、何も届かなかった原因を &apos;vexilctl doctor&apos; で確認できます。</translation>
     </message>
     <message>
         <source>no motion seen on %1 in %2 s: move the mouse while measuring. If it did move, &apos;vexilctl doctor&apos; tells why nothing arrived.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 秒間、%1 で動きを検出できませんでした。測定中はマウスを動かしてください。動かしていた場合は、何も届かなかった原因を &apos;vexilctl doctor&apos; で確認できます。</translation>
     </message>
     <message>
         <source>%1 (Hz)</source>
         <extracomment>The values of pollingRate in &apos;vexilctl set --help&apos;: %1 is &quot;125|250|...|8000&quot;, Hz the unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Hz)</translation>
     </message>
     <message>
         <source>%1: the mouse is in limited mode, where it runs at 125Hz; its polling rate cannot be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: マウスは制限モードで 125Hz で動作しているため、ポーリングレートは変更できません</translation>
     </message>
     <message>
         <source>%1 (mm); in limited mode %2</source>
         <extracomment>The values of liftOff in &apos;vexilctl set --help&apos;: two lists of distances in mm (&quot;0.7|1.0|...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (mm)、制限モードでは %2</translation>
     </message>
     <message>
         <source>%1: the mouse is in limited mode, where it offers %2 (mm)</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the key (liftOff), %2 the distances the mouse offers now (&quot;0.7|1.0&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: マウスは制限モードで、使える値は %2 (mm) です</translation>
     </message>
     <message>
         <source>%1: the mouse is not in limited mode, where it offers %2 (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: マウスは制限モードではありません（制限モードで使える値は %2 (mm)）</translation>
     </message>
     <message>
         <source>%1: %2 held to %3</source>
         <extracomment>A note of &apos;vexilctl set&apos;: %1 the key (cpi2), %2 the value given, %3 the nearest one the mouse takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 を %3 に制限しました</translation>
     </message>
     <message>
         <source>%1: %2 rounded to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 を %3 に丸めました</translation>
     </message>
     <message>
         <source>%1: %2 %3 held to %4</source>
         <extracomment>A note of &apos;vexilctl set&apos;: %1 the key (cpi2), %2 the axis (X or Y), %3 the value given, %4 the nearest one the mouse takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 を %4 に制限しました</translation>
     </message>
     <message>
         <source>%1: %2 %3 rounded to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 を %4 に丸めました</translation>
     </message>
     <message>
         <source>%1 takes %2</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the key, %2 the values it takes (&quot;on|off&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 に指定できる値: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not KEY=VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は KEY=VALUE の形式ではありません</translation>
     </message>
     <message>
         <source>unknown key &apos;%1&apos; (see &apos;vexilctl set --help&apos; for the keys)</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なキー &apos;%1&apos; です（キーは &apos;vexilctl set --help&apos; を参照）</translation>
     </message>
     <message>
         <source>%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が 2 回指定されています</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: %2</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the argument as given (cpi1=abc), %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>changing a multiclick filter needs the acknowledgement the window asks for: &quot;I understand that the Multiclick Filter is not a traditional debounce slider, lower values don&apos;t affect click latency.&quot; Add --acknowledge-multiclick to give it</source>
-        <translation type="unfinished"></translation>
+        <translation>多重クリックフィルターを変更するには、ウィンドウで求められる確認が必要です:「多重クリックフィルターはデバウンスとは別物で、値を下げてもクリック遅延は増えないと理解しました。」確認するには --acknowledge-multiclick を追加してください</translation>
     </message>
     <message>
         <source>%1: %2 -&gt; %3</source>
         <extracomment>A line of &apos;vexilctl set&apos;: %1 a setting, %2 its value before, %3 its value now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 -&gt; %3</translation>
     </message>
     <message>
         <source>%1: %2 (unchanged)</source>
         <extracomment>A line of &apos;vexilctl set&apos;: %1 a setting given that kept its value %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2（変更なし）</translation>
     </message>
     <message>
         <source>Keys (any case; in names, &apos;-&apos; or &apos;_&apos; may stand for a blank):
 </source>
         <extracomment>The heading of the keys in &apos;vexilctl set --help&apos;; a KEY=VALUES line follows for each key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>キー（大文字と小文字は区別しません。名前の空白は &apos;-&apos; または &apos;_&apos; で代用できます）:
+</translation>
     </message>
     <message>
         <source>Left button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>左ボタン</translation>
     </message>
     <message>
         <source>Multiclick left button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>多重クリック 左ボタン</translation>
     </message>
     <message>
         <source>Right button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>右ボタン</translation>
     </message>
     <message>
         <source>Multiclick right button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>多重クリック 右ボタン</translation>
     </message>
     <message>
         <source>Middle button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>中ボタン</translation>
     </message>
     <message>
         <source>Multiclick middle button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>多重クリック 中ボタン</translation>
     </message>
     <message>
         <source>Forward button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>進むボタン</translation>
     </message>
     <message>
         <source>Multiclick forward button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>多重クリック 進むボタン</translation>
     </message>
     <message>
         <source>Back button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>戻るボタン</translation>
     </message>
     <message>
         <source>Multiclick back button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>多重クリック 戻るボタン</translation>
     </message>
     <message>
         <source>Wheel up</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ホイール上</translation>
     </message>
     <message>
         <source>Wheel down</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ホイール下</translation>
     </message>
     <message>
         <source>%1 (above the scale of %2)</source>
         <extracomment>A multiclick filter value of &apos;vexilctl show&apos; beyond the window&apos;s scale: %1 the value, %2 the scale&apos;s top.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（目盛りの上限 %2 を超えています）</translation>
     </message>
     <message>
         <source>unknown action (type %1, code %2, parameters %3, %4)</source>
         <extracomment>A button action of &apos;vexilctl show&apos; the tool does not know; the numbers are what the mouse holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不明な動作（種類 %1、コード %2、パラメーター %3、%4）</translation>
     </message>
     <message>
         <source>%1 (limited mode; stored code %2)</source>
         <extracomment>The polling rate in &apos;vexilctl show&apos; while the mouse is in limited mode: %1 the rate it runs at (125Hz), %2 the code it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（制限モード、保存されたコード %2）</translation>
     </message>
     <message>
         <source>Polling rate</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting pollingRate); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレート</translation>
     </message>
     <message>
         <source>Lift-off distance</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting liftOff); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>リフトオフディスタンス</translation>
     </message>
     <message>
         <source>LED on lift-off</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting liftOffLed); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>リフト時のLED</translation>
     </message>
     <message>
         <source>Angle snapping</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting angleSnapping); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angle Snapping</translation>
     </message>
     <message>
         <source>CPI levels</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting cpiLevels); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI段数</translation>
     </message>
     <message>
         <source>Active CPI stage</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting activeCpiStage); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>現在のCPIステージ</translation>
     </message>
     <message>
         <source>CPI stage %1</source>
         <extracomment>A label of &apos;vexilctl show&apos;: %1 is the stage, 1 to 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPIステージ %1</translation>
     </message>
     <message>
         <source>Motion sync</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting motionSync); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Motion Sync</translation>
     </message>
     <message>
         <source>Motion jitter filter</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting motionJitterFilter); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ジッターフィルター</translation>
     </message>
     <message>
         <source>Max sensor fps</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting maxSensorFps); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最大fps固定</translation>
     </message>
     <message>
         <source>Angle tuning</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting angleTuning); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>センサー角度調整</translation>
     </message>
     <message>
         <source>CPI downshift</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting cpiDownshift); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPIダウンシフト</translation>
     </message>
     <message>
         <source>Smoothing</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting smoothing); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スムージング</translation>
     </message>
     <message>
         <source>Slamclick filter</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting slamclickFilter); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スラムクリック防止</translation>
     </message>
     <message>
         <source>Multiclick notice confirmed</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting multiclickAcknowledged); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>多重クリックの注意を確認済み</translation>
     </message>
     <message>
         <source>yes</source>
         <extracomment>A value of &apos;vexilctl show&apos;: the multiclick notice was confirmed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>no</source>
         <extracomment>A value of &apos;vexilctl show&apos;: the multiclick notice was not confirmed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Left-handed mode</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting leftHanded); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>左利きモード</translation>
     </message>
     <message>
         <source>Limited mode</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting limitedMode); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>制限モード</translation>
     </message>
     <message>
         <source>vexilctl: cannot write to standard output: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: 標準出力に書き込めません: %1
+</translation>
     </message>
 </context>
 </TS>
