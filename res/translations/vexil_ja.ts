@@ -708,8 +708,8 @@
                      switches stages, rates and profiles.
 </source>
         <extracomment>Part of vexil-config --help, under &quot;Options:&quot;. Keep --tray, the second column where it starts, and lines no longer than the English ones.</extracomment>
-        <translation>  --tray             CPIステージを示すステータスアイコンとして動作します。
-                     メニューでステージ、レート、プロファイルを切り替えます。
+        <translation>  --tray             CPIステージを示すステータスアイコンとして動作。
+                     メニューでステージ、レート、プロファイルを切り替え。
 </translation>
     </message>
     <message>
@@ -730,7 +730,7 @@ Configures the Morvane Vexil 8k v2 mouse.
 
 </source>
         <extracomment>First lines of vexil-config --help. %1 is the program&apos;s name; keep the options in brackets as they are.</extracomment>
-        <translation>使い方: %1 [--tray] [--simulate[=FILE]] [--vendor-id HEX] [--verbose] [--help] [--version]
+        <translation>書式: %1 [--tray] [--simulate[=FILE]] [--vendor-id HEX] [--verbose] [--help] [--version]
 
 Morvane Vexil 8k v2 マウスを設定します。
 
@@ -2006,11 +2006,11 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source> (the computer&apos;s port runs at %1)</source>
         <extracomment>A clause of the USB link line, after its start: %1 is a speed (&quot;12 Mb/s&quot;).</extracomment>
-        <translation>（コンピューターのポートは %1）</translation>
+        <translation> (コンピューターのポートは %1)</translation>
     </message>
     <message>
         <source> (a hub runs at %1)</source>
-        <translation>（ハブが %1 で動作）</translation>
+        <translation> (ハブが %1 で動作)</translation>
     </message>
     <message>
         <source>: allows %1</source>
@@ -2049,16 +2049,16 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source> and </source>
         <extracomment>Joins the last two parts the USB link line could not read (&quot;the mouse&apos;s speed and ...&quot;).</extracomment>
-        <translation>と</translation>
+        <translation> と </translation>
     </message>
     <message>
         <source>, </source>
-        <translation>、</translation>
+        <translation>, </translation>
     </message>
     <message>
         <source> (could not read %1)</source>
         <extracomment>The end of the USB link line: %1 the parts that could not be read (&quot;the mouse&apos;s speed and the computer&apos;s root hub&quot;).</extracomment>
-        <translation>（%1 を読み取れませんでした）</translation>
+        <translation> (%1 を読み取れませんでした)</translation>
     </message>
 </context>
 <context>
@@ -2182,15 +2182,15 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>Usage: %1 [OPTIONS] %2</source>
         <extracomment>The first line of &apos;vexilctl COMMAND --help&apos;. Only &quot;Usage:&quot; is words; keep OPTIONS, %1 is the program, %2 the command.</extracomment>
-        <translation>使い方: %1 [OPTIONS] %2</translation>
+        <translation>書式: %1 [OPTIONS] %2</translation>
     </message>
     <message>
         <source>Usage: %1 [--simulate[=FILE]] [--vendor-id HEX] [--verbose] COMMAND [ARGUMENTS]
        %1 --help | --version
 </source>
         <extracomment>The head of &apos;vexilctl --help&apos;. Keep the option names, FILE, HEX, COMMAND and ARGUMENTS as they are (what is typed); the second line starts under %1 of the first.</extracomment>
-        <translation>使い方: %1 [--simulate[=FILE]] [--vendor-id HEX] [--verbose] COMMAND [ARGUMENTS]
-        %1 --help | --version
+        <translation>書式: %1 [--simulate[=FILE]] [--vendor-id HEX] [--verbose] COMMAND [ARGUMENTS]
+      %1 --help | --version
 </translation>
     </message>
     <message>
@@ -2243,7 +2243,7 @@ to the mouse.
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; for &apos;%2&apos;; usage: %3</source>
-        <translation>&apos;%2&apos; に予期しない引数 &apos;%1&apos; があります。使い方: %3</translation>
+        <translation>&apos;%2&apos; に予期しない引数 &apos;%1&apos; があります。書式: %3</translation>
     </message>
     <message>
         <source>option --%1 does not apply to &apos;%2&apos;.</source>
@@ -2470,16 +2470,16 @@ A label of &apos;vexilctl show&apos;, before the firmware version (V1.07); the v
     </message>
     <message>
         <source>unknown profile command &apos;%1&apos;; usage: profile %2</source>
-        <translation>不明なプロファイルコマンド &apos;%1&apos; です。使い方: profile %2</translation>
+        <translation>不明なプロファイルコマンド &apos;%1&apos; です。書式: profile %2</translation>
     </message>
     <message>
         <source>usage: %1</source>
         <extracomment>%1 is how a profile command is typed (&quot;profile rename OLD NEW&quot;), kept as it is.</extracomment>
-        <translation>使い方: %1</translation>
+        <translation>書式: %1</translation>
     </message>
     <message>
         <source>option --%1 does not apply to &apos;profile %2&apos;; usage: %3</source>
-        <translation>オプション --%1 は &apos;profile %2&apos; には使えません。使い方: %3</translation>
+        <translation>オプション --%1 は &apos;profile %2&apos; には使えません。書式: %3</translation>
     </message>
     <message>
         <source>Profile commands:
