@@ -1429,7 +1429,7 @@ Morvane Vexil 8k v2 マウスを設定します。
         <source>Configured polling rate:  %1 Hz
 </source>
         <extracomment>The figures: a label, then the figure in a column; the labels are padded with spaces so that the figures of all lines start in one column (26 characters in English). Keep them lined up in the translation.</extracomment>
-        <translation>設定ポーリングレート:     %1 Hz
+        <translation>設定ポーリングレート:  %1 Hz
 </translation>
     </message>
     <message>
@@ -1441,13 +1441,13 @@ Morvane Vexil 8k v2 マウスを設定します。
     <message>
         <source>At the configured rate:   %1% of the time in motion (within %2%)
 </source>
-        <translation>設定レートでの動作:       動作時間の %1% (許容差 %2% 以内)
+        <translation>設定レートでの動作:&#x3000;  動作時間の %1% (許容差 %2% 以内)
 </translation>
     </message>
     <message>
         <source>Report intervals:         p50 %1 us, p99 %2 us, max %3 us
 </source>
-        <translation>レポート間隔:             p50 %1 us、p99 %2 us、最大 %3 us
+        <translation>レポート間隔:&#x3000;&#x3000;&#x3000;&#x3000;  p50 %1 us、p99 %2 us、最大 %3 us
 </translation>
     </message>
     <message>
@@ -1488,7 +1488,7 @@ Morvane Vexil 8k v2 マウスを設定します。
     <message>
         <source>USB link:                 %1
 </source>
-        <translation>USBリンク:                %1
+        <translation>接続経路:&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;  %1
 </translation>
     </message>
     <message>
@@ -1556,7 +1556,7 @@ Morvane Vexil 8k v2 マウスを設定します。
 </source>
         <extracomment>A figure line (label padded as the others): %1 the rate measured, %2 the count of reports, %3 the seconds the mouse moved, %n the count of bursts of motion (here: 1).</extracomment>
         <translation>
-            <numerusform>実測ポーリングレート:     %1 Hz (動作 %3 秒で %2 レポート、バースト %n 回)
+            <numerusform>実測ポーリングレート:  %1 Hz (動作 %3 秒で %2 レポート、バースト %n 回)
 </numerusform>
         </translation>
     </message>
@@ -1564,7 +1564,7 @@ Morvane Vexil 8k v2 マウスを設定します。
         <source>Measured polling rate:    %1 Hz (%2 reports in %3 s of motion, %n bursts)
 </source>
         <translation>
-            <numerusform>実測ポーリングレート:     %1 Hz (動作 %3 秒で %2 レポート、バースト %n 回)
+            <numerusform>実測ポーリングレート:  %1 Hz (動作 %3 秒で %2 レポート、バースト %n 回)
 </numerusform>
         </translation>
     </message>
@@ -1572,7 +1572,7 @@ Morvane Vexil 8k v2 マウスを設定します。
         <source>Gaps like lost reports:   %1
 </source>
         <extracomment>A figure line (label padded as the others): %1 the count of gaps in the reports, here 0.</extracomment>
-        <translation>欠落とみられる間隔:       %1
+        <translation>欠落とみられる間隔:&#x3000;  %1
 </translation>
     </message>
     <message numerus="yes">
@@ -1580,7 +1580,7 @@ Morvane Vexil 8k v2 マウスを設定します。
 </source>
         <extracomment>A figure line (label padded as the others): %1 the count of gaps in the reports, %n the count of reports they would have held (here: 1).</extracomment>
         <translation>
-            <numerusform>欠落とみられる間隔:       %1 (約 %n レポート分)
+            <numerusform>欠落とみられる間隔:&#x3000;  %1 (約 %n レポート分)
 </numerusform>
         </translation>
     </message>
@@ -1588,7 +1588,7 @@ Morvane Vexil 8k v2 マウスを設定します。
         <source>Gaps like lost reports:   %1 (about %n reports)
 </source>
         <translation>
-            <numerusform>欠落とみられる間隔:       %1 (約 %n レポート分)
+            <numerusform>欠落とみられる間隔:&#x3000;  %1 (約 %n レポート分)
 </numerusform>
         </translation>
     </message>
@@ -2699,7 +2699,7 @@ Profiles are kept in %2.
     <message>
         <source>  USB link: %1
 </source>
-        <translation>  USBリンク: %1
+        <translation>  接続経路: %1
 </translation>
     </message>
     <message>
@@ -2860,7 +2860,7 @@ Profiles are kept in %2.
     <message>
         <source>USB link:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;, before what the mouse&apos;s USB link allows.</extracomment>
-        <translation>USBリンク:</translation>
+        <translation>接続経路:</translation>
     </message>
     <message>
         <source>%1 Hz</source>
