@@ -719,8 +719,8 @@ tells why and prints the command that fixes it. See vexil-config(1).
 </source>
         <extracomment>Last lines of vexil-config --help. Keep &apos;vexilctl doctor&apos; and vexil-config(1); lines no longer than the English ones.</extracomment>
         <translation>
-マウスを接続してもウィンドウがグレー表示のままなら、&apos;vexilctl doctor&apos;
-が原因と解決するコマンドを表示します。vexil-config(1) を参照。
+マウスを接続してもウィンドウがグレー表示のままの場合は、
+&apos;vexilctl doctor&apos; で原因と解決コマンドを確認できます。vexil-config(1) を参照。
 </translation>
     </message>
     <message>
@@ -862,7 +862,7 @@ Morvane Vexil 8k v2 マウスを設定します。
     </message>
     <message>
         <source>%1 is in the way: it is not a socket</source>
-        <translation>%1 が邪魔をしています: ソケットではありません</translation>
+        <translation>%1 が既に存在しますが、ソケットではありません</translation>
     </message>
     <message>
         <source>refused a connection from another user</source>
@@ -1831,7 +1831,7 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>Unplugged</source>
         <extracomment>State line of the simulated mouse.</extracomment>
-        <translation>取り外し中</translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <source>Plugged in: CPI stage %1 of %2, %3</source>
@@ -2276,22 +2276,22 @@ to the mouse.
     <message>
         <source>Collection:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node of a HID collection the tool has no use for.</extracomment>
-        <translation>コレクション:</translation>
+        <translation>その他のコレクション:</translation>
     </message>
     <message>
         <source>Configuration:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node of the mouse&apos;s configuration interface.</extracomment>
-        <translation>設定:</translation>
+        <translation>設定インターフェイス:</translation>
     </message>
     <message>
         <source>Events:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node of the mouse&apos;s event interface.</extracomment>
-        <translation>イベント:</translation>
+        <translation>イベントインターフェイス:</translation>
     </message>
     <message>
         <source>Motion:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node the mouse&apos;s motion reports come from.</extracomment>
-        <translation>モーション:</translation>
+        <translation>モーションインターフェイス:</translation>
     </message>
     <message>
         <source>%1 (usage page %2, usage %3)</source>
@@ -2762,12 +2762,12 @@ Profiles are kept in %2.
     </message>
     <message>
         <source>waiting for the mouse</source>
-        <translation>マウスを待っています</translation>
+        <translation>マウスの接続を待っています</translation>
     </message>
     <message>
         <source>connected, firmware %1: %2, polling rate %3</source>
         <extracomment>A line of &apos;vexilctl watch&apos;: %1 the firmware version (V1.07), %2 the active stage (&quot;CPI stage 2 (1600)&quot;), %3 the rate (&quot;1000Hz&quot;).</extracomment>
-        <translation>接続、ファームウェア %1: %2、ポーリングレート %3</translation>
+        <translation>接続しました（ファームウェア %1）: %2、ポーリングレート %3</translation>
     </message>
     <message>
         <source>unknown (code %1)</source>
@@ -2792,7 +2792,7 @@ Profiles are kept in %2.
     <message>
         <source>unplugged</source>
         <extracomment>A line of &apos;vexilctl watch&apos;, after the time: the mouse was unplugged.</extracomment>
-        <translation>取り外し</translation>
+        <translation>取り外されました</translation>
     </message>
     <message>
         <source>plugged in, but the mouse does not answer (&apos;vexilctl doctor&apos; tells why)</source>
