@@ -2517,7 +2517,7 @@ Profiles are kept in %2.
     </message>
     <message>
         <source>the mouse did not confirm the factory reset.</source>
-        <translation>マウスが初期化を確認しませんでした。</translation>
+        <translation>マウスから初期化の完了応答がありませんでした。</translation>
     </message>
     <message>
         <source>The mouse is back to its factory settings.
