@@ -59,7 +59,7 @@
     <message>
         <source>cannot create the folder %1</source>
         <extracomment>Why &quot;Start at login&quot; could not be turned on; %1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -67,54 +67,54 @@
     <message>
         <source>%1 is not a regular file</source>
         <extracomment>Why a backup or profile cannot be written: %1 is the file it would replace.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>it is not a vexilctl backup (not a JSON object)</source>
         <extracomment>Why a file cannot be restored or imported (after &quot;cannot be restored: &quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein vexilctl-Backup (kein JSON-Objekt)</translation>
     </message>
     <message>
         <source>it is not a vexilctl backup (no &quot;format&quot;: &quot;%1&quot;)</source>
         <extracomment>Why a file cannot be restored or imported; keep &quot;format&quot; (a key of the file), %1 is its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein vexilctl-Backup (kein &quot;format&quot;: &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>its format version %1 is not one this vexilctl reads (%2)</source>
         <extracomment>Why a file cannot be restored or imported: %1 the file&apos;s format version, %2 the one read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>seine Formatversion %1 kann dieses vexilctl nicht lesen (%2)</translation>
     </message>
     <message>
         <source>its format version is missing, so it is not one this vexilctl reads (%1)</source>
         <extracomment>Why a file cannot be restored or imported: %1 the format version read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>seine Formatversion fehlt, daher kann dieses vexilctl es nicht lesen (%1)</translation>
     </message>
     <message>
         <source>it names no product id</source>
-        <translation type="unfinished"></translation>
+        <translation>es nennt keine Produkt-ID</translation>
     </message>
     <message>
         <source>it comes from another product (product id %1, this mouse is %2)</source>
         <extracomment>Why a file cannot be restored or imported: %1 and %2 are USB product ids (four hex digits).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es stammt von einem anderen Produkt (Produkt-ID %1, diese Maus ist %2)</translation>
     </message>
     <message>
         <source>it is damaged: its firmware version holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist beschädigt: seine Firmware-Version enthält ein Steuerzeichen</translation>
     </message>
     <message>
         <source>it is damaged: the settings are not %1 bytes in hex</source>
         <extracomment>Why a file cannot be restored or imported: %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist beschädigt: die Einstellungen sind nicht %1 Bytes in Hex</translation>
     </message>
     <message>
         <source>it is damaged: the checksum does not match the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist beschädigt: die Prüfsumme passt nicht zu den Einstellungen</translation>
     </message>
     <message>
         <source>it is not a vexilctl backup (larger than %1 bytes)</source>
         <extracomment>Why a file cannot be restored or imported: %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein vexilctl-Backup (größer als %1 Bytes)</translation>
     </message>
 </context>
 <context>
@@ -708,7 +708,9 @@
                      switches stages, rates and profiles.
 </source>
         <extracomment>Part of vexil-config --help, under &quot;Options:&quot;. Keep --tray, the second column where it starts, and lines no longer than the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --tray             Als Statussymbol mit der CPI-Stufe starten; sein Menü
+                     wechselt Stufen, Raten und Profile.
+</translation>
     </message>
     <message>
         <source>
@@ -716,7 +718,10 @@ When the mouse is plugged in but the window stays greyed out, &apos;vexilctl doc
 tells why and prints the command that fixes it. See vexil-config(1).
 </source>
         <extracomment>Last lines of vexil-config --help. Keep &apos;vexilctl doctor&apos; and vexil-config(1); lines no longer than the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Bleibt das Fenster bei angeschlossener Maus ausgegraut, nennt &apos;vexilctl doctor&apos;
+den Grund und gibt den Befehl aus, der es behebt. Siehe vexil-config(1).
+</translation>
     </message>
     <message>
         <source>Usage: %1 [--tray] [--simulate[=FILE]] [--vendor-id HEX] [--verbose] [--help] [--version]
@@ -725,17 +730,21 @@ Configures the Morvane Vexil 8k v2 mouse.
 
 </source>
         <extracomment>First lines of vexil-config --help. %1 is the program&apos;s name; keep the options in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [--tray] [--simulate[=FILE]] [--vendor-id HEX] [--verbose] [--help] [--version]
+
+Konfiguriert die Maus Morvane Vexil 8k v2.
+
+</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>To keep the simulated mouse in a file, write --simulate=%1.</source>
         <extracomment>Follows &quot;unexpected argument &apos;...&apos;.&quot; when --simulate came just before: a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Um die simulierte Maus in einer Datei zu behalten, schreiben Sie --simulate=%1.</translation>
     </message>
 </context>
 <context>
@@ -743,7 +752,7 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Morvane Vexil 8k v2 Configuration Tool</source>
         <extracomment>The name a desktop notification gives as its sender: &quot;Morvane Vexil 8k v2&quot; stays as it is.</extracomment>
-        <translation type="unfinished">Morvane Vexil 8k v2 Konfigurationstool</translation>
+        <translation>Morvane Vexil 8k v2 Konfigurationstool</translation>
     </message>
 </context>
 <context>
@@ -799,27 +808,27 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>missing file name after &apos;--simulate=&apos;.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fehlender Dateiname nach &apos;--simulate=&apos;.</translation>
     </message>
     <message>
         <source>--simulate given two different files (&apos;%1&apos; and &apos;%2&apos;).</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--simulate mit zwei verschiedenen Dateien angegeben (&apos;%1&apos; und &apos;%2&apos;).</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>vendor id &apos;%1&apos; is out of range: it must be from 1 to FFFF.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller-ID &apos;%1&apos; liegt außerhalb des Bereichs: erlaubt ist 1 bis FFFF.</translation>
     </message>
     <message>
         <source>invalid vendor id &apos;%1&apos;: expected a hex number such as 0x%2.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Hersteller-ID &apos;%1&apos;: erwartet wird eine Hex-Zahl wie 0x%2.</translation>
     </message>
     <message>
         <source>Options:
@@ -833,67 +842,76 @@ Configures the Morvane Vexil 8k v2 mouse.
   --version          Show the version and exit.
 </source>
         <extracomment>Part of --help of both programs. Keep the option names and FILE, HEX as they are, the second column where it starts, and lines no longer than the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:
+  --simulate[=FILE]  Eine eingebaute simulierte Maus statt der echten nutzen. Mit FILE
+                     hält die simulierte Maus ihren 1024-Byte-Speicher über Aufrufe hinweg
+                     in FILE (fehlt die Datei, wird sie mit Werkseinstellungen angelegt).
+  --vendor-id HEX    USB-Hersteller-ID der Maus, hex mit oder ohne 0x, 1 bis FFFF
+                     (Standard 0x%1).
+  --verbose          Jeden mit der Maus ausgetauschten Report auf stderr ausgeben.
+  -h, --help         Diese Hilfe zeigen und beenden.
+  --version          Die Version zeigen und beenden.
+</translation>
     </message>
 </context>
 <context>
     <name>InstanceChannel</name>
     <message>
         <source>%1: the path is too long for a Unix socket (%2 bytes, at most %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: der Pfad ist zu lang für einen Unix-Socket (%2 Bytes, höchstens %3)</translation>
     </message>
     <message>
         <source>%1 is in the way: it is not a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht im Weg: es ist kein Socket</translation>
     </message>
     <message>
         <source>refused a connection from another user</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung eines anderen Benutzers abgelehnt</translation>
     </message>
     <message>
         <source>refused a connection: too many at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung abgelehnt: zu viele gleichzeitig</translation>
     </message>
     <message>
         <source>refused a request: it did not arrive within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage abgelehnt: sie kam nicht innerhalb von %1 ms an</translation>
     </message>
     <message>
         <source>dropped a connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung verworfen: %1</translation>
     </message>
     <message>
         <source>refused a request: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage abgelehnt: %1</translation>
     </message>
     <message>
         <source>the copy listening at %1 is another user&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>die Instanz, die an %1 lauscht, gehört einem anderen Benutzer</translation>
     </message>
     <message>
         <source>the running copy took no request within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>die laufende Instanz hat innerhalb von %1 ms keine Anfrage angenommen</translation>
     </message>
     <message>
         <source>sending the request: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden der Anfrage: %1</translation>
     </message>
     <message>
         <source>the running copy gave no answer within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>die laufende Instanz hat innerhalb von %1 ms nicht geantwortet</translation>
     </message>
     <message>
         <source>reading the answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Antwort: %1</translation>
     </message>
     <message>
         <source>the running copy closed the connection without an answer</source>
         <extracomment>Why a second copy could not hand over, in a --verbose line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die laufende Instanz hat die Verbindung ohne Antwort geschlossen</translation>
     </message>
     <message>
         <source>the running copy refused the request</source>
-        <translation type="unfinished"></translation>
+        <translation>die laufende Instanz hat die Anfrage abgelehnt</translation>
     </message>
 </context>
 <context>
@@ -901,67 +919,67 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>longer than %1 bytes</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>länger als %1 Bytes</translation>
     </message>
     <message>
         <source>data after the end line</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Daten nach der Endzeile</translation>
     </message>
     <message>
         <source>the last line is not closed</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die letzte Zeile ist nicht abgeschlossen</translation>
     </message>
     <message>
         <source>not a version 1 request</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Anfrage der Version 1</translation>
     </message>
     <message>
         <source>line %1 has no value</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 hat keinen Wert</translation>
     </message>
     <message>
         <source>kind given twice</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kind doppelt angegeben</translation>
     </message>
     <message>
         <source>unknown kind</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter kind-Wert</translation>
     </message>
     <message>
         <source>%1 given twice</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 doppelt angegeben</translation>
     </message>
     <message>
         <source>%1 is empty, too long or holds a blank or control character</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist leer, zu lang oder enthält ein Leer- oder Steuerzeichen</translation>
     </message>
     <message>
         <source>unknown line %1</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Zeile %1</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>no end line</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Endzeile</translation>
     </message>
     <message>
         <source>no kind</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine kind-Zeile</translation>
     </message>
 </context>
 <context>
@@ -1263,30 +1281,30 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>cannot use &apos;%1&apos; as the simulated mouse&apos;s memory: %2</source>
         <extracomment>Why the file given to --simulate=FILE cannot be used: %1 the file, %2 the reason (one of the texts below, or the system&apos;s).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; kann nicht als Speicher der simulierten Maus verwendet werden: %2</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>it holds %1 bytes, not %2. It was left untouched; name a new file or one written by --simulate=FILE.</source>
         <extracomment>Why the file given to --simulate=FILE cannot be used: %1 and %2 are sizes in bytes. Keep --simulate=FILE as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält %1 Bytes statt %2. Sie wurde nicht verändert; geben Sie eine neue Datei an oder eine, die --simulate=FILE geschrieben hat.</translation>
     </message>
     <message>
         <source>it became shorter while being read</source>
-        <translation type="unfinished"></translation>
+        <translation>sie wurde beim Lesen kürzer</translation>
     </message>
     <message>
         <source>cannot create a file in &apos;%1&apos;: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in &apos;%1&apos; kann keine Datei angelegt werden: %2</translation>
     </message>
     <message>
         <source>cannot write in &apos;%1&apos;: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in &apos;%1&apos; kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1294,17 +1312,17 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>OFF</source>
         <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list: no switch mode, the multiclick filter applies; fits a 99 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Fenn Speed Mode</source>
         <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list; &quot;Fenn&quot; is a name: keep it; the list is 99 px wide and shows the start of the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fenn Speed Mode</translation>
     </message>
     <message>
         <source>Fenn Safe Mode</source>
         <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list; &quot;Fenn&quot; is a name: keep it; the list is 99 px wide and shows the start of the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fenn Safe Mode</translation>
     </message>
 </context>
 <context>
@@ -1312,7 +1330,7 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>Second line of a refused command line, after &quot;program: what is wrong&quot;. %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     </message>
 </context>
 <context>
@@ -1606,23 +1624,23 @@ Configures the Morvane Vexil 8k v2 mouse.
     <name>ProfileNames</name>
     <message>
         <source>the name is not valid text</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist kein gültiger Text</translation>
     </message>
     <message>
         <source>a profile needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Profil braucht einen Namen</translation>
     </message>
     <message>
         <source>a profile name has at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Profilname hat höchstens %1 Zeichen</translation>
     </message>
     <message>
         <source>a profile name cannot hold a line break, tab or other control character</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Profilname darf keinen Zeilenumbruch, Tabulator oder anderes Steuerzeichen enthalten</translation>
     </message>
     <message>
         <source>a profile name cannot start or end with a blank</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Profilname darf nicht mit einem Leerzeichen beginnen oder enden</translation>
     </message>
 </context>
 <context>
@@ -1630,11 +1648,11 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>it is not a regular file</source>
         <extracomment>Why a profile cannot be used, in the profiles menu and &apos;vexilctl profile list&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -1768,7 +1786,7 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>%1 has no %2: a plots module of another version</source>
         <extracomment>Why the rate check&apos;s plots could not be loaded: %1 is a file, %2 the name of a function in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat kein %2: ein Diagrammmodul einer anderen Version</translation>
     </message>
 </context>
 <context>
@@ -1776,22 +1794,22 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>Force Off</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list: no downshift at all; fits a 120 px wide list</extracomment>
-        <translation type="unfinished">Komplett aus</translation>
+        <translation>Komplett aus</translation>
     </message>
     <message>
         <source>Light Timer Only</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list; fits a 120 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nur leichter Timer</translation>
     </message>
     <message>
         <source>Medium Timer Only</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list; fits a 120 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nur mittlerer Timer</translation>
     </message>
     <message>
         <source>Default</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list: the mouse&apos;s own setting; fits a 120 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
@@ -1926,14 +1944,14 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>this desktop shows no status icons (no StatusNotifierWatcher on the session bus, no system tray): running without the icon until one appears; &apos;vexil-config&apos; opens the window.</source>
         <extracomment>On the terminal of `vexil-config --tray`, after &quot;vexil-config: &quot;. Keep StatusNotifierWatcher and &apos;vexil-config&apos; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dieser Desktop zeigt keine Statussymbole (kein StatusNotifierWatcher auf dem Session-Bus, kein System-Tray): läuft ohne Symbol, bis eines erscheint; &apos;vexil-config&apos; öffnet das Fenster.</translation>
     </message>
 </context>
 <context>
     <name>TraySettings</name>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -1941,117 +1959,117 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>speed unknown</source>
         <extracomment>The USB link line of the rate check, &apos;vexilctl rate&apos; and &apos;vexilctl doctor&apos;: a speed sysfs does not give.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit unbekannt</translation>
     </message>
     <message>
         <source>the mouse&apos;s USB device</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;, joined by &quot;, &quot; and &quot; and &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das USB-Gerät der Maus</translation>
     </message>
     <message>
         <source>the mouse&apos;s speed</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Geschwindigkeit der Maus</translation>
     </message>
     <message>
         <source>the computer&apos;s root hub</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>den Root-Hub des Computers</translation>
     </message>
     <message>
         <source>the motion endpoint&apos;s bInterval</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;; bInterval is the name of a USB field, keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das bInterval des Bewegungs-Endpoints</translation>
     </message>
     <message>
         <source>the speed of %1</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;; %1 is the kernel&apos;s name of a hub (&quot;1-4.2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Geschwindigkeit von %1</translation>
     </message>
     <message>
         <source>none to read: the simulated mouse has no USB link</source>
         <extracomment>The USB link line of the rate check and &apos;vexilctl rate&apos; with the simulated mouse (after &quot;USB link:&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nichts zu lesen: die simulierte Maus hat keine USB-Verbindung</translation>
     </message>
     <message>
         <source>not found in sysfs: the rate it allows is unknown</source>
         <extracomment>The USB link line of the rate check, &apos;vexilctl rate&apos; and &apos;vexilctl doctor&apos; (after &quot;USB link:&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht in sysfs gefunden: die erlaubte Rate ist unbekannt</translation>
     </message>
     <message>
         <source>%1, straight to the computer</source>
         <extracomment>The start of the USB link line (after &quot;USB link:&quot;): %1 is the mouse&apos;s speed (&quot;480 Mb/s&quot;). Clauses follow: &quot; (a hub runs at 12 Mb/s)&quot;, &quot;: allows 8000Hz&quot;, &quot;; plug the mouse into...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, direkt am Computer</translation>
     </message>
     <message>
         <source>%1 through a hub</source>
         <extracomment>The start of the USB link line: %1 is the mouse&apos;s speed (&quot;480 Mb/s&quot;). Clauses follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 über einen Hub</translation>
     </message>
     <message numerus="yes">
         <source>%1 through %n hubs</source>
         <extracomment>The start of the USB link line: %1 is the mouse&apos;s speed (&quot;480 Mb/s&quot;), %n the hubs (2 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 über %n Hub</numerusform>
+            <numerusform>%1 über %n Hubs</numerusform>
         </translation>
     </message>
     <message>
         <source> (the computer&apos;s port runs at %1)</source>
         <extracomment>A clause of the USB link line, after its start: %1 is a speed (&quot;12 Mb/s&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (der Port des Computers läuft mit %1)</translation>
     </message>
     <message>
         <source> (a hub runs at %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ein Hub läuft mit %1)</translation>
     </message>
     <message>
         <source>: allows %1</source>
         <extracomment>A clause of the USB link line: %1 is a rate (&quot;8000Hz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: erlaubt %1</translation>
     </message>
     <message>
         <source>: allows at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: erlaubt höchstens %1</translation>
     </message>
     <message>
         <source>: the rate it allows is unknown</source>
         <extracomment>A clause of the USB link line, after its start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: die erlaubte Rate ist unbekannt</translation>
     </message>
     <message>
         <source>; plug the mouse into a high-speed (USB 2.0 or later) port of the computer</source>
         <extracomment>The advice at the end of the USB link line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; schließen Sie die Maus an einen High-Speed-Port (USB 2.0 oder neuer) des Computers an</translation>
     </message>
     <message>
         <source>; plug the mouse into a port of the computer itself</source>
         <extracomment>The advice at the end of the USB link line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; schließen Sie die Maus direkt an einen Port des Computers an</translation>
     </message>
     <message>
         <source>; the mouse got no high-speed link: try another port of the computer, or another cable</source>
         <extracomment>The advice at the end of the USB link line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; die Maus hat keine High-Speed-Verbindung: versuchen Sie einen anderen Port des Computers oder ein anderes Kabel</translation>
     </message>
     <message>
         <source>; the mouse&apos;s motion endpoint asks to be polled every %1 us</source>
         <extracomment>The advice at the end of the USB link line: %1 is a time in microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; der Bewegungs-Endpoint der Maus verlangt ein Polling alle %1 us</translation>
     </message>
     <message>
         <source> and </source>
         <extracomment>Joins the last two parts the USB link line could not read (&quot;the mouse&apos;s speed and ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source> (could not read %1)</source>
         <extracomment>The end of the USB link line: %1 the parts that could not be read (&quot;the mouse&apos;s speed and the computer&apos;s root hub&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (konnte %1 nicht lesen)</translation>
     </message>
 </context>
 <context>
@@ -2059,12 +2077,14 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>vexil-config: no hand-over channel: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexil-config: kein Übergabekanal: %1
+</translation>
     </message>
     <message>
         <source>vexil-config: could not hand over to the running copy (%1): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexil-config: konnte nicht an die laufende Instanz übergeben (%1): %2
+</translation>
     </message>
 </context>
 <context>
