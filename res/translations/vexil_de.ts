@@ -546,7 +546,7 @@
     <message>
         <source>I understand that the Multiclick Filter is not a traditional debounce slider, lower values don&apos;t affect click latency.</source>
         <extracomment>Check box the user ticks before the multiclick filters unlock; wraps in a box of 552 x 27 px (two lines)</extracomment>
-        <translation>Mir ist bewusst, dass der Multiklick-Filter kein klassischer Debounce-Regler ist; niedrigere Werte beeinflussen die Klicklatenz nicht.</translation>
+        <translation>Mir ist klar: Der Multiklick-Filter ist kein klassischer Debounce-Regler, niedrige Werte ändern die Latenz nicht.</translation>
     </message>
     <message>
         <source>Left button multiclick filter</source>
@@ -601,7 +601,7 @@
     <message>
         <source>I understand that the Multiclick Filter is not a traditional debounce slider</source>
         <extracomment>Screen reader name of the acknowledgement box: the opening words of its text</extracomment>
-        <translation>Mir ist bewusst, dass der Multiklick-Filter kein klassischer Debounce-Regler ist</translation>
+        <translation>Mir ist klar: Der Multiklick-Filter ist kein klassischer Debounce-Regler</translation>
     </message>
 </context>
 <context>
@@ -1263,7 +1263,7 @@ Konfiguriert die Maus Morvane Vexil 8k v2.
     <message>
         <source>APPLY</source>
         <extracomment>Button that writes the pages&apos; settings to the mouse; fits a 75 px wide button</extracomment>
-        <translation>ÜBERNEHMEN</translation>
+        <translation>ANWENDEN</translation>
     </message>
     <message>
         <source>Profiles</source>
