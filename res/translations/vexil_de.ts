@@ -2092,15 +2092,15 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>the saved profiles; * marks the one the mouse holds</source>
         <extracomment>What &apos;vexilctl profile list&apos; does, in &apos;vexilctl profile --help&apos;. Keep NAME, FILE, OLD and NEW (what is typed) in this and the next lines.</extracomment>
-        <translation>die gespeicherten Profile; * markiert das, das die Maus enthält</translation>
+        <translation>die gespeicherten Profile; * markiert das Profil, das die Maus enthält</translation>
     </message>
     <message>
         <source>save what the mouse holds as profile NAME</source>
-        <translation>speichert den Inhalt der Maus als Profil NAME</translation>
+        <translation>den Inhalt der Maus als Profil NAME speichern</translation>
     </message>
     <message>
         <source>write profile NAME to the mouse (nothing when it holds it already)</source>
-        <translation>schreibt Profil NAME in die Maus (nichts, wenn sie es schon enthält)</translation>
+        <translation>Profil NAME in die Maus schreiben (nichts, wenn sie es schon enthält)</translation>
     </message>
     <message>
         <source>the settings of profile NAME, as &apos;show&apos; prints them</source>
@@ -2108,19 +2108,19 @@ Title of a message box of the Profiles menu.</extracomment>
     </message>
     <message>
         <source>delete profile NAME</source>
-        <translation>löscht Profil NAME</translation>
+        <translation>Profil NAME löschen</translation>
     </message>
     <message>
         <source>give profile OLD the name NEW</source>
-        <translation>gibt Profil OLD den Namen NEW</translation>
+        <translation>Profil OLD in NEW umbenennen</translation>
     </message>
     <message>
         <source>a backup or profile file as profile NAME (default: the name in the file, else the file&apos;s)</source>
-        <translation>eine Backup- oder Profildatei als Profil NAME (Standard: der Name in der Datei, sonst der Dateiname)</translation>
+        <translation>eine Backup- oder Profildatei als Profil NAME importieren (Standard: der Name in der Datei, sonst der Dateiname)</translation>
     </message>
     <message>
         <source>write profile NAME to FILE, which &apos;restore&apos; and &apos;profile import&apos; read</source>
-        <translation>schreibt Profil NAME nach FILE, das &apos;restore&apos; und &apos;profile import&apos; lesen</translation>
+        <translation>Profil NAME nach FILE schreiben, das &apos;restore&apos; und &apos;profile import&apos; lesen</translation>
     </message>
     <message>
         <source>%1: FIXED CPI is not offered for the wheel; %1 takes %2</source>
@@ -2223,7 +2223,7 @@ keys of set.
 When the mouse is plugged in but cannot be opened, &apos;vexilctl doctor&apos; tells why.
 </source>
         <extracomment>The end of &apos;vexilctl --help&apos;. Keep the commands in quotes as they are typed.</extracomment>
-        <translation>&apos;vexilctl COMMAND --help&apos; zeigt die Hilfe eines Befehls; &apos;vexilctl set --help&apos; listet die
+        <translation>&apos;vexilctl COMMAND --help&apos; zeigt die Hilfe eines Befehls; &apos;vexilctl set --help&apos; nennt die
 Schlüssel von set.
 Lässt sich die angeschlossene Maus nicht öffnen, nennt &apos;vexilctl doctor&apos; den Grund.
 </translation>
@@ -2358,7 +2358,7 @@ oder falsche Eingabe, nichts wurde an die Maus gesendet.
     <message>
         <source>No profiles saved yet (they go to %1).
 </source>
-        <translation>Noch keine Profile gespeichert (sie kommen nach %1).
+        <translation>Noch keine Profile gespeichert (sie werden in %1 abgelegt).
 </translation>
     </message>
     <message>
@@ -2986,7 +2986,7 @@ Profile liegen in %2.
     </message>
     <message>
         <source>Reading the motion reports of %1.</source>
-        <translation>Lese die Bewegungs-Reports von %1.</translation>
+        <translation>Bewegungs-Reports von %1 werden gelesen.</translation>
     </message>
     <message>
         <source>The simulated mouse moves in bursts for %1 s (Ctrl+C ends early).</source>
