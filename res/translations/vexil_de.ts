@@ -137,7 +137,7 @@
     <message>
         <source>Disable LED on Lift-Off</source>
         <extracomment>Check box: the mouse&apos;s light goes off while it is lifted; fits 130 px including the box</extracomment>
-        <translation>LED aus beim Anheben</translation>
+        <translation>LED beim Anheben aus</translation>
     </message>
     <message>
         <source>LOD</source>
@@ -162,7 +162,7 @@
     <message>
         <source>Surface Calibration</source>
         <extracomment>Button (never shown); fits a 126 px wide button</extracomment>
-        <translation>Oberfläche kalibr.</translation>
+        <translation>Oberfläche kalibrieren</translation>
     </message>
     <message>
         <source>Apply CPI settings</source>
@@ -1065,7 +1065,7 @@ Konfiguriert die Maus Morvane Vexil 8k v2.
     <message>
         <source>Caps Lock</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation>Feststell</translation>
+        <translation>Feststelltaste</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -1220,7 +1220,7 @@ Konfiguriert die Maus Morvane Vexil 8k v2.
     <message>
         <source>Browser Refresh</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation>Neu laden</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Volume Down</source>
