@@ -2369,7 +2369,7 @@ oder falsche Eingabe, nichts wurde an die Maus gesendet.
     <message>
         <source>vexilctl: note: no mouse found, so none is marked as the one it holds.
 </source>
-        <translation>vexilctl: Hinweis: keine Maus gefunden, daher ist keines als ihr aktuelles markiert.
+        <translation>vexilctl: Hinweis: Keine Maus gefunden, daher ist kein Profil als das der Maus markiert.
 </translation>
     </message>
     <message>
