@@ -1290,11 +1290,11 @@ Konfiguriert die Maus Morvane Vexil 8k v2.
     <message>
         <source>it holds %1 bytes, not %2. It was left untouched; name a new file or one written by --simulate=FILE.</source>
         <extracomment>Why the file given to --simulate=FILE cannot be used: %1 and %2 are sizes in bytes. Keep --simulate=FILE as it is typed.</extracomment>
-        <translation>sie enthält %1 Bytes statt %2. Sie wurde nicht verändert; geben Sie eine neue Datei an oder eine, die --simulate=FILE geschrieben hat.</translation>
+        <translation>die Datei enthält %1 Bytes statt %2. Sie wurde nicht verändert; geben Sie eine neue Datei an oder eine, die --simulate=FILE geschrieben hat.</translation>
     </message>
     <message>
         <source>it became shorter while being read</source>
-        <translation>sie wurde beim Lesen kürzer</translation>
+        <translation>die Datei wurde beim Lesen kürzer</translation>
     </message>
     <message>
         <source>cannot create a file in &apos;%1&apos;: %2</source>
