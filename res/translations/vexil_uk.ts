@@ -6,52 +6,52 @@
     <message>
         <source>Force Off</source>
         <extracomment>Item of the &quot;Smoothing Tuning&quot; list: no smoothing at all; fits a 100 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Ripple Control Off</source>
         <extracomment>Item of the &quot;Smoothing Tuning&quot; list; fits a 100 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ripple Control: ні</translation>
     </message>
     <message>
         <source>Ripple Control On</source>
         <extracomment>Item of the &quot;Smoothing Tuning&quot; list; fits a 100 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ripple Control: так</translation>
     </message>
     <message>
         <source>CPI Downshift Tuning</source>
         <extracomment>Label before a list of how the sensor lowers its CPI; fits 126 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зниження CPI</translation>
     </message>
     <message>
         <source>Smoothing Tuning</source>
         <extracomment>Label before the list of the sensor&apos;s smoothing; fits 126 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Згладжування</translation>
     </message>
     <message>
         <source>Motion Jitter Filter</source>
         <extracomment>Check box (never shown); fits 109 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Фільтр тремтіння</translation>
     </message>
     <message>
         <source>Motion Sync</source>
         <extracomment>Check box: the sensor&apos;s frames follow the USB polling; fits 81 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Motion Sync</translation>
     </message>
     <message>
         <source>Force max Sensor fps</source>
         <extracomment>Check box: the sensor always runs at its highest frame rate (fps: frames per second); fits 126 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Макс. fps сенсора</translation>
     </message>
     <message>
         <source>Sensor Angle Tuning</source>
         <extracomment>Label before the sensor angle slider; fits 114 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кут сенсора</translation>
     </message>
     <message>
         <source>Sensor Angle Tuning value</source>
         <extracomment>Screen reader name of the box beside the sensor angle slider</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення кута сенсора</translation>
     </message>
 </context>
 <context>
@@ -59,7 +59,7 @@
     <message>
         <source>cannot create the folder %1</source>
         <extracomment>Why &quot;Start at login&quot; could not be turned on; %1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося створити теку %1</translation>
     </message>
 </context>
 <context>
@@ -67,54 +67,54 @@
     <message>
         <source>%1 is not a regular file</source>
         <extracomment>Why a backup or profile cannot be written: %1 is the file it would replace.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не є звичайним файлом</translation>
     </message>
     <message>
         <source>it is not a vexilctl backup (not a JSON object)</source>
         <extracomment>Why a file cannot be restored or imported (after &quot;cannot be restored: &quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>це не резервна копія vexilctl (не об&apos;єкт JSON)</translation>
     </message>
     <message>
         <source>it is not a vexilctl backup (no &quot;format&quot;: &quot;%1&quot;)</source>
         <extracomment>Why a file cannot be restored or imported; keep &quot;format&quot; (a key of the file), %1 is its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>це не резервна копія vexilctl (немає &quot;format&quot;: &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>its format version %1 is not one this vexilctl reads (%2)</source>
         <extracomment>Why a file cannot be restored or imported: %1 the file&apos;s format version, %2 the one read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>його версія формату %1 не та, яку читає цей vexilctl (%2)</translation>
     </message>
     <message>
         <source>its format version is missing, so it is not one this vexilctl reads (%1)</source>
         <extracomment>Why a file cannot be restored or imported: %1 the format version read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>у ньому немає версії формату, тож цей vexilctl його не читає (%1)</translation>
     </message>
     <message>
         <source>it names no product id</source>
-        <translation type="unfinished"></translation>
+        <translation>у ньому не вказано ID продукту</translation>
     </message>
     <message>
         <source>it comes from another product (product id %1, this mouse is %2)</source>
         <extracomment>Why a file cannot be restored or imported: %1 and %2 are USB product ids (four hex digits).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>він з іншого продукту (ID продукту %1, у цієї миші %2)</translation>
     </message>
     <message>
         <source>it is damaged: its firmware version holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>він пошкоджений: версія прошивки містить керівний символ</translation>
     </message>
     <message>
         <source>it is damaged: the settings are not %1 bytes in hex</source>
         <extracomment>Why a file cannot be restored or imported: %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>він пошкоджений: налаштування — не %1 байтів у hex</translation>
     </message>
     <message>
         <source>it is damaged: the checksum does not match the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>він пошкоджений: контрольна сума не збігається з налаштуваннями</translation>
     </message>
     <message>
         <source>it is not a vexilctl backup (larger than %1 bytes)</source>
         <extracomment>Why a file cannot be restored or imported: %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>це не резервна копія vexilctl (більший за %1 байтів)</translation>
     </message>
 </context>
 <context>
@@ -122,187 +122,187 @@
     <message>
         <source>Polling Rate</source>
         <extracomment>Label before the polling rate list; fits 58 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Check...</source>
         <extracomment>Button that opens the polling rate check window; fits a 63 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тест...</translation>
     </message>
     <message>
         <source>Angle Snapping</source>
         <extracomment>Check box; fits 97 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angle Snapping</translation>
     </message>
     <message>
         <source>Disable LED on Lift-Off</source>
         <extracomment>Check box: the mouse&apos;s light goes off while it is lifted; fits 130 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вимк. LED при відриві</translation>
     </message>
     <message>
         <source>LOD</source>
         <extracomment>Label before the lift-off distance list (Lift-Off Distance, the height at which the sensor stops tracking); fits 27 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LOD</translation>
     </message>
     <message>
         <source>CPI Levels</source>
         <extracomment>Label before the list of how many CPI stages the mouse steps through (CPI: counts per inch); fits 63 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівні CPI</translation>
     </message>
     <message>
         <source>X/Y Settings</source>
         <extracomment>Check box: set X and Y CPI separately; fits 81 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Окремо X/Y</translation>
     </message>
     <message>
         <source>Ripple Control</source>
         <extracomment>Check box (never shown); fits 90 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ripple Control</translation>
     </message>
     <message>
         <source>Surface Calibration</source>
         <extracomment>Button (never shown); fits a 126 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Калібр. поверхні</translation>
     </message>
     <message>
         <source>Apply CPI settings</source>
         <extracomment>Button (never shown); fits a 135 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати CPI</translation>
     </message>
     <message>
         <source>CPI 1</source>
         <extracomment>Label of the first CPI stage row; fits 36 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1</translation>
     </message>
     <message>
         <source>CPI 2</source>
         <extracomment>Label of the second CPI stage row; fits 36 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2</translation>
     </message>
     <message>
         <source>CPI 3</source>
         <extracomment>Label of the third CPI stage row; fits 36 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3</translation>
     </message>
     <message>
         <source>CPI 4</source>
         <extracomment>Label of the fourth CPI stage row; fits 36 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4</translation>
     </message>
     <message>
         <source>X:</source>
         <extracomment>Axis letter before a stage&apos;s X slider; fits 18 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y:</source>
         <extracomment>Axis letter before a stage&apos;s Y slider; fits 18 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>Check the polling rate</source>
         <extracomment>What a screen reader says for the &quot;Check...&quot; button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити частоту опитування</translation>
     </message>
     <message>
         <source>CPI 1 colour</source>
         <extracomment>Screen reader name of the colour swatch of CPI stage 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Колір CPI 1</translation>
     </message>
     <message>
         <source>CPI 1 X</source>
         <extracomment>Screen reader name of the X slider of CPI stage 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 X</translation>
     </message>
     <message>
         <source>CPI 1 X value</source>
         <extracomment>Screen reader name of the X value box of CPI stage 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення CPI 1 X</translation>
     </message>
     <message>
         <source>CPI 1 Y</source>
         <extracomment>Screen reader name of the Y slider of CPI stage 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 Y</translation>
     </message>
     <message>
         <source>CPI 1 Y value</source>
         <extracomment>Screen reader name of the Y value box of CPI stage 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення CPI 1 Y</translation>
     </message>
     <message>
         <source>CPI 2 colour</source>
         <extracomment>Screen reader name of the colour swatch of CPI stage 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Колір CPI 2</translation>
     </message>
     <message>
         <source>CPI 2 X</source>
         <extracomment>Screen reader name of the X slider of CPI stage 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 X</translation>
     </message>
     <message>
         <source>CPI 2 X value</source>
         <extracomment>Screen reader name of the X value box of CPI stage 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення CPI 2 X</translation>
     </message>
     <message>
         <source>CPI 2 Y</source>
         <extracomment>Screen reader name of the Y slider of CPI stage 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 Y</translation>
     </message>
     <message>
         <source>CPI 2 Y value</source>
         <extracomment>Screen reader name of the Y value box of CPI stage 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення CPI 2 Y</translation>
     </message>
     <message>
         <source>CPI 3 colour</source>
         <extracomment>Screen reader name of the colour swatch of CPI stage 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Колір CPI 3</translation>
     </message>
     <message>
         <source>CPI 3 X</source>
         <extracomment>Screen reader name of the X slider of CPI stage 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 X</translation>
     </message>
     <message>
         <source>CPI 3 X value</source>
         <extracomment>Screen reader name of the X value box of CPI stage 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення CPI 3 X</translation>
     </message>
     <message>
         <source>CPI 3 Y</source>
         <extracomment>Screen reader name of the Y slider of CPI stage 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 Y</translation>
     </message>
     <message>
         <source>CPI 3 Y value</source>
         <extracomment>Screen reader name of the Y value box of CPI stage 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення CPI 3 Y</translation>
     </message>
     <message>
         <source>CPI 4 colour</source>
         <extracomment>Screen reader name of the colour swatch of CPI stage 4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Колір CPI 4</translation>
     </message>
     <message>
         <source>CPI 4 X</source>
         <extracomment>Screen reader name of the X slider of CPI stage 4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 X</translation>
     </message>
     <message>
         <source>CPI 4 X value</source>
         <extracomment>Screen reader name of the X value box of CPI stage 4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення CPI 4 X</translation>
     </message>
     <message>
         <source>CPI 4 Y</source>
         <extracomment>Screen reader name of the Y slider of CPI stage 4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 Y</translation>
     </message>
     <message>
         <source>CPI 4 Y value</source>
         <extracomment>Screen reader name of the Y value box of CPI stage 4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення CPI 4 Y</translation>
     </message>
 </context>
 <context>
@@ -310,127 +310,127 @@
     <message>
         <source>LEFT CLICK</source>
         <extracomment>Action of a mouse button (the primary click), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ЛІВИЙ КЛІК</translation>
     </message>
     <message>
         <source>RIGHT CLICK</source>
         <extracomment>Action of a mouse button (the secondary click), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ПРАВИЙ КЛІК</translation>
     </message>
     <message>
         <source>MIDDLE CLICK</source>
         <extracomment>Action of a mouse button (a click of the wheel), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>СЕРЕДНІЙ КЛІК</translation>
     </message>
     <message>
         <source>FORWARD</source>
         <extracomment>Action of a mouse button (the mouse&apos;s forward side button), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ВПЕРЕД</translation>
     </message>
     <message>
         <source>BACK</source>
         <extracomment>Action of a mouse button (the mouse&apos;s back side button), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>НАЗАД</translation>
     </message>
     <message>
         <source>SCROLL UP</source>
         <extracomment>Action of a mouse button (a step of the wheel up), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ПРОКРУТКА ВГОРУ</translation>
     </message>
     <message>
         <source>SCROLL DOWN</source>
         <extracomment>Action of a mouse button (a step of the wheel down), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ПРОКРУТКА ВНИЗ</translation>
     </message>
     <message>
         <source>PLAY/PAUSE</source>
         <extracomment>Action of a mouse button (media key), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ВІДТВОРЕННЯ/ПАУЗА</translation>
     </message>
     <message>
         <source>NEXT</source>
         <extracomment>Action of a mouse button (media key: next track), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>НАСТУПНИЙ</translation>
     </message>
     <message>
         <source>PREVIOUS</source>
         <extracomment>Action of a mouse button (media key: previous track), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ПОПЕРЕДНІЙ</translation>
     </message>
     <message>
         <source>MUTE</source>
         <extracomment>Action of a mouse button (media key), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>БЕЗ ЗВУКУ</translation>
     </message>
     <message>
         <source>VOLUME UP</source>
         <extracomment>Action of a mouse button (media key), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ГУЧНІШЕ</translation>
     </message>
     <message>
         <source>VOLUME DOWN</source>
         <extracomment>Action of a mouse button (media key), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ТИХІШЕ</translation>
     </message>
     <message>
         <source>BROWSER</source>
         <extracomment>Action of a mouse button (key that opens the web browser), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>БРАУЗЕР</translation>
     </message>
     <message>
         <source>EXPLORER</source>
         <extracomment>Action of a mouse button (key that opens the file manager), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ПРОВІДНИК</translation>
     </message>
     <message>
         <source>KEYBOARD KEY</source>
         <extracomment>Action of a mouse button (opens the dialog that captures a key; menu item only), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>КЛАВІША</translation>
     </message>
     <message>
         <source>CPI LOOP</source>
         <extracomment>Action of a mouse button (steps through the CPI stages), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ЦИКЛ CPI</translation>
     </message>
     <message>
         <source>FIXED CPI</source>
         <extracomment>Action of a mouse button (switches to a CPI of its own; menu item only), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ФІКСОВАНИЙ CPI</translation>
     </message>
     <message>
         <source>DISABLE</source>
         <extracomment>Action of a mouse button (the button does nothing), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ВИМКНУТИ</translation>
     </message>
     <message>
         <source>Shift+%1</source>
         <extracomment>Caption of a button that presses Shift and a key, %1 the key&apos;s name; Shift as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Shift+%1</translation>
     </message>
     <message>
         <source>Ctrl+%1</source>
         <extracomment>Caption of a button that presses Ctrl and a key, %1 the key&apos;s name; Ctrl as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+%1</translation>
     </message>
     <message>
         <source>Win+%1</source>
         <extracomment>Caption of a button that presses the Windows (Super) key and a key, %1 the key&apos;s name; Win as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Win+%1</translation>
     </message>
     <message>
         <source>Alt+%1</source>
         <extracomment>Caption of a button that presses Alt and a key, %1 the key&apos;s name; Alt as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt+%1</translation>
     </message>
     <message>
         <source>CPI: %1</source>
         <extracomment>Caption of a button that switches to a fixed CPI, %1 the CPI; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI: %1</translation>
     </message>
     <message>
         <source>X: %1, Y: %2</source>
         <extracomment>Caption of a button that switches to a fixed CPI, X and Y apart; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X: %1, Y: %2</translation>
     </message>
 </context>
 <context>
@@ -438,72 +438,72 @@
     <message>
         <source>Left-handed Mode</source>
         <extracomment>Check box: the mouse&apos;s left and right buttons swap; fits 109 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Режим лівші</translation>
     </message>
     <message>
         <source>Right Button</source>
         <extracomment>Label of the first row: the mouse&apos;s right button (left button in left-handed mode); fits 63 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Права кнопка</translation>
     </message>
     <message>
         <source>RIGHT CLICK</source>
         <extracomment>What the mouse button does, on the button that changes it; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ПРАВИЙ КЛІК</translation>
     </message>
     <message>
         <source>Middle Button</source>
         <extracomment>Label of a row: which of the mouse&apos;s buttons the button beside it sets; fits 76 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Середня кнопка</translation>
     </message>
     <message>
         <source>MIDDLE CLICK</source>
         <extracomment>What the mouse button does, on the button that changes it; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>СЕРЕДНІЙ КЛІК</translation>
     </message>
     <message>
         <source>Forward Button</source>
         <extracomment>Label of a row: which of the mouse&apos;s buttons the button beside it sets; fits 76 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка вперед</translation>
     </message>
     <message>
         <source>FORWARD</source>
         <extracomment>What the mouse button does, on the button that changes it; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ВПЕРЕД</translation>
     </message>
     <message>
         <source>Back Button</source>
         <extracomment>Label of a row: which of the mouse&apos;s buttons the button beside it sets; fits 82 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка назад</translation>
     </message>
     <message>
         <source>BACK</source>
         <extracomment>What the mouse button does, on the button that changes it; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>НАЗАД</translation>
     </message>
     <message>
         <source>Wheel Up</source>
         <extracomment>Label of a row: which of the mouse&apos;s buttons the button beside it sets; fits 82 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Колесо вгору</translation>
     </message>
     <message>
         <source>SCROLL UP</source>
         <extracomment>What the mouse button does, on the button that changes it; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ПРОКРУТКА ВГОРУ</translation>
     </message>
     <message>
         <source>Wheel Down</source>
         <extracomment>Label of a row: which of the mouse&apos;s buttons the button beside it sets; fits 82 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Колесо вниз</translation>
     </message>
     <message>
         <source>SCROLL DOWN</source>
         <extracomment>What the mouse button does, on the button that changes it; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ПРОКРУТКА ВНИЗ</translation>
     </message>
     <message>
         <source>Left Button</source>
         <extracomment>Label of the first row in left-handed mode: the mouse&apos;s left button; fits 63 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ліва кнопка</translation>
     </message>
 </context>
 <context>
@@ -511,97 +511,97 @@
     <message>
         <source>Slamclick Filter</source>
         <extracomment>Check box: a filter against clicks the mouse registers when it is slammed down; fits 94 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Фільтр Slamclick</translation>
     </message>
     <message>
         <source>Left Button Multiclick Filter</source>
         <extracomment>Label of a row: the filter against one button&apos;s unwanted double clicks; fits 130 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclick – ліва</translation>
     </message>
     <message>
         <source>SPDT:</source>
         <extracomment>Label before the list of the button&apos;s switch modes (SPDT: single pole, double throw, a kind of switch); fits 30 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SPDT:</translation>
     </message>
     <message>
         <source>Right Button Multiclick Filter</source>
         <extracomment>Label of a row: the filter against one button&apos;s unwanted double clicks; fits 139 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclick – права</translation>
     </message>
     <message>
         <source>Middle Button Multiclick Filter</source>
         <extracomment>Label of a row: the filter against one button&apos;s unwanted double clicks; fits 148 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclick – середня</translation>
     </message>
     <message>
         <source>Forward Button Multiclick Filter</source>
         <extracomment>Label of a row: the filter against one button&apos;s unwanted double clicks; fits 148 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclick – вперед</translation>
     </message>
     <message>
         <source>Back Button Multiclick Filter</source>
         <extracomment>Label of a row: the filter against one button&apos;s unwanted double clicks; fits 139 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclick – назад</translation>
     </message>
     <message>
         <source>I understand that the Multiclick Filter is not a traditional debounce slider, lower values don&apos;t affect click latency.</source>
         <extracomment>Check box the user ticks before the multiclick filters unlock; wraps in a box of 552 x 27 px (two lines)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Розумію, що фільтр Multiclick — не повзунок debounce: нижчі значення не впливають на затримку кліку.</translation>
     </message>
     <message>
         <source>Left button multiclick filter</source>
         <extracomment>Screen reader name of the slider of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Фільтр Multiclick лівої кнопки</translation>
     </message>
     <message>
         <source>Left button multiclick filter value</source>
         <extracomment>Screen reader name of the value box of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення фільтра Multiclick лівої кнопки</translation>
     </message>
     <message>
         <source>Right button multiclick filter</source>
         <extracomment>Screen reader name of the slider of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Фільтр Multiclick правої кнопки</translation>
     </message>
     <message>
         <source>Right button multiclick filter value</source>
         <extracomment>Screen reader name of the value box of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення фільтра Multiclick правої кнопки</translation>
     </message>
     <message>
         <source>Middle button multiclick filter</source>
         <extracomment>Screen reader name of the slider of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Фільтр Multiclick середньої кнопки</translation>
     </message>
     <message>
         <source>Middle button multiclick filter value</source>
         <extracomment>Screen reader name of the value box of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення фільтра Multiclick середньої кнопки</translation>
     </message>
     <message>
         <source>Forward button multiclick filter</source>
         <extracomment>Screen reader name of the slider of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Фільтр Multiclick кнопки вперед</translation>
     </message>
     <message>
         <source>Forward button multiclick filter value</source>
         <extracomment>Screen reader name of the value box of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення фільтра Multiclick кнопки вперед</translation>
     </message>
     <message>
         <source>Back button multiclick filter</source>
         <extracomment>Screen reader name of the slider of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Фільтр Multiclick кнопки назад</translation>
     </message>
     <message>
         <source>Back button multiclick filter value</source>
         <extracomment>Screen reader name of the value box of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення фільтра Multiclick кнопки назад</translation>
     </message>
     <message>
         <source>I understand that the Multiclick Filter is not a traditional debounce slider</source>
         <extracomment>Screen reader name of the acknowledgement box: the opening words of its text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Розумію, що фільтр Multiclick — не повзунок debounce</translation>
     </message>
 </context>
 <context>
@@ -609,27 +609,27 @@
     <message>
         <source>hook failed.</source>
         <extracomment>Message when the key dialog cannot watch the keyboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося перехопити клавіатуру.</translation>
     </message>
     <message>
         <source>Alt+%1</source>
         <extracomment>Caption of a button that presses Alt with %1 (a key, maybe with other modifiers); Alt as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt+%1</translation>
     </message>
     <message>
         <source>Win+%1</source>
         <extracomment>Caption of a button that presses the Windows (Super) key with %1 (a key, maybe with other modifiers); Win as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Win+%1</translation>
     </message>
     <message>
         <source>CTRL+%1</source>
         <extracomment>Caption of a button that presses Ctrl with %1 (a key, maybe with other modifiers); CTRL as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German), in capitals where the language has them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+%1</translation>
     </message>
     <message>
         <source>Shift+%1</source>
         <extracomment>Caption of a button that presses Shift with %1 (a key, maybe with other modifiers); Shift as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Shift+%1</translation>
     </message>
 </context>
 <context>
@@ -637,17 +637,17 @@
     <message>
         <source>MOUSE</source>
         <extracomment>Submenu of the button actions: the mouse&apos;s own clicks and wheel steps</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>МИША</translation>
     </message>
     <message>
         <source>CPI</source>
         <extracomment>Submenu of the button actions that change the CPI (counts per inch)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI</translation>
     </message>
     <message>
         <source>MEDIA</source>
         <extracomment>Submenu of the button actions that are media and launch keys</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>МЕДІА</translation>
     </message>
 </context>
 <context>
@@ -655,7 +655,7 @@
     <message>
         <source>Enter a positive integer.</source>
         <extracomment>Message when a CPI box holds no number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Введіть додатне ціле число.</translation>
     </message>
 </context>
 <context>
@@ -663,7 +663,7 @@
     <message>
         <source>Enter an integer.</source>
         <extracomment>Message when the sensor angle box holds no number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Введіть ціле число.</translation>
     </message>
 </context>
 <context>
@@ -671,34 +671,34 @@
     <message>
         <source>Profiles</source>
         <extracomment>The button that opens the Profiles menu, left of &quot;APPLY&quot;: fits a 60 dialog units wide button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Профілі</translation>
     </message>
     <message>
         <source>The mouse is plugged in, but this user may not open it (%1): &apos;vexilctl doctor&apos; shows the command that fixes it.</source>
         <extracomment>In the main window&apos;s info box (wraps over two lines of a narrow box) and on the terminal. %1 is a device node such as /dev/hidraw3; keep &apos;vexilctl doctor&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мишу підключено, але цей користувач не може її відкрити (%1): &apos;vexilctl doctor&apos; покаже команду, яка це виправить.</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
         <extracomment>A message box when the tool cannot follow the mouse being plugged in and out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Помилка RegisterDeviceNotification!</translation>
     </message>
     <message>
         <source>Basic</source>
         <extracomment>Titles of the main window&apos;s four tabs; the tabs widen with their titles, but keep them short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Основні</translation>
     </message>
     <message>
         <source>Advanced Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Сенсор</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопки</translation>
     </message>
     <message>
         <source>Button Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Призначення кнопок</translation>
     </message>
 </context>
 <context>
@@ -708,7 +708,9 @@
                      switches stages, rates and profiles.
 </source>
         <extracomment>Part of vexil-config --help, under &quot;Options:&quot;. Keep --tray, the second column where it starts, and lines no longer than the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --tray             Працювати як значок стану з рівнем CPI; його меню
+                     перемикає рівні, частоти опитування та профілі.
+</translation>
     </message>
     <message>
         <source>
@@ -716,7 +718,10 @@ When the mouse is plugged in but the window stays greyed out, &apos;vexilctl doc
 tells why and prints the command that fixes it. See vexil-config(1).
 </source>
         <extracomment>Last lines of vexil-config --help. Keep &apos;vexilctl doctor&apos; and vexil-config(1); lines no longer than the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Якщо мишу підключено, але вікно лишається сірим, &apos;vexilctl doctor&apos;
+пояснить чому й виведе команду, яка це виправить. Див. vexil-config(1).
+</translation>
     </message>
     <message>
         <source>Usage: %1 [--tray] [--simulate[=FILE]] [--vendor-id HEX] [--verbose] [--help] [--version]
@@ -725,17 +730,21 @@ Configures the Morvane Vexil 8k v2 mouse.
 
 </source>
         <extracomment>First lines of vexil-config --help. %1 is the program&apos;s name; keep the options in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Використання: %1 [--tray] [--simulate[=FILE]] [--vendor-id HEX] [--verbose] [--help] [--version]
+
+Налаштовує мишу Morvane Vexil 8k v2.
+
+</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>неочікуваний аргумент &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>To keep the simulated mouse in a file, write --simulate=%1.</source>
         <extracomment>Follows &quot;unexpected argument &apos;...&apos;.&quot; when --simulate came just before: a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Щоб зберігати імітовану мишу у файлі, напишіть --simulate=%1.</translation>
     </message>
 </context>
 <context>
@@ -743,7 +752,7 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Morvane Vexil 8k v2 Configuration Tool</source>
         <extracomment>The name a desktop notification gives as its sender: &quot;Morvane Vexil 8k v2&quot; stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування Morvane Vexil 8k v2</translation>
     </message>
 </context>
 <context>
@@ -751,47 +760,47 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>X/Y Settings</source>
         <extracomment>Check box: set X and Y CPI separately; fits 81 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Окремо X/Y</translation>
     </message>
     <message>
         <source>X:</source>
         <extracomment>Axis letter before the X slider; fits 18 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y:</source>
         <extracomment>Axis letter before the Y slider; fits 18 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>Fits a 75 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CPI X</source>
         <extracomment>Screen reader name of the X slider</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI X</translation>
     </message>
     <message>
         <source>CPI X value</source>
         <extracomment>Screen reader name of the X value box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення CPI X</translation>
     </message>
     <message>
         <source>CPI Y</source>
         <extracomment>Screen reader name of the Y slider</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI Y</translation>
     </message>
     <message>
         <source>CPI Y value</source>
         <extracomment>Screen reader name of the Y value box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення CPI Y</translation>
     </message>
     <message>
         <source>FIXED CPI</source>
         <extracomment>Title of the dialog that sets the CPI a button switches to (the action &quot;FIXED CPI&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ФІКСОВАНИЙ CPI</translation>
     </message>
 </context>
 <context>
@@ -799,27 +808,27 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>missing file name after &apos;--simulate=&apos;.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>немає назви файлу після &apos;--simulate=&apos;.</translation>
     </message>
     <message>
         <source>--simulate given two different files (&apos;%1&apos; and &apos;%2&apos;).</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>для --simulate указано два різні файли (&apos;%1&apos; і &apos;%2&apos;).</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>невідомий параметр &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>vendor id &apos;%1&apos; is out of range: it must be from 1 to FFFF.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ID виробника &apos;%1&apos; поза межами: має бути від 1 до FFFF.</translation>
     </message>
     <message>
         <source>invalid vendor id &apos;%1&apos;: expected a hex number such as 0x%2.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>некоректний ID виробника &apos;%1&apos;: очікується шістнадцяткове число, наприклад 0x%2.</translation>
     </message>
     <message>
         <source>Options:
@@ -833,67 +842,76 @@ Configures the Morvane Vexil 8k v2 mouse.
   --version          Show the version and exit.
 </source>
         <extracomment>Part of --help of both programs. Keep the option names and FILE, HEX as they are, the second column where it starts, and lines no longer than the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Параметри:
+  --simulate[=FILE]  Працювати з вбудованою імітованою мишею замість справжньої. З FILE
+                     імітована миша зберігає свою 1024-байтну пам&apos;ять налаштувань у FILE
+                     між запусками (новий FILE отримує заводські налаштування).
+  --vendor-id HEX    USB ID виробника миші, шістнадцятковий, з 0x чи без, від 1 до FFFF
+                     (типово 0x%1).
+  --verbose          Виводити в stderr кожен звіт, яким програма обмінюється з мишею.
+  -h, --help         Показати цю довідку й вийти.
+  --version          Показати версію й вийти.
+</translation>
     </message>
 </context>
 <context>
     <name>InstanceChannel</name>
     <message>
         <source>%1: the path is too long for a Unix socket (%2 bytes, at most %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: шлях задовгий для Unix-сокета (%2 байтів, щонайбільше %3)</translation>
     </message>
     <message>
         <source>%1 is in the way: it is not a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 заважає: це не сокет</translation>
     </message>
     <message>
         <source>refused a connection from another user</source>
-        <translation type="unfinished"></translation>
+        <translation>відхилено з&apos;єднання від іншого користувача</translation>
     </message>
     <message>
         <source>refused a connection: too many at once</source>
-        <translation type="unfinished"></translation>
+        <translation>відхилено з&apos;єднання: забагато одночасно</translation>
     </message>
     <message>
         <source>refused a request: it did not arrive within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>відхилено запит: він не надійшов протягом %1 мс</translation>
     </message>
     <message>
         <source>dropped a connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>розірвано з&apos;єднання: %1</translation>
     </message>
     <message>
         <source>refused a request: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>відхилено запит: %1</translation>
     </message>
     <message>
         <source>the copy listening at %1 is another user&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>копія, що слухає на %1, належить іншому користувачу</translation>
     </message>
     <message>
         <source>the running copy took no request within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>запущена копія не прийняла запит протягом %1 мс</translation>
     </message>
     <message>
         <source>sending the request: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>надсилання запиту: %1</translation>
     </message>
     <message>
         <source>the running copy gave no answer within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>запущена копія не відповіла протягом %1 мс</translation>
     </message>
     <message>
         <source>reading the answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>читання відповіді: %1</translation>
     </message>
     <message>
         <source>the running copy closed the connection without an answer</source>
         <extracomment>Why a second copy could not hand over, in a --verbose line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>запущена копія закрила з&apos;єднання без відповіді</translation>
     </message>
     <message>
         <source>the running copy refused the request</source>
-        <translation type="unfinished"></translation>
+        <translation>запущена копія відхилила запит</translation>
     </message>
 </context>
 <context>
@@ -901,67 +919,67 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>longer than %1 bytes</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>довший за %1 байтів</translation>
     </message>
     <message>
         <source>data after the end line</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>дані після завершального рядка</translation>
     </message>
     <message>
         <source>the last line is not closed</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>останній рядок не завершено</translation>
     </message>
     <message>
         <source>not a version 1 request</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>це не запит версії 1</translation>
     </message>
     <message>
         <source>line %1 has no value</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>рядок %1 не має значення</translation>
     </message>
     <message>
         <source>kind given twice</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>вид указано двічі</translation>
     </message>
     <message>
         <source>unknown kind</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>невідомий вид</translation>
     </message>
     <message>
         <source>%1 given twice</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 указано двічі</translation>
     </message>
     <message>
         <source>%1 is empty, too long or holds a blank or control character</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 порожній, задовгий або містить пробіл чи керівний символ</translation>
     </message>
     <message>
         <source>unknown line %1</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>невідомий рядок %1</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>порожній</translation>
     </message>
     <message>
         <source>no end line</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>немає завершального рядка</translation>
     </message>
     <message>
         <source>no kind</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>вид не вказано</translation>
     </message>
 </context>
 <context>
@@ -969,37 +987,37 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Enter a key:</source>
         <extracomment>Before the name of the key last pressed; fits 58 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клавіша:</translation>
     </message>
     <message>
         <source>SHIFT</source>
         <extracomment>Check box adding the Shift key; a key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German), in capitals where the language has them; fits 52 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SHIFT</translation>
     </message>
     <message>
         <source>CTRL</source>
         <extracomment>Check box adding the Ctrl key; a key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German), in capitals where the language has them; fits 48 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CTRL</translation>
     </message>
     <message>
         <source>WIN</source>
         <extracomment>Check box adding the Windows (Super) key; a key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German), in capitals where the language has them; fits 45 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WIN</translation>
     </message>
     <message>
         <source>ALT</source>
         <extracomment>Check box adding the Alt key; a key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German), in capitals where the language has them; fits 42 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALT</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>Fits a 75 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>KEYBOARD KEY</source>
         <extracomment>Title of the dialog that captures the key a button presses (the action &quot;KEYBOARD KEY&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>КЛАВІША</translation>
     </message>
 </context>
 <context>
@@ -1007,217 +1025,217 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Left Button</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the mouse&apos;s own button); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ліва кнопка</translation>
     </message>
     <message>
         <source>Right Button</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the mouse&apos;s own button); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Права кнопка</translation>
     </message>
     <message>
         <source>Middle Button</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the mouse&apos;s own button); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Середня кнопка</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the Backspace key); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Tab</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Clear</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Enter</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Pause</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Caps Lock</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Esc</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Space</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пробіл</translation>
     </message>
     <message>
         <source>Page Up</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>End</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Home</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Left Arrow</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Стрілка вліво</translation>
     </message>
     <message>
         <source>Up Arrow </source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); keep the blank at the end; fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Стрілка вгору </translation>
     </message>
     <message>
         <source>Right Arrow</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Стрілка вправо</translation>
     </message>
     <message>
         <source>Down Arrow</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Стрілка вниз</translation>
     </message>
     <message>
         <source>Select</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вибір</translation>
     </message>
     <message>
         <source>Print</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Друк</translation>
     </message>
     <message>
         <source>Execute</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Виконати</translation>
     </message>
     <message>
         <source>Print Screen</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Print Screen</translation>
     </message>
     <message>
         <source>Ins</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (Insert); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ins</translation>
     </message>
     <message>
         <source>Del</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (Delete); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>Left Window</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the Windows or Super key); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Лівий Win</translation>
     </message>
     <message>
         <source>Right Window</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the Windows or Super key); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Правий Win</translation>
     </message>
     <message>
         <source>Application</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the context menu key); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Меню</translation>
     </message>
     <message>
         <source>Num Lock</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num Lock</translation>
     </message>
     <message>
         <source>Scroll Lock</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scroll Lock</translation>
     </message>
     <message>
         <source>Left Shift</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Лівий Shift</translation>
     </message>
     <message>
         <source>Right Shift</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Правий Shift</translation>
     </message>
     <message>
         <source>Left Control</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Лівий Ctrl</translation>
     </message>
     <message>
         <source>Right Control</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Правий Ctrl</translation>
     </message>
     <message>
         <source>Left Alt</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Лівий Alt</translation>
     </message>
     <message>
         <source>Right Alt</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Правий Alt</translation>
     </message>
     <message>
         <source>Browser Back</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Назад (веб)</translation>
     </message>
     <message>
         <source>Browser Forward</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вперед (веб)</translation>
     </message>
     <message>
         <source>Browser Refresh</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Оновити (веб)</translation>
     </message>
     <message>
         <source>Volume Down</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тихіше</translation>
     </message>
     <message>
         <source>Volume Up </source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); keep the blank at the end; fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гучніше </translation>
     </message>
     <message>
         <source>Fn</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fn</translation>
     </message>
 </context>
 <context>
@@ -1225,37 +1243,37 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Info</source>
         <extracomment>Caption of the box with the version numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Інформація</translation>
     </message>
     <message>
         <source>Firmware Version :</source>
         <extracomment>Before the mouse&apos;s firmware version; the blank before the colon is the window&apos;s own style; fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Версія прошивки :</translation>
     </message>
     <message>
         <source>Software Version :</source>
         <extracomment>Before this tool&apos;s version; the blank before the colon is the window&apos;s own style; fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Версія ПЗ :</translation>
     </message>
     <message>
         <source>Factory Reset</source>
         <extracomment>Button that brings back the mouse&apos;s factory settings; fits an 81 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скинути</translation>
     </message>
     <message>
         <source>APPLY</source>
         <extracomment>Button that writes the pages&apos; settings to the mouse; fits a 75 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ЗАПИСАТИ</translation>
     </message>
     <message>
         <source>Profiles</source>
         <extracomment>Button opening the menu of the named setups kept on this computer; fits a 90 px wide button beside its menu arrow</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Профілі</translation>
     </message>
     <message>
         <source>Morvane Vexil 8k v2 Configuration Tool</source>
         <extracomment>Window title; &quot;Morvane Vexil 8k v2&quot; is the mouse&apos;s name: keep it as it stands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування Morvane Vexil 8k v2</translation>
     </message>
 </context>
 <context>
@@ -1263,30 +1281,30 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>cannot use &apos;%1&apos; as the simulated mouse&apos;s memory: %2</source>
         <extracomment>Why the file given to --simulate=FILE cannot be used: %1 the file, %2 the reason (one of the texts below, or the system&apos;s).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається використати &apos;%1&apos; як пам&apos;ять імітованої миші: %2</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>це не звичайний файл</translation>
     </message>
     <message>
         <source>it holds %1 bytes, not %2. It was left untouched; name a new file or one written by --simulate=FILE.</source>
         <extracomment>Why the file given to --simulate=FILE cannot be used: %1 and %2 are sizes in bytes. Keep --simulate=FILE as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>він містить %1 байтів, а не %2. Його не змінено; вкажіть новий файл або записаний через --simulate=FILE.</translation>
     </message>
     <message>
         <source>it became shorter while being read</source>
-        <translation type="unfinished"></translation>
+        <translation>він укоротився під час читання</translation>
     </message>
     <message>
         <source>cannot create a file in &apos;%1&apos;: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається створити файл у &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>cannot write in &apos;%1&apos;: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається записати в &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -1294,17 +1312,17 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>OFF</source>
         <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list: no switch mode, the multiclick filter applies; fits a 99 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ВИМК.</translation>
     </message>
     <message>
         <source>Fenn Speed Mode</source>
         <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list; &quot;Fenn&quot; is a name: keep it; the list is 99 px wide and shows the start of the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fenn: швидкий</translation>
     </message>
     <message>
         <source>Fenn Safe Mode</source>
         <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list; &quot;Fenn&quot; is a name: keep it; the list is 99 px wide and shows the start of the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fenn: надійний</translation>
     </message>
 </context>
 <context>
@@ -1312,303 +1330,327 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>Second line of a refused command line, after &quot;program: what is wrong&quot;. %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Спробуйте &apos;%1 --help&apos;, щоб дізнатися більше.</translation>
     </message>
 </context>
 <context>
     <name>PollingRateCheckWindow</name>
     <message>
         <source>Polling rate check</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка частоти опитування</translation>
     </message>
     <message>
         <source>Prompt</source>
         <extracomment>Name for screen readers of the bold line that tells what to do while measuring.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Підказка</translation>
     </message>
     <message>
         <source>Reports per second over time</source>
         <extracomment>Names for screen readers of the two plots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звіти за секунду в часі</translation>
     </message>
     <message>
         <source>Histogram of report intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Гістограма інтервалів між звітами</translation>
     </message>
     <message>
         <source>Figures</source>
         <extracomment>Name for screen readers of the box with the measured figures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Показники</translation>
     </message>
     <message>
         <source>Measure again</source>
         <extracomment>Buttons of the polling rate check window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Виміряти знову</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Cannot read the mouse&apos;s motion: the mouse is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати рух миші: мишу не підключено.</translation>
     </message>
     <message>
         <source>Cannot read the mouse&apos;s motion: it shows no motion collection to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати рух миші: вона не має колекції руху для читання.</translation>
     </message>
     <message>
         <source>Cannot read the mouse&apos;s motion: %1 does not open for reading (%2). &apos;vexilctl doctor&apos; tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати рух миші: %1 не відкривається для читання (%2). &apos;vexilctl doctor&apos; пояснить чому.</translation>
     </message>
     <message>
         <source>Cannot read the mouse&apos;s motion (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати рух миші (%1).</translation>
     </message>
     <message>
         <source>Measurement stopped after %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання зупинено через %1 с.</translation>
     </message>
     <message>
         <source>The mouse went away: the measurement stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Миша зникла: вимірювання зупинено.</translation>
     </message>
     <message>
         <source>The measurement stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання зупинено.</translation>
     </message>
     <message>
         <source>Measured for %1 s. &quot;Measure again&quot; starts a new measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виміряно за %1 с. «Виміряти знову» починає нове вимірювання.</translation>
     </message>
     <message>
         <source>No motion seen: move the mouse while measuring. &quot;Measure again&quot; starts a new measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Руху не виявлено: рухайте мишею під час вимірювання. «Виміряти знову» починає нове вимірювання.</translation>
     </message>
     <message>
         <source>The simulated mouse moves in bursts: %1 s left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Імітована миша рухається серіями: залишилося %1 с.</translation>
     </message>
     <message>
         <source>No motion: move the mouse in quick circles (%1 s left).</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає руху: рухайте мишею швидкими колами (залишилося %1 с).</translation>
     </message>
     <message>
         <source>Move the mouse in quick circles: %1 s left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рухайте мишею швидкими колами: залишилося %1 с.</translation>
     </message>
     <message>
         <source>p50 %1 us, p99 %2 us</source>
-        <translation type="unfinished"></translation>
+        <translation>p50 %1 us, p99 %2 us</translation>
     </message>
     <message>
         <source>The plots are not installed: the figures below are the measurement.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Графіки не встановлено: показники нижче — це результат вимірювання.
+</translation>
     </message>
     <message>
         <source>Configured polling rate:  %1 Hz
 </source>
         <extracomment>The figures: a label, then the figure in a column; the labels are padded with spaces so that the figures of all lines start in one column (26 characters in English). Keep them lined up in the translation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Налаштована частота:      %1 Hz
+</translation>
     </message>
     <message>
         <source>No motion measured yet.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Руху ще не виміряно.
+</translation>
     </message>
     <message>
         <source>At the configured rate:   %1% of the time in motion (within %2%)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>На налаштованій частоті:  %1% часу в русі (у межах %2%)
+</translation>
     </message>
     <message>
         <source>Report intervals:         p50 %1 us, p99 %2 us, max %3 us
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Інтервали звітів:         p50 %1 us, p99 %2 us, макс. %3 us
+</translation>
     </message>
     <message>
         <source>This tool fell behind %1 (the computer was busy) and missed about %2 it had received; they count as received.
 </source>
         <extracomment>%1 says how often (e.g. &quot;3 times&quot;), %2 how many reports (e.g. &quot;40 reports&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Програма відставала %1 (комп&apos;ютер був зайнятий) і пропустила приблизно %2, які вже отримала; вони зараховані як отримані.
+</translation>
     </message>
     <message>
         <source>1 time</source>
         <extracomment>Fills %1 of &quot;This tool fell behind %1 (the computer was busy)...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 раз</translation>
     </message>
     <message>
         <source>1 report</source>
         <extracomment>Fills %2 of &quot;...and missed about %2 it had received...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 звіт</translation>
     </message>
     <message>
         <source>This machine receives the configured %1 Hz.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп&apos;ютер отримує налаштовані %1 Hz.
+</translation>
     </message>
     <message>
         <source>This machine did NOT receive the configured %1 Hz: %2 Hz measured.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп&apos;ютер НЕ отримав налаштованих %1 Hz: виміряно %2 Hz.
+</translation>
     </message>
     <message>
         <source>What usually limits it: a USB hub (or a hub inside a monitor, dock or keyboard) between the mouse and the computer, the USB controller or the port it is on, or the kernel&apos;s polling of the device; a mouse moved slowly also sends fewer reports. This measurement cannot tell which.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Що зазвичай обмежує: USB-хаб (або хаб у моніторі, док-станції чи клавіатурі) між мишею та комп&apos;ютером, USB-контролер або порт, до якого її підключено, або опитування пристрою ядром; повільний рух миші також дає менше звітів. Це вимірювання не може визначити, що саме.
+</translation>
     </message>
     <message>
         <source>USB link:                 %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>USB-з&apos;єднання:            %1
+</translation>
     </message>
     <message>
         <source>The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it here.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>USB-з&apos;єднання дозволяє щонайбільше %1 Hz, менше за налаштовані %2 Hz: саме це тут обмежує.
+</translation>
     </message>
     <message>
         <source>Received</source>
         <extracomment>Legend of the reports-per-second plot: the reports that came in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отримано</translation>
     </message>
     <message>
         <source>Reports per second</source>
         <extracomment>Title of the first plot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звіти за секунду</translation>
     </message>
     <message>
         <source>Time (s)</source>
         <extracomment>Axis title of the first plot: seconds since the measurement began.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Час (с)</translation>
     </message>
     <message>
         <source>Reports/s</source>
         <extracomment>Axis title of the first plot: reports per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звітів/с</translation>
     </message>
     <message>
         <source>Intervals</source>
         <extracomment>Legend of the histogram: the times between two reports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Інтервали</translation>
     </message>
     <message>
         <source>Report intervals (µs)</source>
         <extracomment>Title of the histogram; µs: microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Інтервали звітів (µs)</translation>
     </message>
     <message>
         <source>Interval (µs)</source>
         <extracomment>Axis title of the histogram: the time between two reports, in microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Інтервал (µs)</translation>
     </message>
     <message>
         <source>Reports</source>
         <extracomment>Axis title of the histogram: how many reports came after such an interval.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звіти</translation>
     </message>
     <message>
         <source>Configured: %1 Hz</source>
         <extracomment>Legend of the first plot: the rate set in the mouse, e.g. &quot;Configured: 1000 Hz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Налаштовано: %1 Hz</translation>
     </message>
     <message>
         <source>p50 %1 µs</source>
         <extracomment>Legend of the histogram&apos;s two marks: the median interval and the 99th percentile, in microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>p50 %1 µs</translation>
     </message>
     <message>
         <source>p99 %1 µs</source>
-        <translation type="unfinished"></translation>
+        <translation>p99 %1 µs</translation>
     </message>
     <message numerus="yes">
         <source>Measured polling rate:    %1 Hz (%2 reports in %3 s of motion, %n burst)
 </source>
         <extracomment>A figure line (label padded as the others): %1 the rate measured, %2 the count of reports, %3 the seconds the mouse moved, %n the count of bursts of motion (here: 1).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Виміряна частота:         %1 Hz (звітів: %2 за %3 с руху, %n серія)
+</numerusform>
+            <numerusform>Виміряна частота:         %1 Hz (звітів: %2 за %3 с руху, %n серії)
+</numerusform>
+            <numerusform>Виміряна частота:         %1 Hz (звітів: %2 за %3 с руху, %n серій)
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Measured polling rate:    %1 Hz (%2 reports in %3 s of motion, %n bursts)
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Виміряна частота:         %1 Hz (звітів: %2 за %3 с руху, %n серія)
+</numerusform>
+            <numerusform>Виміряна частота:         %1 Hz (звітів: %2 за %3 с руху, %n серії)
+</numerusform>
+            <numerusform>Виміряна частота:         %1 Hz (звітів: %2 за %3 с руху, %n серій)
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Gaps like lost reports:   %1
 </source>
         <extracomment>A figure line (label padded as the others): %1 the count of gaps in the reports, here 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пропуски звітів:          %1
+</translation>
     </message>
     <message numerus="yes">
         <source>Gaps like lost reports:   %1 (about %n report)
 </source>
         <extracomment>A figure line (label padded as the others): %1 the count of gaps in the reports, %n the count of reports they would have held (here: 1).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропуски звітів:          %1 (приблизно %n звіт)
+</numerusform>
+            <numerusform>Пропуски звітів:          %1 (приблизно %n звіти)
+</numerusform>
+            <numerusform>Пропуски звітів:          %1 (приблизно %n звітів)
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Gaps like lost reports:   %1 (about %n reports)
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропуски звітів:          %1 (приблизно %n звіт)
+</numerusform>
+            <numerusform>Пропуски звітів:          %1 (приблизно %n звіти)
+</numerusform>
+            <numerusform>Пропуски звітів:          %1 (приблизно %n звітів)
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n раз</numerusform>
+            <numerusform>%n рази</numerusform>
+            <numerusform>%n разів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reports</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n звіт</numerusform>
+            <numerusform>%n звіти</numerusform>
+            <numerusform>%n звітів</numerusform>
         </translation>
     </message>
     <message>
         <source>Polling rate check: the plots are not installed: %1</source>
         <extracomment>On the terminal when the plots&apos; module is missing; %1 says why it could not be loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка частоти опитування: графіки не встановлено: %1</translation>
     </message>
 </context>
 <context>
     <name>ProfileNames</name>
     <message>
         <source>the name is not valid text</source>
-        <translation type="unfinished"></translation>
+        <translation>назва не є коректним текстом</translation>
     </message>
     <message>
         <source>a profile needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>профілю потрібна назва</translation>
     </message>
     <message>
         <source>a profile name has at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>назва профілю має щонайбільше %1 символів</translation>
     </message>
     <message>
         <source>a profile name cannot hold a line break, tab or other control character</source>
-        <translation type="unfinished"></translation>
+        <translation>назва профілю не може містити розрив рядка, табуляцію чи інший керівний символ</translation>
     </message>
     <message>
         <source>a profile name cannot start or end with a blank</source>
-        <translation type="unfinished"></translation>
+        <translation>назва профілю не може починатися чи закінчуватися пробілом</translation>
     </message>
 </context>
 <context>
@@ -1616,11 +1658,11 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>it is not a regular file</source>
         <extracomment>Why a profile cannot be used, in the profiles menu and &apos;vexilctl profile list&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>це не звичайний файл</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося створити теку %1</translation>
     </message>
 </context>
 <context>
@@ -1628,125 +1670,125 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Export...</source>
         <extracomment>Submenus of the Profiles menu, each listing the profiles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати...</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати...</translation>
     </message>
     <message>
         <source>Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити...</translation>
     </message>
     <message>
         <source>Profiles and backups (*.json);;All files (*)</source>
         <extracomment>The file chooser&apos;s two filters, separated by &quot;;;&quot;: keep the patterns in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Профілі та резервні копії (*.json);;Усі файли (*)</translation>
     </message>
     <message>
         <source>Profiles</source>
         <extracomment>The Profiles menu&apos;s name for screen readers.
 ----------
 Title of a message box of the Profiles menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Профілі</translation>
     </message>
     <message>
         <source>%1 (damaged: %2)</source>
         <extracomment>A menu item: %1 is a profile&apos;s name, %2 why its file cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (пошкоджено: %2)</translation>
     </message>
     <message>
         <source>Cannot read the profiles folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати теку профілів: %1</translation>
     </message>
     <message>
         <source>No profiles saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає збережених профілів</translation>
     </message>
     <message>
         <source>Save as profile...</source>
         <extracomment>Items of the Profiles menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти як профіль...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати...</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; cannot be used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Профіль «%1» не можна використати: %2.</translation>
     </message>
     <message>
         <source>it is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>його більше немає</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be a profile name: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не може бути назвою профілю: %2.</translation>
     </message>
     <message>
         <source>A profile named &quot;%1&quot; exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Профіль «%1» уже існує. Замінити його?</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти профіль «%1»: %2</translation>
     </message>
     <message>
         <source>Save as profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти як профіль</translation>
     </message>
     <message>
         <source>Name of the profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва профілю:</translation>
     </message>
     <message>
         <source>Import profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт профілю</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be imported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не можна імпортувати: %2.</translation>
     </message>
     <message>
         <source>Export profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт профілю</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; cannot be exported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Профіль «%1» не можна експортувати: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати «%1»: %2</translation>
     </message>
     <message>
         <source>Rename profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменування профілю</translation>
     </message>
     <message>
         <source>New name of &quot;%1&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова назва для «%1»:</translation>
     </message>
     <message>
         <source>A profile named &quot;%1&quot; exists already. Delete it first, or choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Профіль «%1» уже існує. Спершу видаліть його або виберіть іншу назву.</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; could not be renamed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перейменувати профіль «%1»: %2</translation>
     </message>
     <message>
         <source>Delete profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалення профілю</translation>
     </message>
     <message>
         <source>Delete the profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити профіль «%1»?</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; could not be deleted: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видалити профіль «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -1754,7 +1796,7 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>%1 has no %2: a plots module of another version</source>
         <extracomment>Why the rate check&apos;s plots could not be loaded: %1 is a file, %2 the name of a function in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>у %1 немає %2: модуль графіків іншої версії</translation>
     </message>
 </context>
 <context>
@@ -1762,22 +1804,22 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>Force Off</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list: no downshift at all; fits a 120 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Light Timer Only</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list; fits a 120 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Легкий таймер</translation>
     </message>
     <message>
         <source>Medium Timer Only</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list; fits a 120 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Середній таймер</translation>
     </message>
     <message>
         <source>Default</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list: the mouse&apos;s own setting; fits a 120 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Типово</translation>
     </message>
 </context>
 <context>
@@ -1785,41 +1827,41 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>Simulated mouse</source>
         <extracomment>Title of the window that stands in for the mouse under --simulate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Імітована миша</translation>
     </message>
     <message>
         <source>CPI button</source>
         <extracomment>Presses the simulated mouse&apos;s CPI button (the button on the mouse that switches CPI stages).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка CPI</translation>
     </message>
     <message>
         <source>Polling button</source>
         <extracomment>Presses the simulated mouse&apos;s polling-rate button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка частоти</translation>
     </message>
     <message>
         <source>Unplug</source>
         <extracomment>Buttons that unplug the simulated mouse or plug it in again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Від&apos;єднати</translation>
     </message>
     <message>
         <source>Plug in</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключити</translation>
     </message>
     <message>
         <source>Unplugged</source>
         <extracomment>State line of the simulated mouse.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Від&apos;єднано</translation>
     </message>
     <message>
         <source>Plugged in: CPI stage %1 of %2, %3</source>
         <extracomment>State line of the simulated mouse: %1 and %2 count CPI stages, %3 is a polling rate such as &quot;1000Hz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Підключено: рівень CPI %1 з %2, %3</translation>
     </message>
     <message>
         <source>Plugged in: CPI stage %1 of %2, polling code %3</source>
         <extracomment>State line of the simulated mouse when its memory holds a polling code the mouse has no rate for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Підключено: рівень CPI %1 з %2, код частоти %3</translation>
     </message>
 </context>
 <context>
@@ -1827,84 +1869,84 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>CPI %1: %2 x %3</source>
         <extracomment>A CPI stage in the status icon&apos;s menu, tooltip and notifications: %1 the stage, %2 x %3 its CPI across and down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI %1: %2 x %3</translation>
     </message>
     <message>
         <source>No mouse connected</source>
         <extracomment>Tooltip of the status icon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мишу не підключено</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Tooltip of the status icon: %1 the CPI stage (&quot;CPI 1: 800 x 800&quot;), %2 the polling rate (&quot;1000Hz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Open configuration</source>
         <extracomment>Items of the status icon&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити налаштування</translation>
     </message>
     <message>
         <source>Polling rate check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка частоти опитування...</translation>
     </message>
     <message>
         <source>Show changes as notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати зміни у сповіщеннях</translation>
     </message>
     <message>
         <source>Start at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускати під час входу</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти</translation>
     </message>
     <message>
         <source>No profiles saved</source>
         <extracomment>A greyed-out item of the status icon&apos;s menu, where the profiles go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Немає збережених профілів</translation>
     </message>
     <message>
         <source>Profiles cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати профілі: %1</translation>
     </message>
     <message>
         <source>Mouse connected</source>
         <extracomment>Title of a desktop notification.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мишу підключено</translation>
     </message>
     <message>
         <source>Mouse unplugged</source>
         <extracomment>Title of a desktop notification.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мишу від&apos;єднано</translation>
     </message>
     <message>
         <source>Polling rate: %1</source>
         <extracomment>A line of a desktop notification: %1 is a rate such as &quot;1000Hz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Частота опитування: %1</translation>
     </message>
     <message>
         <source>Profile &apos;%1&apos; applied</source>
         <extracomment>Title of a desktop notification: %1 is the profile&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Застосовано профіль «%1»</translation>
     </message>
     <message>
         <source>&quot;Start at login&quot; could not be turned on: %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося ввімкнути «Запускати під час входу»: не вдалося записати %1 (%2).</translation>
     </message>
     <message>
         <source>&quot;Start at login&quot; could not be turned off: %1 could not be removed (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вимкнути «Запускати під час входу»: не вдалося видалити %1 (%2).</translation>
     </message>
     <message>
         <source>The choice holds until the tool ends but could not be kept: %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір діятиме до завершення програми, але його не вдалося зберегти: не вдалося записати %1 (%2).</translation>
     </message>
     <message>
         <source>Morvane Vexil 8k v2 Configuration Tool</source>
         <extracomment>Title of a message box: the tool&apos;s name; &quot;Morvane Vexil 8k v2&quot; stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування Morvane Vexil 8k v2</translation>
     </message>
 </context>
 <context>
@@ -1912,14 +1954,14 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>this desktop shows no status icons (no StatusNotifierWatcher on the session bus, no system tray): running without the icon until one appears; &apos;vexil-config&apos; opens the window.</source>
         <extracomment>On the terminal of `vexil-config --tray`, after &quot;vexil-config: &quot;. Keep StatusNotifierWatcher and &apos;vexil-config&apos; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>цей робочий стіл не показує значків стану (немає StatusNotifierWatcher на сесійній шині, немає системного трею): програма працює без значка, доки він не з&apos;явиться; &apos;vexil-config&apos; відкриває вікно.</translation>
     </message>
 </context>
 <context>
     <name>TraySettings</name>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося створити теку %1</translation>
     </message>
 </context>
 <context>
@@ -1927,118 +1969,118 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>speed unknown</source>
         <extracomment>The USB link line of the rate check, &apos;vexilctl rate&apos; and &apos;vexilctl doctor&apos;: a speed sysfs does not give.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>швидкість невідома</translation>
     </message>
     <message>
         <source>the mouse&apos;s USB device</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;, joined by &quot;, &quot; and &quot; and &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>USB-пристрій миші</translation>
     </message>
     <message>
         <source>the mouse&apos;s speed</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>швидкість миші</translation>
     </message>
     <message>
         <source>the computer&apos;s root hub</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>кореневий хаб комп&apos;ютера</translation>
     </message>
     <message>
         <source>the motion endpoint&apos;s bInterval</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;; bInterval is the name of a USB field, keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bInterval кінцевої точки руху</translation>
     </message>
     <message>
         <source>the speed of %1</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;; %1 is the kernel&apos;s name of a hub (&quot;1-4.2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>швидкість %1</translation>
     </message>
     <message>
         <source>none to read: the simulated mouse has no USB link</source>
         <extracomment>The USB link line of the rate check and &apos;vexilctl rate&apos; with the simulated mouse (after &quot;USB link:&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>нема чого читати: імітована миша не має USB-з&apos;єднання</translation>
     </message>
     <message>
         <source>not found in sysfs: the rate it allows is unknown</source>
         <extracomment>The USB link line of the rate check, &apos;vexilctl rate&apos; and &apos;vexilctl doctor&apos; (after &quot;USB link:&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не знайдено в sysfs: дозволена частота невідома</translation>
     </message>
     <message>
         <source>%1, straight to the computer</source>
         <extracomment>The start of the USB link line (after &quot;USB link:&quot;): %1 is the mouse&apos;s speed (&quot;480 Mb/s&quot;). Clauses follow: &quot; (a hub runs at 12 Mb/s)&quot;, &quot;: allows 8000Hz&quot;, &quot;; plug the mouse into...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, напряму до комп&apos;ютера</translation>
     </message>
     <message>
         <source>%1 through a hub</source>
         <extracomment>The start of the USB link line: %1 is the mouse&apos;s speed (&quot;480 Mb/s&quot;). Clauses follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 через хаб</translation>
     </message>
     <message numerus="yes">
         <source>%1 through %n hubs</source>
         <extracomment>The start of the USB link line: %1 is the mouse&apos;s speed (&quot;480 Mb/s&quot;), %n the hubs (2 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 через %n хаб</numerusform>
+            <numerusform>%1 через %n хаби</numerusform>
+            <numerusform>%1 через %n хабів</numerusform>
         </translation>
     </message>
     <message>
         <source> (the computer&apos;s port runs at %1)</source>
         <extracomment>A clause of the USB link line, after its start: %1 is a speed (&quot;12 Mb/s&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (порт комп&apos;ютера працює на %1)</translation>
     </message>
     <message>
         <source> (a hub runs at %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (хаб працює на %1)</translation>
     </message>
     <message>
         <source>: allows %1</source>
         <extracomment>A clause of the USB link line: %1 is a rate (&quot;8000Hz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: дозволяє %1</translation>
     </message>
     <message>
         <source>: allows at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: дозволяє щонайбільше %1</translation>
     </message>
     <message>
         <source>: the rate it allows is unknown</source>
         <extracomment>A clause of the USB link line, after its start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: дозволена частота невідома</translation>
     </message>
     <message>
         <source>; plug the mouse into a high-speed (USB 2.0 or later) port of the computer</source>
         <extracomment>The advice at the end of the USB link line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; підключіть мишу до високошвидкісного порту (USB 2.0 або новіше) комп&apos;ютера</translation>
     </message>
     <message>
         <source>; plug the mouse into a port of the computer itself</source>
         <extracomment>The advice at the end of the USB link line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; підключіть мишу до порту самого комп&apos;ютера</translation>
     </message>
     <message>
         <source>; the mouse got no high-speed link: try another port of the computer, or another cable</source>
         <extracomment>The advice at the end of the USB link line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; миша не отримала високошвидкісного з&apos;єднання: спробуйте інший порт комп&apos;ютера або інший кабель</translation>
     </message>
     <message>
         <source>; the mouse&apos;s motion endpoint asks to be polled every %1 us</source>
         <extracomment>The advice at the end of the USB link line: %1 is a time in microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; кінцева точка руху миші просить опитувати її кожні %1 us</translation>
     </message>
     <message>
         <source> and </source>
         <extracomment>Joins the last two parts the USB link line could not read (&quot;the mouse&apos;s speed and ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> і </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source> (could not read %1)</source>
         <extracomment>The end of the USB link line: %1 the parts that could not be read (&quot;the mouse&apos;s speed and the computer&apos;s root hub&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (не вдалося прочитати %1)</translation>
     </message>
 </context>
 <context>
@@ -2046,12 +2088,14 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>vexil-config: no hand-over channel: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexil-config: немає каналу передавання: %1
+</translation>
     </message>
     <message>
         <source>vexil-config: could not hand over to the running copy (%1): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexil-config: не вдалося передати керування запущеній копії (%1): %2
+</translation>
     </message>
 </context>
 <context>
@@ -2880,22 +2924,26 @@ Profiles are kept in %2.
     <message>
         <source>This machine receives the configured %1 Hz.
 </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Цей комп&apos;ютер отримує налаштовані %1 Hz.
+</translation>
     </message>
     <message>
         <source>This machine did NOT receive the configured %1 Hz: %2 Hz measured.
 </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Цей комп&apos;ютер НЕ отримав налаштованих %1 Hz: виміряно %2 Hz.
+</translation>
     </message>
     <message>
         <source>What usually limits it: a USB hub (or a hub inside a monitor, dock or keyboard) between the mouse and the computer, the USB controller or the port it is on, or the kernel&apos;s polling of the device; a mouse moved slowly also sends fewer reports. This measurement cannot tell which.
 </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Що зазвичай обмежує: USB-хаб (або хаб у моніторі, док-станції чи клавіатурі) між мишею та комп&apos;ютером, USB-контролер або порт, до якого її підключено, або опитування пристрою ядром; повільний рух миші також дає менше звітів. Це вимірювання не може визначити, що саме.
+</translation>
     </message>
     <message>
         <source>The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it here.
 </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">USB-з&apos;єднання дозволяє щонайбільше %1 Hz, менше за налаштовані %2 Hz: саме це тут обмежує.
+</translation>
     </message>
     <message>
         <source>Configured polling rate: %1 Hz</source>
