@@ -2103,124 +2103,130 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>the saved profiles; * marks the one the mouse holds</source>
         <extracomment>What &apos;vexilctl profile list&apos; does, in &apos;vexilctl profile --help&apos;. Keep NAME, FILE, OLD and NEW (what is typed) in this and the next lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zapisane profile; * oznacza ten, który ma mysz</translation>
     </message>
     <message>
         <source>save what the mouse holds as profile NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisuje to, co ma mysz, jako profil NAME</translation>
     </message>
     <message>
         <source>write profile NAME to the mouse (nothing when it holds it already)</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisuje profil NAME w myszy (nic, gdy już go ma)</translation>
     </message>
     <message>
         <source>the settings of profile NAME, as &apos;show&apos; prints them</source>
-        <translation type="unfinished"></translation>
+        <translation>ustawienia profilu NAME w postaci, w jakiej wypisuje je &apos;show&apos;</translation>
     </message>
     <message>
         <source>delete profile NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>usuwa profil NAME</translation>
     </message>
     <message>
         <source>give profile OLD the name NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>nadaje profilowi OLD nazwę NEW</translation>
     </message>
     <message>
         <source>a backup or profile file as profile NAME (default: the name in the file, else the file&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>plik kopii zapasowej lub profilu jako profil NAME (domyślnie: nazwa z pliku, inaczej nazwa pliku)</translation>
     </message>
     <message>
         <source>write profile NAME to FILE, which &apos;restore&apos; and &apos;profile import&apos; read</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisuje profil NAME do FILE, który czytają &apos;restore&apos; i &apos;profile import&apos;</translation>
     </message>
     <message>
         <source>%1: FIXED CPI is not offered for the wheel; %1 takes %2</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the key (button.wheelUp), %2 the values it takes. FIXED CPI is the action&apos;s name in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: STAŁE CPI nie jest dostępne dla kółka; %1 przyjmuje %2</translation>
     </message>
     <message>
         <source>%1: fixed-cpi takes X or XxY, %2..%3 (steps of 10)</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: keep fixed-cpi, X and XxY (what is typed); %2..%3 the range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: fixed-cpi przyjmuje X lub XxY, %2..%3 (co 10)</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; names no key; key: takes [ctrl+][shift+][win+][alt+] and a key name such as A, F5, Space, Page-Up, Left-Shift or Volume-Up</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: keep key:, [ctrl+][shift+][win+][alt+] and the key names (what is typed).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; nie jest nazwą klawisza; key: przyjmuje [ctrl+][shift+][win+][alt+] i nazwę klawisza, np. A, F5, Space, Page-Up, Left-Shift lub Volume-Up</translation>
     </message>
     <message>
         <source>%1: the left button clicks LEFT CLICK unless left-handed mode is on (add leftHanded=on)</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: LEFT CLICK is the action&apos;s name in the window; keep leftHanded=on as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: lewy przycisk wykonuje LEWY KLIK, chyba że włączono tryb leworęczny (dodaj leftHanded=on)</translation>
     </message>
     <message>
         <source>%1: in left-handed mode the right button clicks LEFT CLICK (add leftHanded=off)</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: LEFT CLICK is the action&apos;s name in the window; keep leftHanded=off as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: w trybie leworęcznym prawy przycisk wykonuje LEWY KLIK (dodaj leftHanded=off)</translation>
     </message>
     <message>
         <source>1|2|3|4 (up to cpiLevels)</source>
         <extracomment>The values of activeCpiStage in &apos;vexilctl set --help&apos;; keep 1|2|3|4 and cpiLevels (a key) as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1|2|3|4 (do cpiLevels)</translation>
     </message>
     <message>
         <source>%1: the mouse has %2 CPI level(s); choose a stage up to %2, or set cpiLevels too</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the key (activeCpiStage), %2 the number of levels, 1 to 4; cpiLevels is a key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: mysz ma poziomów CPI: %2; wybierz poziom do %2 albo ustaw też cpiLevels</translation>
     </message>
     <message>
         <source>X or XxY, %1..%2 (steps of 10 up to 10000, of 50 above)</source>
         <extracomment>The values of cpi1..cpi4 in &apos;vexilctl set --help&apos;: keep X and XxY (what is typed), %1..%2 the range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X lub XxY, %1..%2 (co 10 do 10000, powyżej co 50)</translation>
     </message>
     <message>
         <source>overwrite FILE when it exists</source>
-        <translation type="unfinished"></translation>
+        <translation>nadpisuje FILE, jeśli istnieje</translation>
     </message>
     <message>
         <source>&apos;%1&apos; exists; add --force to overwrite it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; istnieje; dodaj --force, aby go nadpisać.</translation>
     </message>
     <message>
         <source>Saved the settings of the mouse (firmware %1) to standard output.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano ustawienia myszy (firmware %1) na standardowe wyjście.
+</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Saved the settings of the mouse (firmware %1) to %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano ustawienia myszy (firmware %1) do %2.
+</translation>
     </message>
     <message>
         <source>Save the settings of the mouse to FILE (- for standard output).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje ustawienia myszy do FILE (- oznacza standardowe wyjście).</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTIONS] %2</source>
         <extracomment>The first line of &apos;vexilctl COMMAND --help&apos;. Only &quot;Usage:&quot; is words; keep OPTIONS, %1 is the program, %2 the command.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: %1 [OPTIONS] %2</translation>
     </message>
     <message>
         <source>Usage: %1 [--simulate[=FILE]] [--vendor-id HEX] [--verbose] COMMAND [ARGUMENTS]
        %1 --help | --version
 </source>
         <extracomment>The head of &apos;vexilctl --help&apos;. Keep the option names, FILE, HEX, COMMAND and ARGUMENTS as they are (what is typed); the second line starts under %1 of the first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: %1 [--simulate[=FILE]] [--vendor-id HEX] [--verbose] COMMAND [ARGUMENTS]
+        %1 --help | --version
+</translation>
     </message>
     <message>
         <source>Reads and changes the settings of the Morvane Vexil 8k v2 mouse.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytuje i zmienia ustawienia myszy Morvane Vexil 8k v2.
+</translation>
     </message>
     <message>
         <source>Commands:
 </source>
         <extracomment>The heading of the list of commands in &apos;vexilctl --help&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Polecenia:
+</translation>
     </message>
     <message>
         <source>&apos;vexilctl COMMAND --help&apos; shows the help of one command; &apos;vexilctl set --help&apos; lists the
@@ -2228,7 +2234,10 @@ keys of set.
 When the mouse is plugged in but cannot be opened, &apos;vexilctl doctor&apos; tells why.
 </source>
         <extracomment>The end of &apos;vexilctl --help&apos;. Keep the commands in quotes as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;vexilctl COMMAND --help&apos; pokazuje pomoc jednego polecenia; &apos;vexilctl set --help&apos;
+wymienia klucze set.
+Gdy mysz jest podłączona, ale nie da się jej otworzyć, &apos;vexilctl doctor&apos; wyjaśni dlaczego.
+</translation>
     </message>
     <message>
         <source>Exit status: 0 success; 1 the mouse is absent or did not accept a command (doctor: a problem
@@ -2236,1005 +2245,1054 @@ was found), or the output could not be written; 2 bad usage or bad input, with n
 to the mouse.
 </source>
         <extracomment>The exit codes, at the end of &apos;vexilctl --help&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kod wyjścia: 0 sukces; 1 brak myszy lub nie przyjęła polecenia (doctor: znaleziono problem),
+albo nie udało się zapisać wyjścia; 2 złe użycie lub złe dane wejściowe, do myszy nic nie
+wysłano.
+</translation>
     </message>
     <message>
         <source>no command given.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano polecenia.</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;; the commands are: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznane polecenie &apos;%1&apos;; dostępne polecenia: %2.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs more arguments: %2</source>
         <extracomment>%1 is the command, %2 how it is used (&quot;backup FILE [--force]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; wymaga więcej argumentów: %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; for &apos;%2&apos;; usage: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>nieoczekiwany argument &apos;%1&apos; dla &apos;%2&apos;; użycie: %3</translation>
     </message>
     <message>
         <source>option --%1 does not apply to &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja --%1 nie dotyczy &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>Check access to the mouse and the udev rule; print the command that fixes what is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdza dostęp do myszy i regułę udev; wypisuje polecenie, które naprawi to, czego brakuje.</translation>
     </message>
     <message>
         <source>Device:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the product&apos;s name; the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie:</translation>
     </message>
     <message>
         <source>Firmware version:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the firmware version (V1.07).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wersja firmware:</translation>
     </message>
     <message>
         <source>Vendor id:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the USB vendor id (four hex digits).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ID producenta:</translation>
     </message>
     <message>
         <source>Product id:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the USB product id (four hex digits).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ID produktu:</translation>
     </message>
     <message>
         <source>Collection:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node of a HID collection the tool has no use for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kolekcja:</translation>
     </message>
     <message>
         <source>Configuration:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node of the mouse&apos;s configuration interface.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja:</translation>
     </message>
     <message>
         <source>Events:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node of the mouse&apos;s event interface.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenia:</translation>
     </message>
     <message>
         <source>Motion:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node the mouse&apos;s motion reports come from.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ruch:</translation>
     </message>
     <message>
         <source>%1 (usage page %2, usage %3)</source>
         <extracomment>After a label of &apos;vexilctl info&apos;: %1 is a hidraw node (/dev/hidraw3), %2 and %3 hex numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (usage page %2, usage %3)</translation>
     </message>
     <message>
         <source>Show the firmware version, the USB ids and the hidraw node of each collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje wersję firmware, ID USB i węzeł hidraw każdej kolekcji.</translation>
     </message>
     <message>
         <source>list, show: print JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>list, show: wypisuje JSON</translation>
     </message>
     <message>
         <source>save, import, export: replace a profile or FILE of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>save, import, export: zastępuje profil lub FILE o tej nazwie</translation>
     </message>
     <message>
         <source>%1 cannot be a profile name: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie może być nazwą profilu: %2.</translation>
     </message>
     <message>
         <source>cannot look for profile %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można szukać profilu %1 w %2: %3</translation>
     </message>
     <message>
         <source>&apos;vexilctl profile list&apos; shows the profiles.</source>
         <extracomment>Put in &quot;there is no profile %1. %2&quot; as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;vexilctl profile list&apos; pokazuje profile.</translation>
     </message>
     <message>
         <source>Did you mean %1?</source>
         <extracomment>Put in &quot;there is no profile %1. %2&quot; as %2; %1 here is a profile&apos;s name in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Czy chodziło o %1?</translation>
     </message>
     <message>
         <source>there is no profile %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma profilu %1. %2</translation>
     </message>
     <message>
         <source>profile %1 cannot be used: %2. Save it again, or delete it (&apos;vexilctl profile delete&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można użyć profilu %1: %2. Zapisz go ponownie lub usuń (&apos;vexilctl profile delete&apos;).</translation>
     </message>
     <message>
         <source>cannot save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać %1: %2</translation>
     </message>
     <message>
         <source>cannot read the profiles folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać folderu profili %1: %2</translation>
     </message>
     <message>
         <source>No profiles saved yet (they go to %1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zapisanych profili (trafiają do %1).
+</translation>
     </message>
     <message>
         <source>(damaged: %1)</source>
         <extracomment>After a profile&apos;s name in &apos;vexilctl profile list&apos;: %1 is why it cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(uszkodzony: %1)</translation>
     </message>
     <message>
         <source>vexilctl: note: no mouse found, so none is marked as the one it holds.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: uwaga: nie znaleziono myszy, więc żaden profil nie jest oznaczony jako ten, który ma.
+</translation>
     </message>
     <message>
         <source>profile %1 exists; add --force to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>profil %1 istnieje; dodaj --force, aby go zastąpić.</translation>
     </message>
     <message>
         <source>profile %1</source>
         <extracomment>Put in &quot;cannot save %1: %2&quot; as %1; %1 here is the profile&apos;s name in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>profilu %1</translation>
     </message>
     <message>
         <source>Saved the settings of the mouse as profile %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano ustawienia myszy jako profil %1.
+</translation>
     </message>
     <message>
         <source>Nothing to write: the mouse holds profile %1 already.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nic do zapisania: mysz ma już profil %1.
+</translation>
     </message>
     <message>
         <source>vexilctl: note: the profile was saved with firmware %1, the mouse has %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: uwaga: profil zapisano z firmware %1, mysz ma %2.
+</translation>
     </message>
     <message>
         <source>vexilctl: note: the mouse is in limited mode: it keeps its polling rate, and the lift-off distance follows what it allows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: uwaga: mysz jest w trybie ograniczonym: zachowuje swoją częstotliwość odpytywania, a wysokość oderwania odpowiada temu, na co pozwala.
+</translation>
     </message>
     <message>
         <source>Applied profile %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosowano profil %1.
+</translation>
     </message>
     <message>
         <source>Profile</source>
         <extracomment>A label of &apos;vexilctl profile show&apos;, before the profile&apos;s name; the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Firmware version</source>
         <extracomment>A label of &apos;vexilctl profile show&apos; and &apos;vexilctl show&apos;, before the firmware version (V1.07).
 ----------
 A label of &apos;vexilctl show&apos;, before the firmware version (V1.07); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wersja firmware</translation>
     </message>
     <message>
         <source>Deleted profile %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto profil %1.
+</translation>
     </message>
     <message>
         <source>there is no profile %1. &apos;vexilctl profile list&apos; shows the profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma profilu %1. &apos;vexilctl profile list&apos; pokazuje profile.</translation>
     </message>
     <message>
         <source>cannot delete profile %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można usunąć profilu %1: %2</translation>
     </message>
     <message>
         <source>%1 is the profile&apos;s name already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to już nazwa tego profilu.</translation>
     </message>
     <message>
         <source>Renamed profile %1 to %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zmieniono nazwę profilu %1 na %2.
+</translation>
     </message>
     <message>
         <source>a profile %1 exists already; delete it first, or choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>profil %1 już istnieje; najpierw go usuń lub wybierz inną nazwę.</translation>
     </message>
     <message>
         <source>cannot rename profile %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zmienić nazwy profilu %1: %2</translation>
     </message>
     <message>
         <source>cannot read &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; cannot be imported: %2. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zaimportować &apos;%1&apos;: %2. Nic nie zapisano.</translation>
     </message>
     <message>
         <source>profile %1 exists; give another NAME, or add --force to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>profil %1 istnieje; podaj inne NAME lub dodaj --force, aby go zastąpić.</translation>
     </message>
     <message>
         <source>Imported %1 as profile %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowano %1 jako profil %2.
+</translation>
     </message>
     <message>
         <source>Exported profile %1 to %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Wyeksportowano profil %1 do %2.
+</translation>
     </message>
     <message>
         <source>unknown profile command &apos;%1&apos;; usage: profile %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznane polecenie profilu &apos;%1&apos;; użycie: profile %2</translation>
     </message>
     <message>
         <source>usage: %1</source>
         <extracomment>%1 is how a profile command is typed (&quot;profile rename OLD NEW&quot;), kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>użycie: %1</translation>
     </message>
     <message>
         <source>option --%1 does not apply to &apos;profile %2&apos;; usage: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja --%1 nie dotyczy &apos;profile %2&apos;; użycie: %3</translation>
     </message>
     <message>
         <source>Profile commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenia profili:
+</translation>
     </message>
     <message>
         <source>Names may hold blanks and any letters (quote them in the shell), up to %1 characters.
 Profiles are kept in %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwy mogą zawierać spacje i dowolne litery (w powłoce w cudzysłowie), do %1 znaków.
+Profile są przechowywane w %2.
+</translation>
     </message>
     <message>
         <source>Named setups kept on this computer: save, use, list, share (see &apos;vexilctl profile --help&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwane zestawy ustawień na tym komputerze: zapis, użycie, lista, udostępnianie (zob. &apos;vexilctl profile --help&apos;).</translation>
     </message>
     <message>
         <source>how long to measure, 1 to 3600 seconds (default 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>czas pomiaru, od 1 do 3600 sekund (domyślnie 10)</translation>
     </message>
     <message>
         <source>print one JSON object with the figures (the live lines go to stderr)</source>
-        <translation type="unfinished"></translation>
+        <translation>wypisuje jeden obiekt JSON z wynikami (bieżące wiersze idą na stderr)</translation>
     </message>
     <message>
         <source>--seconds takes a whole number of seconds from 1 to %1, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--seconds przyjmuje całkowitą liczbę sekund od 1 do %1, a nie &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>Measure the polling rate this computer really receives from the mouse while you move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mierzy częstotliwość odpytywania, jaką ten komputer naprawdę otrzymuje od myszy, gdy nią poruszasz.</translation>
     </message>
     <message>
         <source>the mouse did not confirm the factory reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>mysz nie potwierdziła przywrócenia ustawień fabrycznych.</translation>
     </message>
     <message>
         <source>The mouse is back to its factory settings.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócono ustawienia fabryczne myszy.
+</translation>
     </message>
     <message>
         <source>Restore the factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywraca ustawienia fabryczne.</translation>
     </message>
     <message>
         <source>standard input</source>
         <extracomment>Stands for the file in the messages of &apos;vexilctl restore -&apos;, which reads the backup from standard input.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>standardowe wejście</translation>
     </message>
     <message>
         <source>&apos;%1&apos; cannot be restored: %2. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można przywrócić &apos;%1&apos;: %2. Nic nie zapisano.</translation>
     </message>
     <message>
         <source>vexilctl: note: the backup was made with firmware %1, the mouse has %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: uwaga: kopię zapasową wykonano z firmware %1, mysz ma %2.
+</translation>
     </message>
     <message>
         <source>vexilctl: note: the backup was made with the mouse in limited mode and it is out of limited mode now: the polling rate and lift-off distance follow what it allows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: uwaga: kopię zapasową wykonano, gdy mysz była w trybie ograniczonym, a teraz nie jest: częstotliwość odpytywania i wysokość oderwania odpowiadają temu, na co pozwala.
+</translation>
     </message>
     <message>
         <source>vexilctl: note: the backup was made with the mouse out of limited mode and it is in limited mode now: the polling rate and lift-off distance follow what it allows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: uwaga: kopię zapasową wykonano, gdy mysz nie była w trybie ograniczonym, a teraz jest: częstotliwość odpytywania i wysokość oderwania odpowiadają temu, na co pozwala.
+</translation>
     </message>
     <message>
         <source>Restored the settings from %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócono ustawienia z %1.
+</translation>
     </message>
     <message>
         <source>Write the settings saved in FILE (- for standard input) back to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje z powrotem w myszy ustawienia zachowane w FILE (- oznacza standardowe wejście).</translation>
     </message>
     <message>
         <source>confirm that the multiclick filter is not a traditional debounce slider (needed to change a multiclick filter until the mouse holds the confirmation)</source>
-        <translation type="unfinished"></translation>
+        <translation>potwierdza, że filtr Multiclick to nie tradycyjny suwak debounce (wymagane do zmiany filtra Multiclick, dopóki mysz nie przechowuje potwierdzenia)</translation>
     </message>
     <message>
         <source>nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>nic nie zapisano.</translation>
     </message>
     <message>
         <source>vexilctl: note: %1
 </source>
         <extracomment>A note of &apos;vexilctl set&apos; on stderr; %1 is the note (&quot;cpi2: 805 rounded to 810&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: uwaga: %1
+</translation>
     </message>
     <message>
         <source>Nothing to write: the mouse holds these settings already.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nic do zapisania: mysz ma już te ustawienia.
+</translation>
     </message>
     <message>
         <source>Change the named settings as the window would, and write them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmienia podane ustawienia tak jak okno programu i zapisuje je.</translation>
     </message>
     <message>
         <source>print one JSON object with the raw values and readable forms</source>
-        <translation type="unfinished"></translation>
+        <translation>wypisuje jeden obiekt JSON z surowymi wartościami i ich czytelną postacią</translation>
     </message>
     <message>
         <source>Show every setting, readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje wszystkie ustawienia w czytelnej postaci.</translation>
     </message>
     <message>
         <source>Try &apos;vexilctl %1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj &apos;vexilctl %1 --help&apos;, aby uzyskać więcej informacji.
+</translation>
     </message>
     <message>
         <source>the %1 is plugged in, but this user may not open its configuration node %2 (%3). &apos;vexilctl doctor&apos; shows the command that fixes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest podłączona, ale ten użytkownik nie może otworzyć jej węzła konfiguracji %2 (%3). &apos;vexilctl doctor&apos; pokaże polecenie, które to naprawi.</translation>
     </message>
     <message>
         <source>no %1 found (USB id %2:%3, usage page FF01). &apos;vexilctl doctor&apos; tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono: %1 (ID USB %2:%3, usage page FF01). &apos;vexilctl doctor&apos; wyjaśni dlaczego.</translation>
     </message>
     <message>
         <source>the mouse did not answer the device information request.</source>
-        <translation type="unfinished"></translation>
+        <translation>mysz nie odpowiedziała na żądanie informacji o urządzeniu.</translation>
     </message>
     <message>
         <source>the mouse did not send its configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>mysz nie przesłała swojej konfiguracji.</translation>
     </message>
     <message>
         <source>the mouse did not accept the settings (%1 tries).</source>
         <extracomment>%1 is the number of tries, always 3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mysz nie przyjęła ustawień (prób: %1).</translation>
     </message>
     <message>
         <source>write error</source>
         <extracomment>Why the output could not be written, when the system gives no reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>błąd zapisu</translation>
     </message>
     <message>
         <source>Print stage and polling changes made on the mouse, and its unplugging and plugging in, until Ctrl+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypisuje zmiany poziomu i częstotliwości dokonane na myszy oraz jej odłączanie i podłączanie, aż do Ctrl+C.</translation>
     </message>
     <message>
         <source>configuration interface</source>
         <extracomment>What a hidraw node of the mouse is for, in &apos;vexilctl doctor&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>interfejs konfiguracji</translation>
     </message>
     <message>
         <source>event interface</source>
         <extracomment>What a hidraw node of the mouse is for, in &apos;vexilctl doctor&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>interfejs zdarzeń</translation>
     </message>
     <message>
         <source>motion interface</source>
         <extracomment>What a hidraw node of the mouse is for, in &apos;vexilctl doctor&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>interfejs ruchu</translation>
     </message>
     <message>
         <source>other collection</source>
         <extracomment>What a hidraw node of the mouse is for, in &apos;vexilctl doctor&apos;: one the tool does not use.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inna kolekcja</translation>
     </message>
     <message>
         <source>Mouse: no device with USB id %1 is connected.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Mysz: nie podłączono żadnego urządzenia o ID USB %1.
+</translation>
     </message>
     <message>
         <source>  Plug the mouse in. If it is plugged in, &apos;lsusb&apos; shows its vendor id; a mouse sold under another vendor id needs --vendor-id.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Podłącz mysz. Jeśli jest podłączona, &apos;lsusb&apos; pokaże jej ID producenta; mysz sprzedawana pod innym ID producenta wymaga --vendor-id.
+</translation>
     </message>
     <message>
         <source>Mouse: USB id %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Mysz: ID USB %1
+</translation>
     </message>
     <message>
         <source>this user can open it for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>ten użytkownik może go otworzyć do odczytu</translation>
     </message>
     <message>
         <source>this user cannot open it for reading (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ten użytkownik nie może go otworzyć do odczytu (%1)</translation>
     </message>
     <message>
         <source>this user can open it for reading and writing</source>
-        <translation type="unfinished"></translation>
+        <translation>ten użytkownik może go otworzyć do odczytu i zapisu</translation>
     </message>
     <message>
         <source>this user cannot open it for reading and writing (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ten użytkownik nie może go otworzyć do odczytu i zapisu (%1)</translation>
     </message>
     <message>
         <source>  %1  %2 (usage page %3, usage %4): %5
 </source>
         <extracomment>A line of &apos;vexilctl doctor&apos; for one hidraw node: %1 the node, %2 what it is for, %3 and %4 hex numbers, %5 whether this user can open it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1  %2 (usage page %3, usage %4): %5
+</translation>
     </message>
     <message>
         <source>  USB link: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Łącze USB: %1
+</translation>
     </message>
     <message>
         <source>  None of these is the configuration interface (usage page FF01, usage 2).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Żaden z nich nie jest interfejsem konfiguracji (usage page FF01, usage 2).
+</translation>
     </message>
     <message>
         <source>udev rule: %1 is also there, but udev uses %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Reguła udev: %1 też istnieje, ale udev używa %2.
+</translation>
     </message>
     <message>
         <source>udev rule: %1 is not installed (looked in %2).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Reguła udev: %1 nie jest zainstalowana (szukano w %2).
+</translation>
     </message>
     <message>
         <source>udev rule: %1 cannot be read (%2).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Reguła udev: nie można odczytać %1 (%2).
+</translation>
     </message>
     <message>
         <source>udev rule: %1 is installed but is not the rule of this version (an older version, or another vendor id).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Reguła udev: %1 jest zainstalowana, ale to nie reguła tej wersji (starsza wersja lub inny ID producenta).
+</translation>
     </message>
     <message>
         <source>udev rule: %1 is installed and current.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Reguła udev: %1 jest zainstalowana i aktualna.
+</translation>
     </message>
     <message>
         <source>The rule grants access to the user at the seat (a local desktop session); from a remote login the mouse stays closed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Reguła daje dostęp użytkownikowi przy stanowisku (lokalna sesja pulpitu); przy zdalnym logowaniu mysz pozostaje zamknięta.
+</translation>
     </message>
     <message>
         <source>Everything is in order.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystko w porządku.
+</translation>
     </message>
     <message>
         <source>To fix this, run:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aby to naprawić, uruchom:
+</translation>
     </message>
     <message>
         <source>the mouse is plugged in but does not answer (&apos;vexilctl doctor&apos; tells why)</source>
-        <translation type="unfinished"></translation>
+        <translation>mysz jest podłączona, ale nie odpowiada (&apos;vexilctl doctor&apos; wyjaśni dlaczego)</translation>
     </message>
     <message>
         <source>waiting for the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>oczekiwanie na mysz</translation>
     </message>
     <message>
         <source>connected, firmware %1: %2, polling rate %3</source>
         <extracomment>A line of &apos;vexilctl watch&apos;: %1 the firmware version (V1.07), %2 the active stage (&quot;CPI stage 2 (1600)&quot;), %3 the rate (&quot;1000Hz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>podłączona, firmware %1: %2, częstotliwość odpytywania %3</translation>
     </message>
     <message>
         <source>unknown (code %1)</source>
         <extracomment>A value of &apos;vexilctl show&apos; the tool cannot name: %1 is the number the mouse holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nieznane (kod %1)</translation>
     </message>
     <message>
         <source>CPI stage code %1</source>
         <extracomment>In &apos;vexilctl watch&apos;: a stage the mouse reports that is not one of its four; %1 the number it sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kod poziomu CPI %1</translation>
     </message>
     <message>
         <source>CPI stage %1 (%2)</source>
         <extracomment>In &apos;vexilctl watch&apos;: %1 the stage (1 to 4), %2 its CPI (800, or 800x1200 for X and Y).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>poziom CPI %1 (%2)</translation>
     </message>
     <message>
         <source>polling rate %1</source>
         <extracomment>A line of &apos;vexilctl watch&apos;, after the time: the polling rate chosen on the mouse (&quot;1000Hz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>częstotliwość odpytywania %1</translation>
     </message>
     <message>
         <source>unplugged</source>
         <extracomment>A line of &apos;vexilctl watch&apos;, after the time: the mouse was unplugged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>odłączona</translation>
     </message>
     <message>
         <source>plugged in, but the mouse does not answer (&apos;vexilctl doctor&apos; tells why)</source>
-        <translation type="unfinished"></translation>
+        <translation>podłączona, ale mysz nie odpowiada (&apos;vexilctl doctor&apos; wyjaśni dlaczego)</translation>
     </message>
     <message>
         <source>vexilctl: cannot watch for Ctrl+C.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: nie można przechwycić Ctrl+C.
+</translation>
     </message>
     <message>
         <source>vexilctl: cannot follow plugging and unplugging (%1); changes made on the mouse are still shown.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: nie można śledzić podłączania i odłączania (%1); zmiany dokonane na myszy są nadal pokazywane.
+</translation>
     </message>
     <message>
         <source>no Morvane Vexil 8k v2 found (USB id %1:%2). &apos;vexilctl doctor&apos; tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono Morvane Vexil 8k v2 (ID USB %1:%2). &apos;vexilctl doctor&apos; wyjaśni dlaczego.</translation>
     </message>
     <message>
         <source>the mouse shows no motion collection (usage page 01, usage 2) to read. &apos;vexilctl doctor&apos; tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>mysz nie udostępnia kolekcji ruchu (usage page 01, usage 2) do odczytu. &apos;vexilctl doctor&apos; wyjaśni dlaczego.</translation>
     </message>
     <message>
         <source>cannot open the mouse&apos;s motion node %1 for reading (%2). &apos;vexilctl doctor&apos; tells why.</source>
         <extracomment>%1 is a hidraw node (/dev/hidraw5), %2 the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć węzła ruchu myszy %1 do odczytu (%2). &apos;vexilctl doctor&apos; wyjaśni dlaczego.</translation>
     </message>
     <message>
         <source>cannot start reading the mouse&apos;s motion (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można rozpocząć odczytu ruchu myszy (%1).</translation>
     </message>
     <message>
         <source>%1 s  %2 reports/s</source>
         <extracomment>The live line of &apos;vexilctl rate&apos;, once a second: the second, and the reports received in it. Short: a bar follows on the same line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s  %2 raportów/s</translation>
     </message>
     <message>
         <source>Configured polling rate:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;; the figures line up two blanks after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ustawiona częstotliwość:</translation>
     </message>
     <message>
         <source>Measured polling rate:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zmierzona częstotliwość:</translation>
     </message>
     <message>
         <source>At the configured rate:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;: how much of the time in motion ran at the configured rate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przy ustawionej wartości:</translation>
     </message>
     <message>
         <source>Report intervals:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;: the times between two reports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odstępy raportów:</translation>
     </message>
     <message>
         <source>Gaps like lost reports:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;: pauses between reports long enough to be reports lost.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Luki (utracone raporty):</translation>
     </message>
     <message>
         <source>USB link:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;, before what the mouse&apos;s USB link allows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Łącze USB:</translation>
     </message>
     <message>
         <source>%1 Hz</source>
         <extracomment>A rate in the summary of &apos;vexilctl rate&apos;; Hz is the unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message numerus="yes">
         <source>%1 Hz (%2 reports in %3 s of motion, %n burst)</source>
         <extracomment>The measured rate in &apos;vexilctl rate&apos;: %1 Hz, %2 reports, %3 seconds; a burst is a stretch of motion.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Hz (raportów: %2 w %3 s ruchu, %n seria)</numerusform>
+            <numerusform>%1 Hz (raportów: %2 w %3 s ruchu, %n serie)</numerusform>
+            <numerusform>%1 Hz (raportów: %2 w %3 s ruchu, %n serii)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 Hz (%2 reports in %3 s of motion, %n bursts)</source>
         <extracomment>The measured rate in &apos;vexilctl rate&apos;, as above, for any other count of bursts.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Hz (raportów: %2 w %3 s ruchu, %n seria)</numerusform>
+            <numerusform>%1 Hz (raportów: %2 w %3 s ruchu, %n serie)</numerusform>
+            <numerusform>%1 Hz (raportów: %2 w %3 s ruchu, %n serii)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1% of the time in motion (within %2%)</source>
         <extracomment>In &apos;vexilctl rate&apos;: %1 a share of the time, %2 the tolerance, both in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1% czasu ruchu (w granicach %2%)</translation>
     </message>
     <message>
         <source>p50 %1 us, p99 %2 us, max %3 us</source>
         <extracomment>In &apos;vexilctl rate&apos;: the median, 99th percentile and longest time between two reports, in microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>p50 %1 us, p99 %2 us, maks. %3 us</translation>
     </message>
     <message numerus="yes">
         <source> (about %n report)</source>
         <extracomment>After the count of gaps in &apos;vexilctl rate&apos;: how many reports they stand for.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (ok. %n raportu)</numerusform>
+            <numerusform> (ok. %n raportów)</numerusform>
+            <numerusform> (ok. %n raportów)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (about %n reports)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (ok. %n raportu)</numerusform>
+            <numerusform> (ok. %n raportów)</numerusform>
+            <numerusform> (ok. %n raportów)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %n report</source>
         <extracomment>Put in the next sentence as %1: how many reports the tool missed.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>mniej więcej %n raport</numerusform>
+            <numerusform>mniej więcej %n raporty</numerusform>
+            <numerusform>mniej więcej %n raportów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %n reports</source>
         <extracomment>Put in the next sentence as %1, for any other count of reports.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>mniej więcej %n raport</numerusform>
+            <numerusform>mniej więcej %n raporty</numerusform>
+            <numerusform>mniej więcej %n raportów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This tool fell behind %n time (the computer was busy) and missed %1 it had received; they count as received.
 </source>
         <extracomment>In &apos;vexilctl rate&apos;: %n is how often the tool fell behind, %1 &quot;about 3 reports&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Program nie nadążył %n raz (komputer był zajęty) i pominął %1, które już odebrał; liczą się jako odebrane.
+</numerusform>
+            <numerusform>Program nie nadążył %n razy (komputer był zajęty) i pominął %1, które już odebrał; liczą się jako odebrane.
+</numerusform>
+            <numerusform>Program nie nadążył %n razy (komputer był zajęty) i pominął %1, które już odebrał; liczą się jako odebrane.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This tool fell behind %n times (the computer was busy) and missed %1 it had received; they count as received.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Program nie nadążył %n raz (komputer był zajęty) i pominął %1, które już odebrał; liczą się jako odebrane.
+</numerusform>
+            <numerusform>Program nie nadążył %n razy (komputer był zajęty) i pominął %1, które już odebrał; liczą się jako odebrane.
+</numerusform>
+            <numerusform>Program nie nadążył %n razy (komputer był zajęty) i pominął %1, które już odebrał; liczą się jako odebrane.
+</numerusform>
         </translation>
     </message>
     <message>
         <source>This machine receives the configured %1 Hz.
 </source>
-        <translation type="unfinished">Ten komputer otrzymuje ustawione %1 Hz.
+        <translation>Ten komputer otrzymuje ustawione %1 Hz.
 </translation>
     </message>
     <message>
         <source>This machine did NOT receive the configured %1 Hz: %2 Hz measured.
 </source>
-        <translation type="unfinished">Ten komputer NIE otrzymał ustawionych %1 Hz: zmierzono %2 Hz.
+        <translation>Ten komputer NIE otrzymał ustawionych %1 Hz: zmierzono %2 Hz.
 </translation>
     </message>
     <message>
         <source>What usually limits it: a USB hub (or a hub inside a monitor, dock or keyboard) between the mouse and the computer, the USB controller or the port it is on, or the kernel&apos;s polling of the device; a mouse moved slowly also sends fewer reports. This measurement cannot tell which.
 </source>
-        <translation type="unfinished">Co zwykle ogranicza: hub USB (także wbudowany w monitor, stację dokującą lub klawiaturę) między myszą a komputerem, kontroler USB lub port, do którego jest podłączona, albo odpytywanie urządzenia przez jądro; wolno poruszana mysz także wysyła mniej raportów. Ten pomiar nie rozróżni, co dokładnie.
+        <translation>Co zwykle ogranicza: hub USB (także wbudowany w monitor, stację dokującą lub klawiaturę) między myszą a komputerem, kontroler USB lub port, do którego jest podłączona, albo odpytywanie urządzenia przez jądro; wolno poruszana mysz także wysyła mniej raportów. Ten pomiar nie rozróżni, co dokładnie.
 </translation>
     </message>
     <message>
         <source>The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it here.
 </source>
-        <translation type="unfinished">Łącze USB pozwala najwyżej na %1 Hz, mniej niż ustawione %2 Hz: to tu ogranicza.
+        <translation>Łącze USB pozwala najwyżej na %1 Hz, mniej niż ustawione %2 Hz: to tu ogranicza.
 </translation>
     </message>
     <message>
         <source>Configured polling rate: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawiona częstotliwość: %1 Hz</translation>
     </message>
     <message>
         <source>Reading the motion reports of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt raportów ruchu z %1.</translation>
     </message>
     <message>
         <source>The simulated mouse moves in bursts for %1 s (Ctrl+C ends early).</source>
-        <translation type="unfinished"></translation>
+        <translation>Symulowana mysz porusza się seriami przez %1 s (Ctrl+C kończy wcześniej).</translation>
     </message>
     <message>
         <source>Move the mouse in quick circles for %1 s (Ctrl+C ends early).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zataczaj myszą szybkie kółka przez %1 s (Ctrl+C kończy wcześniej).</translation>
     </message>
     <message>
         <source>%1 s  no motion: move the mouse in quick circles</source>
         <extracomment>The live line of &apos;vexilctl rate&apos; for a second without motion; %1 is the second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s  brak ruchu: zataczaj myszą szybkie kółka</translation>
     </message>
     <message>
         <source>the mouse went away while measuring (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>mysz zniknęła podczas pomiaru (%1).</translation>
     </message>
     <message>
         <source>no motion seen on %1: move the mouse while measuring. If it did move, &apos;vexilctl doctor&apos; tells why nothing arrived.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie wykryto ruchu na %1: poruszaj myszą podczas pomiaru. Jeśli się poruszała, &apos;vexilctl doctor&apos; wyjaśni, dlaczego nic nie dotarło.</translation>
     </message>
     <message>
         <source>no motion seen on %1 in %2 s: move the mouse while measuring. If it did move, &apos;vexilctl doctor&apos; tells why nothing arrived.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie wykryto ruchu na %1 w ciągu %2 s: poruszaj myszą podczas pomiaru. Jeśli się poruszała, &apos;vexilctl doctor&apos; wyjaśni, dlaczego nic nie dotarło.</translation>
     </message>
     <message>
         <source>%1 (Hz)</source>
         <extracomment>The values of pollingRate in &apos;vexilctl set --help&apos;: %1 is &quot;125|250|...|8000&quot;, Hz the unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Hz)</translation>
     </message>
     <message>
         <source>%1: the mouse is in limited mode, where it runs at 125Hz; its polling rate cannot be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mysz jest w trybie ograniczonym, w którym działa z 125Hz; jej częstotliwości odpytywania nie można zmienić</translation>
     </message>
     <message>
         <source>%1 (mm); in limited mode %2</source>
         <extracomment>The values of liftOff in &apos;vexilctl set --help&apos;: two lists of distances in mm (&quot;0.7|1.0|...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (mm); w trybie ograniczonym %2</translation>
     </message>
     <message>
         <source>%1: the mouse is in limited mode, where it offers %2 (mm)</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the key (liftOff), %2 the distances the mouse offers now (&quot;0.7|1.0&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: mysz jest w trybie ograniczonym, w którym oferuje %2 (mm)</translation>
     </message>
     <message>
         <source>%1: the mouse is not in limited mode, where it offers %2 (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mysz nie jest w trybie ograniczonym, w którym oferuje %2 (mm)</translation>
     </message>
     <message>
         <source>%1: %2 held to %3</source>
         <extracomment>A note of &apos;vexilctl set&apos;: %1 the key (cpi2), %2 the value given, %3 the nearest one the mouse takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ograniczono do %3</translation>
     </message>
     <message>
         <source>%1: %2 rounded to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 zaokrąglono do %3</translation>
     </message>
     <message>
         <source>%1: %2 %3 held to %4</source>
         <extracomment>A note of &apos;vexilctl set&apos;: %1 the key (cpi2), %2 the axis (X or Y), %3 the value given, %4 the nearest one the mouse takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 ograniczono do %4</translation>
     </message>
     <message>
         <source>%1: %2 %3 rounded to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 zaokrąglono do %4</translation>
     </message>
     <message>
         <source>%1 takes %2</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the key, %2 the values it takes (&quot;on|off&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 przyjmuje %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not KEY=VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; to nie KEY=VALUE</translation>
     </message>
     <message>
         <source>unknown key &apos;%1&apos; (see &apos;vexilctl set --help&apos; for the keys)</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany klucz &apos;%1&apos; (klucze: zob. &apos;vexilctl set --help&apos;)</translation>
     </message>
     <message>
         <source>%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 podano dwukrotnie</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: %2</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the argument as given (cpi1=abc), %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>changing a multiclick filter needs the acknowledgement the window asks for: &quot;I understand that the Multiclick Filter is not a traditional debounce slider, lower values don&apos;t affect click latency.&quot; Add --acknowledge-multiclick to give it</source>
-        <translation type="unfinished"></translation>
+        <translation>zmiana filtra Multiclick wymaga potwierdzenia, o które prosi okno: „Rozumiem, że filtr Multiclick to nie suwak debounce: niższe wartości nie wpływają na opóźnienie kliknięcia.” Dodaj --acknowledge-multiclick, aby go udzielić</translation>
     </message>
     <message>
         <source>%1: %2 -&gt; %3</source>
         <extracomment>A line of &apos;vexilctl set&apos;: %1 a setting, %2 its value before, %3 its value now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 -&gt; %3</translation>
     </message>
     <message>
         <source>%1: %2 (unchanged)</source>
         <extracomment>A line of &apos;vexilctl set&apos;: %1 a setting given that kept its value %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (bez zmian)</translation>
     </message>
     <message>
         <source>Keys (any case; in names, &apos;-&apos; or &apos;_&apos; may stand for a blank):
 </source>
         <extracomment>The heading of the keys in &apos;vexilctl set --help&apos;; a KEY=VALUES line follows for each key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klucze (wielkość liter bez znaczenia; w nazwach &apos;-&apos; lub &apos;_&apos; może zastąpić spację):
+</translation>
     </message>
     <message>
         <source>Left button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lewy przycisk</translation>
     </message>
     <message>
         <source>Multiclick left button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclick lewego przycisku</translation>
     </message>
     <message>
         <source>Right button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prawy przycisk</translation>
     </message>
     <message>
         <source>Multiclick right button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclick prawego przycisku</translation>
     </message>
     <message>
         <source>Middle button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Środkowy przycisk</translation>
     </message>
     <message>
         <source>Multiclick middle button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclick środkowego przycisku</translation>
     </message>
     <message>
         <source>Forward button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk przód</translation>
     </message>
     <message>
         <source>Multiclick forward button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclick przycisku przód</translation>
     </message>
     <message>
         <source>Back button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk tył</translation>
     </message>
     <message>
         <source>Multiclick back button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclick przycisku tył</translation>
     </message>
     <message>
         <source>Wheel up</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kółko w górę</translation>
     </message>
     <message>
         <source>Wheel down</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kółko w dół</translation>
     </message>
     <message>
         <source>%1 (above the scale of %2)</source>
         <extracomment>A multiclick filter value of &apos;vexilctl show&apos; beyond the window&apos;s scale: %1 the value, %2 the scale&apos;s top.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (powyżej skali do %2)</translation>
     </message>
     <message>
         <source>unknown action (type %1, code %2, parameters %3, %4)</source>
         <extracomment>A button action of &apos;vexilctl show&apos; the tool does not know; the numbers are what the mouse holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nieznana akcja (typ %1, kod %2, parametry %3, %4)</translation>
     </message>
     <message>
         <source>%1 (limited mode; stored code %2)</source>
         <extracomment>The polling rate in &apos;vexilctl show&apos; while the mouse is in limited mode: %1 the rate it runs at (125Hz), %2 the code it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tryb ograniczony; zapisany kod %2)</translation>
     </message>
     <message>
         <source>Polling rate</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting pollingRate); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość odpytywania</translation>
     </message>
     <message>
         <source>Lift-off distance</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting liftOff); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość oderwania</translation>
     </message>
     <message>
         <source>LED on lift-off</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting liftOffLed); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LED po uniesieniu</translation>
     </message>
     <message>
         <source>Angle snapping</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting angleSnapping); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angle Snapping</translation>
     </message>
     <message>
         <source>CPI levels</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting cpiLevels); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poziomy CPI</translation>
     </message>
     <message>
         <source>Active CPI stage</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting activeCpiStage); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktywny poziom CPI</translation>
     </message>
     <message>
         <source>CPI stage %1</source>
         <extracomment>A label of &apos;vexilctl show&apos;: %1 is the stage, 1 to 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poziom CPI %1</translation>
     </message>
     <message>
         <source>Motion sync</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting motionSync); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Motion Sync</translation>
     </message>
     <message>
         <source>Motion jitter filter</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting motionJitterFilter); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Filtr drgań</translation>
     </message>
     <message>
         <source>Max sensor fps</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting maxSensorFps); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maks. fps sensora</translation>
     </message>
     <message>
         <source>Angle tuning</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting angleTuning); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kąt sensora</translation>
     </message>
     <message>
         <source>CPI downshift</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting cpiDownshift); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obniżanie CPI</translation>
     </message>
     <message>
         <source>Smoothing</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting smoothing); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wygładzanie</translation>
     </message>
     <message>
         <source>Slamclick filter</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting slamclickFilter); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Filtr Slamclick</translation>
     </message>
     <message>
         <source>Multiclick notice confirmed</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting multiclickAcknowledged); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdzenie Multiclick</translation>
     </message>
     <message>
         <source>yes</source>
         <extracomment>A value of &apos;vexilctl show&apos;: the multiclick notice was confirmed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tak</translation>
     </message>
     <message>
         <source>no</source>
         <extracomment>A value of &apos;vexilctl show&apos;: the multiclick notice was not confirmed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message>
         <source>Left-handed mode</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting leftHanded); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tryb leworęczny</translation>
     </message>
     <message>
         <source>Limited mode</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting limitedMode); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tryb ograniczony</translation>
     </message>
     <message>
         <source>vexilctl: cannot write to standard output: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: nie można zapisać na standardowe wyjście: %1
+</translation>
     </message>
 </context>
 </TS>

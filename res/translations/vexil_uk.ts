@@ -2103,124 +2103,130 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>the saved profiles; * marks the one the mouse holds</source>
         <extracomment>What &apos;vexilctl profile list&apos; does, in &apos;vexilctl profile --help&apos;. Keep NAME, FILE, OLD and NEW (what is typed) in this and the next lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>збережені профілі; * позначає той, що зараз у миші</translation>
     </message>
     <message>
         <source>save what the mouse holds as profile NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>зберегти вміст миші як профіль NAME</translation>
     </message>
     <message>
         <source>write profile NAME to the mouse (nothing when it holds it already)</source>
-        <translation type="unfinished"></translation>
+        <translation>записати профіль NAME у мишу (нічого, якщо він уже там)</translation>
     </message>
     <message>
         <source>the settings of profile NAME, as &apos;show&apos; prints them</source>
-        <translation type="unfinished"></translation>
+        <translation>налаштування профілю NAME у вигляді, як їх виводить &apos;show&apos;</translation>
     </message>
     <message>
         <source>delete profile NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>видалити профіль NAME</translation>
     </message>
     <message>
         <source>give profile OLD the name NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>дати профілю OLD назву NEW</translation>
     </message>
     <message>
         <source>a backup or profile file as profile NAME (default: the name in the file, else the file&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>файл резервної копії чи профілю як профіль NAME (типово: назва з файлу, інакше назва файлу)</translation>
     </message>
     <message>
         <source>write profile NAME to FILE, which &apos;restore&apos; and &apos;profile import&apos; read</source>
-        <translation type="unfinished"></translation>
+        <translation>записати профіль NAME у FILE, який читають &apos;restore&apos; і &apos;profile import&apos;</translation>
     </message>
     <message>
         <source>%1: FIXED CPI is not offered for the wheel; %1 takes %2</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the key (button.wheelUp), %2 the values it takes. FIXED CPI is the action&apos;s name in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ФІКСОВАНИЙ CPI недоступний для колеса; %1 приймає %2</translation>
     </message>
     <message>
         <source>%1: fixed-cpi takes X or XxY, %2..%3 (steps of 10)</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: keep fixed-cpi, X and XxY (what is typed); %2..%3 the range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: fixed-cpi приймає X або XxY, %2..%3 (кроками по 10)</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; names no key; key: takes [ctrl+][shift+][win+][alt+] and a key name such as A, F5, Space, Page-Up, Left-Shift or Volume-Up</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: keep key:, [ctrl+][shift+][win+][alt+] and the key names (what is typed).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; не називає жодної клавіші; key: приймає [ctrl+][shift+][win+][alt+] і назву клавіші, наприклад A, F5, Space, Page-Up, Left-Shift чи Volume-Up</translation>
     </message>
     <message>
         <source>%1: the left button clicks LEFT CLICK unless left-handed mode is on (add leftHanded=on)</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: LEFT CLICK is the action&apos;s name in the window; keep leftHanded=on as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ліва кнопка виконує ЛІВИЙ КЛІК, якщо не ввімкнено режим лівші (додайте leftHanded=on)</translation>
     </message>
     <message>
         <source>%1: in left-handed mode the right button clicks LEFT CLICK (add leftHanded=off)</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: LEFT CLICK is the action&apos;s name in the window; keep leftHanded=off as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: у режимі лівші права кнопка виконує ЛІВИЙ КЛІК (додайте leftHanded=off)</translation>
     </message>
     <message>
         <source>1|2|3|4 (up to cpiLevels)</source>
         <extracomment>The values of activeCpiStage in &apos;vexilctl set --help&apos;; keep 1|2|3|4 and cpiLevels (a key) as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1|2|3|4 (до cpiLevels)</translation>
     </message>
     <message>
         <source>%1: the mouse has %2 CPI level(s); choose a stage up to %2, or set cpiLevels too</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the key (activeCpiStage), %2 the number of levels, 1 to 4; cpiLevels is a key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: у миші рівнів CPI: %2; виберіть рівень до %2 або також задайте cpiLevels</translation>
     </message>
     <message>
         <source>X or XxY, %1..%2 (steps of 10 up to 10000, of 50 above)</source>
         <extracomment>The values of cpi1..cpi4 in &apos;vexilctl set --help&apos;: keep X and XxY (what is typed), %1..%2 the range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X або XxY, %1..%2 (кроками по 10 до 10000, по 50 вище)</translation>
     </message>
     <message>
         <source>overwrite FILE when it exists</source>
-        <translation type="unfinished"></translation>
+        <translation>перезаписати FILE, якщо він існує</translation>
     </message>
     <message>
         <source>&apos;%1&apos; exists; add --force to overwrite it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; існує; додайте --force, щоб перезаписати його.</translation>
     </message>
     <message>
         <source>Saved the settings of the mouse (firmware %1) to standard output.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування миші (прошивка %1) збережено в стандартний вивід.
+</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається записати &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Saved the settings of the mouse (firmware %1) to %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування миші (прошивка %1) збережено в %2.
+</translation>
     </message>
     <message>
         <source>Save the settings of the mouse to FILE (- for standard output).</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти налаштування миші у FILE (- для стандартного виводу).</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTIONS] %2</source>
         <extracomment>The first line of &apos;vexilctl COMMAND --help&apos;. Only &quot;Usage:&quot; is words; keep OPTIONS, %1 is the program, %2 the command.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Використання: %1 [OPTIONS] %2</translation>
     </message>
     <message>
         <source>Usage: %1 [--simulate[=FILE]] [--vendor-id HEX] [--verbose] COMMAND [ARGUMENTS]
        %1 --help | --version
 </source>
         <extracomment>The head of &apos;vexilctl --help&apos;. Keep the option names, FILE, HEX, COMMAND and ARGUMENTS as they are (what is typed); the second line starts under %1 of the first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Використання: %1 [--simulate[=FILE]] [--vendor-id HEX] [--verbose] COMMAND [ARGUMENTS]
+              %1 --help | --version
+</translation>
     </message>
     <message>
         <source>Reads and changes the settings of the Morvane Vexil 8k v2 mouse.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Читає та змінює налаштування миші Morvane Vexil 8k v2.
+</translation>
     </message>
     <message>
         <source>Commands:
 </source>
         <extracomment>The heading of the list of commands in &apos;vexilctl --help&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Команди:
+</translation>
     </message>
     <message>
         <source>&apos;vexilctl COMMAND --help&apos; shows the help of one command; &apos;vexilctl set --help&apos; lists the
@@ -2228,7 +2234,10 @@ keys of set.
 When the mouse is plugged in but cannot be opened, &apos;vexilctl doctor&apos; tells why.
 </source>
         <extracomment>The end of &apos;vexilctl --help&apos;. Keep the commands in quotes as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;vexilctl COMMAND --help&apos; показує довідку однієї команди; &apos;vexilctl set --help&apos;
+перелічує ключі set.
+Якщо мишу підключено, але її не вдається відкрити, &apos;vexilctl doctor&apos; пояснить чому.
+</translation>
     </message>
     <message>
         <source>Exit status: 0 success; 1 the mouse is absent or did not accept a command (doctor: a problem
@@ -2236,1005 +2245,1054 @@ was found), or the output could not be written; 2 bad usage or bad input, with n
 to the mouse.
 </source>
         <extracomment>The exit codes, at the end of &apos;vexilctl --help&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Код виходу: 0 успіх; 1 мишу не знайдено або вона не прийняла команду (doctor: знайдено
+проблему), або не вдалося записати вивід; 2 неправильне використання чи вхідні дані, у мишу
+нічого не надіслано.
+</translation>
     </message>
     <message>
         <source>no command given.</source>
-        <translation type="unfinished"></translation>
+        <translation>не вказано команду.</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;; the commands are: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>невідома команда &apos;%1&apos;; команди: %2.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs more arguments: %2</source>
         <extracomment>%1 is the command, %2 how it is used (&quot;backup FILE [--force]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; потребує більше аргументів: %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; for &apos;%2&apos;; usage: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>неочікуваний аргумент &apos;%1&apos; для &apos;%2&apos;; використання: %3</translation>
     </message>
     <message>
         <source>option --%1 does not apply to &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>параметр --%1 не стосується &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>Check access to the mouse and the udev rule; print the command that fixes what is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити доступ до миші та правило udev; вивести команду, яка виправить те, чого бракує.</translation>
     </message>
     <message>
         <source>Device:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the product&apos;s name; the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пристрій:</translation>
     </message>
     <message>
         <source>Firmware version:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the firmware version (V1.07).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Версія прошивки:</translation>
     </message>
     <message>
         <source>Vendor id:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the USB vendor id (four hex digits).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ID виробника:</translation>
     </message>
     <message>
         <source>Product id:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the USB product id (four hex digits).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ID продукту:</translation>
     </message>
     <message>
         <source>Collection:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node of a HID collection the tool has no use for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Колекція:</translation>
     </message>
     <message>
         <source>Configuration:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node of the mouse&apos;s configuration interface.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Конфігурація:</translation>
     </message>
     <message>
         <source>Events:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node of the mouse&apos;s event interface.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Події:</translation>
     </message>
     <message>
         <source>Motion:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node the mouse&apos;s motion reports come from.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рух:</translation>
     </message>
     <message>
         <source>%1 (usage page %2, usage %3)</source>
         <extracomment>After a label of &apos;vexilctl info&apos;: %1 is a hidraw node (/dev/hidraw3), %2 and %3 hex numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (usage page %2, usage %3)</translation>
     </message>
     <message>
         <source>Show the firmware version, the USB ids and the hidraw node of each collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати версію прошивки, USB ID та вузол hidraw кожної колекції.</translation>
     </message>
     <message>
         <source>list, show: print JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>list, show: вивести JSON</translation>
     </message>
     <message>
         <source>save, import, export: replace a profile or FILE of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>save, import, export: замінити профіль або FILE з такою назвою</translation>
     </message>
     <message>
         <source>%1 cannot be a profile name: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не може бути назвою профілю: %2.</translation>
     </message>
     <message>
         <source>cannot look for profile %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається шукати профіль %1 у %2: %3</translation>
     </message>
     <message>
         <source>&apos;vexilctl profile list&apos; shows the profiles.</source>
         <extracomment>Put in &quot;there is no profile %1. %2&quot; as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;vexilctl profile list&apos; показує профілі.</translation>
     </message>
     <message>
         <source>Did you mean %1?</source>
         <extracomment>Put in &quot;there is no profile %1. %2&quot; as %2; %1 here is a profile&apos;s name in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Можливо, ви мали на увазі %1?</translation>
     </message>
     <message>
         <source>there is no profile %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>немає профілю %1. %2</translation>
     </message>
     <message>
         <source>profile %1 cannot be used: %2. Save it again, or delete it (&apos;vexilctl profile delete&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>профіль %1 не можна використати: %2. Збережіть його знову або видаліть (&apos;vexilctl profile delete&apos;).</translation>
     </message>
     <message>
         <source>cannot save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається зберегти %1: %2</translation>
     </message>
     <message>
         <source>cannot read the profiles folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається прочитати теку профілів %1: %2</translation>
     </message>
     <message>
         <source>No profiles saved yet (they go to %1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Збережених профілів ще немає (вони зберігаються в %1).
+</translation>
     </message>
     <message>
         <source>(damaged: %1)</source>
         <extracomment>After a profile&apos;s name in &apos;vexilctl profile list&apos;: %1 is why it cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(пошкоджено: %1)</translation>
     </message>
     <message>
         <source>vexilctl: note: no mouse found, so none is marked as the one it holds.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: примітка: мишу не знайдено, тому жоден профіль не позначено як той, що в ній.
+</translation>
     </message>
     <message>
         <source>profile %1 exists; add --force to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>профіль %1 існує; додайте --force, щоб замінити його.</translation>
     </message>
     <message>
         <source>profile %1</source>
         <extracomment>Put in &quot;cannot save %1: %2&quot; as %1; %1 here is the profile&apos;s name in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>профіль %1</translation>
     </message>
     <message>
         <source>Saved the settings of the mouse as profile %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування миші збережено як профіль %1.
+</translation>
     </message>
     <message>
         <source>Nothing to write: the mouse holds profile %1 already.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого записувати: миша вже має профіль %1.
+</translation>
     </message>
     <message>
         <source>vexilctl: note: the profile was saved with firmware %1, the mouse has %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: примітка: профіль збережено з прошивкою %1, у миші %2.
+</translation>
     </message>
     <message>
         <source>vexilctl: note: the mouse is in limited mode: it keeps its polling rate, and the lift-off distance follows what it allows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: примітка: миша в обмеженому режимі: вона зберігає свою частоту опитування, а висота відриву відповідає тому, що вона дозволяє.
+</translation>
     </message>
     <message>
         <source>Applied profile %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Застосовано профіль %1.
+</translation>
     </message>
     <message>
         <source>Profile</source>
         <extracomment>A label of &apos;vexilctl profile show&apos;, before the profile&apos;s name; the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Профіль</translation>
     </message>
     <message>
         <source>Firmware version</source>
         <extracomment>A label of &apos;vexilctl profile show&apos; and &apos;vexilctl show&apos;, before the firmware version (V1.07).
 ----------
 A label of &apos;vexilctl show&apos;, before the firmware version (V1.07); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Версія прошивки</translation>
     </message>
     <message>
         <source>Deleted profile %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Профіль %1 видалено.
+</translation>
     </message>
     <message>
         <source>there is no profile %1. &apos;vexilctl profile list&apos; shows the profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>немає профілю %1. &apos;vexilctl profile list&apos; показує профілі.</translation>
     </message>
     <message>
         <source>cannot delete profile %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається видалити профіль %1: %2</translation>
     </message>
     <message>
         <source>%1 is the profile&apos;s name already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — це вже назва профілю.</translation>
     </message>
     <message>
         <source>Renamed profile %1 to %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Профіль %1 перейменовано на %2.
+</translation>
     </message>
     <message>
         <source>a profile %1 exists already; delete it first, or choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>профіль %1 уже існує; спершу видаліть його або виберіть іншу назву.</translation>
     </message>
     <message>
         <source>cannot rename profile %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається перейменувати профіль %1: %2</translation>
     </message>
     <message>
         <source>cannot read &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається прочитати &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; cannot be imported: %2. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; не можна імпортувати: %2. Нічого не збережено.</translation>
     </message>
     <message>
         <source>profile %1 exists; give another NAME, or add --force to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>профіль %1 існує; вкажіть інше NAME або додайте --force, щоб замінити його.</translation>
     </message>
     <message>
         <source>Imported %1 as profile %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 імпортовано як профіль %2.
+</translation>
     </message>
     <message>
         <source>Exported profile %1 to %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Профіль %1 експортовано в %2.
+</translation>
     </message>
     <message>
         <source>unknown profile command &apos;%1&apos;; usage: profile %2</source>
-        <translation type="unfinished"></translation>
+        <translation>невідома команда профілю &apos;%1&apos;; використання: profile %2</translation>
     </message>
     <message>
         <source>usage: %1</source>
         <extracomment>%1 is how a profile command is typed (&quot;profile rename OLD NEW&quot;), kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>використання: %1</translation>
     </message>
     <message>
         <source>option --%1 does not apply to &apos;profile %2&apos;; usage: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>параметр --%1 не стосується &apos;profile %2&apos;; використання: %3</translation>
     </message>
     <message>
         <source>Profile commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Команди профілів:
+</translation>
     </message>
     <message>
         <source>Names may hold blanks and any letters (quote them in the shell), up to %1 characters.
 Profiles are kept in %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Назви можуть містити пробіли й будь-які літери (у shell — у лапках), до %1 символів.
+Профілі зберігаються в %2.
+</translation>
     </message>
     <message>
         <source>Named setups kept on this computer: save, use, list, share (see &apos;vexilctl profile --help&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Іменовані набори налаштувань на цьому комп&apos;ютері: зберегти, застосувати, переглянути, поділитися (див. &apos;vexilctl profile --help&apos;).</translation>
     </message>
     <message>
         <source>how long to measure, 1 to 3600 seconds (default 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>скільки вимірювати, від 1 до 3600 секунд (типово 10)</translation>
     </message>
     <message>
         <source>print one JSON object with the figures (the live lines go to stderr)</source>
-        <translation type="unfinished"></translation>
+        <translation>вивести один об&apos;єкт JSON з показниками (поточні рядки йдуть у stderr)</translation>
     </message>
     <message>
         <source>--seconds takes a whole number of seconds from 1 to %1, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--seconds приймає ціле число секунд від 1 до %1, а не &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>Measure the polling rate this computer really receives from the mouse while you move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виміряти частоту опитування, яку цей комп&apos;ютер справді отримує від миші, поки ви нею рухаєте.</translation>
     </message>
     <message>
         <source>the mouse did not confirm the factory reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>миша не підтвердила скидання до заводських налаштувань.</translation>
     </message>
     <message>
         <source>The mouse is back to its factory settings.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Мишу повернено до заводських налаштувань.
+</translation>
     </message>
     <message>
         <source>Restore the factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити заводські налаштування.</translation>
     </message>
     <message>
         <source>standard input</source>
         <extracomment>Stands for the file in the messages of &apos;vexilctl restore -&apos;, which reads the backup from standard input.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>стандартний ввід</translation>
     </message>
     <message>
         <source>&apos;%1&apos; cannot be restored: %2. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; не можна відновити: %2. Нічого не записано.</translation>
     </message>
     <message>
         <source>vexilctl: note: the backup was made with firmware %1, the mouse has %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: примітка: резервну копію зроблено з прошивкою %1, у миші %2.
+</translation>
     </message>
     <message>
         <source>vexilctl: note: the backup was made with the mouse in limited mode and it is out of limited mode now: the polling rate and lift-off distance follow what it allows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: примітка: резервну копію зроблено, коли миша була в обмеженому режимі, а тепер вона не в ньому: частота опитування й висота відриву відповідають тому, що вона дозволяє.
+</translation>
     </message>
     <message>
         <source>vexilctl: note: the backup was made with the mouse out of limited mode and it is in limited mode now: the polling rate and lift-off distance follow what it allows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: примітка: резервну копію зроблено, коли миша не була в обмеженому режимі, а тепер вона в ньому: частота опитування й висота відриву відповідають тому, що вона дозволяє.
+</translation>
     </message>
     <message>
         <source>Restored the settings from %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування відновлено з %1.
+</translation>
     </message>
     <message>
         <source>Write the settings saved in FILE (- for standard input) back to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати налаштування, збережені у FILE (- для стандартного вводу), назад у мишу.</translation>
     </message>
     <message>
         <source>confirm that the multiclick filter is not a traditional debounce slider (needed to change a multiclick filter until the mouse holds the confirmation)</source>
-        <translation type="unfinished"></translation>
+        <translation>підтвердити, що фільтр Multiclick — не звичайний повзунок debounce (потрібно, щоб змінювати фільтр Multiclick, доки миша не зберігає підтвердження)</translation>
     </message>
     <message>
         <source>nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>нічого не записано.</translation>
     </message>
     <message>
         <source>vexilctl: note: %1
 </source>
         <extracomment>A note of &apos;vexilctl set&apos; on stderr; %1 is the note (&quot;cpi2: 805 rounded to 810&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: примітка: %1
+</translation>
     </message>
     <message>
         <source>Nothing to write: the mouse holds these settings already.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого записувати: миша вже має ці налаштування.
+</translation>
     </message>
     <message>
         <source>Change the named settings as the window would, and write them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити названі налаштування так, як це зробило б вікно, і записати їх.</translation>
     </message>
     <message>
         <source>print one JSON object with the raw values and readable forms</source>
-        <translation type="unfinished"></translation>
+        <translation>вивести один об&apos;єкт JSON із сирими значеннями та їх читабельним виглядом</translation>
     </message>
     <message>
         <source>Show every setting, readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати всі налаштування в читабельному вигляді.</translation>
     </message>
     <message>
         <source>Try &apos;vexilctl %1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Спробуйте &apos;vexilctl %1 --help&apos;, щоб дізнатися більше.
+</translation>
     </message>
     <message>
         <source>the %1 is plugged in, but this user may not open its configuration node %2 (%3). &apos;vexilctl doctor&apos; shows the command that fixes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 підключено, але цей користувач не може відкрити її вузол конфігурації %2 (%3). &apos;vexilctl doctor&apos; покаже команду, яка це виправить.</translation>
     </message>
     <message>
         <source>no %1 found (USB id %2:%3, usage page FF01). &apos;vexilctl doctor&apos; tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не знайдено (USB ID %2:%3, usage page FF01). &apos;vexilctl doctor&apos; пояснить чому.</translation>
     </message>
     <message>
         <source>the mouse did not answer the device information request.</source>
-        <translation type="unfinished"></translation>
+        <translation>миша не відповіла на запит інформації про пристрій.</translation>
     </message>
     <message>
         <source>the mouse did not send its configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>миша не надіслала свою конфігурацію.</translation>
     </message>
     <message>
         <source>the mouse did not accept the settings (%1 tries).</source>
         <extracomment>%1 is the number of tries, always 3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>миша не прийняла налаштування (спроб: %1).</translation>
     </message>
     <message>
         <source>write error</source>
         <extracomment>Why the output could not be written, when the system gives no reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>помилка запису</translation>
     </message>
     <message>
         <source>Print stage and polling changes made on the mouse, and its unplugging and plugging in, until Ctrl+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виводити зміни рівня й частоти, зроблені на миші, а також її від&apos;єднання й підключення, доки не натиснуто Ctrl+C.</translation>
     </message>
     <message>
         <source>configuration interface</source>
         <extracomment>What a hidraw node of the mouse is for, in &apos;vexilctl doctor&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>інтерфейс конфігурації</translation>
     </message>
     <message>
         <source>event interface</source>
         <extracomment>What a hidraw node of the mouse is for, in &apos;vexilctl doctor&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>інтерфейс подій</translation>
     </message>
     <message>
         <source>motion interface</source>
         <extracomment>What a hidraw node of the mouse is for, in &apos;vexilctl doctor&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>інтерфейс руху</translation>
     </message>
     <message>
         <source>other collection</source>
         <extracomment>What a hidraw node of the mouse is for, in &apos;vexilctl doctor&apos;: one the tool does not use.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>інша колекція</translation>
     </message>
     <message>
         <source>Mouse: no device with USB id %1 is connected.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Миша: не підключено жодного пристрою з USB ID %1.
+</translation>
     </message>
     <message>
         <source>  Plug the mouse in. If it is plugged in, &apos;lsusb&apos; shows its vendor id; a mouse sold under another vendor id needs --vendor-id.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Підключіть мишу. Якщо її підключено, &apos;lsusb&apos; покаже її ID виробника; миша, що продається під іншим ID виробника, потребує --vendor-id.
+</translation>
     </message>
     <message>
         <source>Mouse: USB id %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Миша: USB ID %1
+</translation>
     </message>
     <message>
         <source>this user can open it for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>цей користувач може відкрити його для читання</translation>
     </message>
     <message>
         <source>this user cannot open it for reading (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>цей користувач не може відкрити його для читання (%1)</translation>
     </message>
     <message>
         <source>this user can open it for reading and writing</source>
-        <translation type="unfinished"></translation>
+        <translation>цей користувач може відкрити його для читання й запису</translation>
     </message>
     <message>
         <source>this user cannot open it for reading and writing (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>цей користувач не може відкрити його для читання й запису (%1)</translation>
     </message>
     <message>
         <source>  %1  %2 (usage page %3, usage %4): %5
 </source>
         <extracomment>A line of &apos;vexilctl doctor&apos; for one hidraw node: %1 the node, %2 what it is for, %3 and %4 hex numbers, %5 whether this user can open it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1  %2 (usage page %3, usage %4): %5
+</translation>
     </message>
     <message>
         <source>  USB link: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  USB-з&apos;єднання: %1
+</translation>
     </message>
     <message>
         <source>  None of these is the configuration interface (usage page FF01, usage 2).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Жоден із них не є інтерфейсом конфігурації (usage page FF01, usage 2).
+</translation>
     </message>
     <message>
         <source>udev rule: %1 is also there, but udev uses %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Правило udev: %1 також є, але udev використовує %2.
+</translation>
     </message>
     <message>
         <source>udev rule: %1 is not installed (looked in %2).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Правило udev: %1 не встановлено (шукали в %2).
+</translation>
     </message>
     <message>
         <source>udev rule: %1 cannot be read (%2).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Правило udev: %1 не вдається прочитати (%2).
+</translation>
     </message>
     <message>
         <source>udev rule: %1 is installed but is not the rule of this version (an older version, or another vendor id).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Правило udev: %1 встановлено, але це не правило цієї версії (старіша версія або інший ID виробника).
+</translation>
     </message>
     <message>
         <source>udev rule: %1 is installed and current.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Правило udev: %1 встановлено й актуальне.
+</translation>
     </message>
     <message>
         <source>The rule grants access to the user at the seat (a local desktop session); from a remote login the mouse stays closed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Правило дає доступ користувачу за робочим місцем (локальний сеанс робочого столу); при віддаленому вході миша лишається закритою.
+</translation>
     </message>
     <message>
         <source>Everything is in order.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Усе гаразд.
+</translation>
     </message>
     <message>
         <source>To fix this, run:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб це виправити, виконайте:
+</translation>
     </message>
     <message>
         <source>the mouse is plugged in but does not answer (&apos;vexilctl doctor&apos; tells why)</source>
-        <translation type="unfinished"></translation>
+        <translation>мишу підключено, але вона не відповідає (&apos;vexilctl doctor&apos; пояснить чому)</translation>
     </message>
     <message>
         <source>waiting for the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>очікування миші</translation>
     </message>
     <message>
         <source>connected, firmware %1: %2, polling rate %3</source>
         <extracomment>A line of &apos;vexilctl watch&apos;: %1 the firmware version (V1.07), %2 the active stage (&quot;CPI stage 2 (1600)&quot;), %3 the rate (&quot;1000Hz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>підключено, прошивка %1: %2, частота опитування %3</translation>
     </message>
     <message>
         <source>unknown (code %1)</source>
         <extracomment>A value of &apos;vexilctl show&apos; the tool cannot name: %1 is the number the mouse holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>невідомо (код %1)</translation>
     </message>
     <message>
         <source>CPI stage code %1</source>
         <extracomment>In &apos;vexilctl watch&apos;: a stage the mouse reports that is not one of its four; %1 the number it sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>код рівня CPI %1</translation>
     </message>
     <message>
         <source>CPI stage %1 (%2)</source>
         <extracomment>In &apos;vexilctl watch&apos;: %1 the stage (1 to 4), %2 its CPI (800, or 800x1200 for X and Y).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>рівень CPI %1 (%2)</translation>
     </message>
     <message>
         <source>polling rate %1</source>
         <extracomment>A line of &apos;vexilctl watch&apos;, after the time: the polling rate chosen on the mouse (&quot;1000Hz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>частота опитування %1</translation>
     </message>
     <message>
         <source>unplugged</source>
         <extracomment>A line of &apos;vexilctl watch&apos;, after the time: the mouse was unplugged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>від&apos;єднано</translation>
     </message>
     <message>
         <source>plugged in, but the mouse does not answer (&apos;vexilctl doctor&apos; tells why)</source>
-        <translation type="unfinished"></translation>
+        <translation>підключено, але миша не відповідає (&apos;vexilctl doctor&apos; пояснить чому)</translation>
     </message>
     <message>
         <source>vexilctl: cannot watch for Ctrl+C.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: не вдається відстежувати Ctrl+C.
+</translation>
     </message>
     <message>
         <source>vexilctl: cannot follow plugging and unplugging (%1); changes made on the mouse are still shown.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: не вдається стежити за підключенням і від&apos;єднанням (%1); зміни, зроблені на миші, усе одно показуються.
+</translation>
     </message>
     <message>
         <source>no Morvane Vexil 8k v2 found (USB id %1:%2). &apos;vexilctl doctor&apos; tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvane Vexil 8k v2 не знайдено (USB ID %1:%2). &apos;vexilctl doctor&apos; пояснить чому.</translation>
     </message>
     <message>
         <source>the mouse shows no motion collection (usage page 01, usage 2) to read. &apos;vexilctl doctor&apos; tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>миша не має колекції руху (usage page 01, usage 2) для читання. &apos;vexilctl doctor&apos; пояснить чому.</translation>
     </message>
     <message>
         <source>cannot open the mouse&apos;s motion node %1 for reading (%2). &apos;vexilctl doctor&apos; tells why.</source>
         <extracomment>%1 is a hidraw node (/dev/hidraw5), %2 the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається відкрити вузол руху миші %1 для читання (%2). &apos;vexilctl doctor&apos; пояснить чому.</translation>
     </message>
     <message>
         <source>cannot start reading the mouse&apos;s motion (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається почати читання руху миші (%1).</translation>
     </message>
     <message>
         <source>%1 s  %2 reports/s</source>
         <extracomment>The live line of &apos;vexilctl rate&apos;, once a second: the second, and the reports received in it. Short: a bar follows on the same line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 с  %2 звітів/с</translation>
     </message>
     <message>
         <source>Configured polling rate:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;; the figures line up two blanks after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Налаштована частота:</translation>
     </message>
     <message>
         <source>Measured polling rate:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Виміряна частота:</translation>
     </message>
     <message>
         <source>At the configured rate:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;: how much of the time in motion ran at the configured rate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>На налаштованій частоті:</translation>
     </message>
     <message>
         <source>Report intervals:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;: the times between two reports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Інтервали звітів:</translation>
     </message>
     <message>
         <source>Gaps like lost reports:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;: pauses between reports long enough to be reports lost.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пропуски звітів:</translation>
     </message>
     <message>
         <source>USB link:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;, before what the mouse&apos;s USB link allows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>USB-з&apos;єднання:</translation>
     </message>
     <message>
         <source>%1 Hz</source>
         <extracomment>A rate in the summary of &apos;vexilctl rate&apos;; Hz is the unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message numerus="yes">
         <source>%1 Hz (%2 reports in %3 s of motion, %n burst)</source>
         <extracomment>The measured rate in &apos;vexilctl rate&apos;: %1 Hz, %2 reports, %3 seconds; a burst is a stretch of motion.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Hz (звітів: %2 за %3 с руху, %n серія)</numerusform>
+            <numerusform>%1 Hz (звітів: %2 за %3 с руху, %n серії)</numerusform>
+            <numerusform>%1 Hz (звітів: %2 за %3 с руху, %n серій)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 Hz (%2 reports in %3 s of motion, %n bursts)</source>
         <extracomment>The measured rate in &apos;vexilctl rate&apos;, as above, for any other count of bursts.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Hz (звітів: %2 за %3 с руху, %n серія)</numerusform>
+            <numerusform>%1 Hz (звітів: %2 за %3 с руху, %n серії)</numerusform>
+            <numerusform>%1 Hz (звітів: %2 за %3 с руху, %n серій)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1% of the time in motion (within %2%)</source>
         <extracomment>In &apos;vexilctl rate&apos;: %1 a share of the time, %2 the tolerance, both in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1% часу в русі (у межах %2%)</translation>
     </message>
     <message>
         <source>p50 %1 us, p99 %2 us, max %3 us</source>
         <extracomment>In &apos;vexilctl rate&apos;: the median, 99th percentile and longest time between two reports, in microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>p50 %1 us, p99 %2 us, макс. %3 us</translation>
     </message>
     <message numerus="yes">
         <source> (about %n report)</source>
         <extracomment>After the count of gaps in &apos;vexilctl rate&apos;: how many reports they stand for.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (приблизно %n звіт)</numerusform>
+            <numerusform> (приблизно %n звіти)</numerusform>
+            <numerusform> (приблизно %n звітів)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (about %n reports)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (приблизно %n звіт)</numerusform>
+            <numerusform> (приблизно %n звіти)</numerusform>
+            <numerusform> (приблизно %n звітів)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %n report</source>
         <extracomment>Put in the next sentence as %1: how many reports the tool missed.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>приблизно %n звіт</numerusform>
+            <numerusform>приблизно %n звіти</numerusform>
+            <numerusform>приблизно %n звітів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %n reports</source>
         <extracomment>Put in the next sentence as %1, for any other count of reports.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>приблизно %n звіт</numerusform>
+            <numerusform>приблизно %n звіти</numerusform>
+            <numerusform>приблизно %n звітів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This tool fell behind %n time (the computer was busy) and missed %1 it had received; they count as received.
 </source>
         <extracomment>In &apos;vexilctl rate&apos;: %n is how often the tool fell behind, %1 &quot;about 3 reports&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Програма відстала %n раз (комп&apos;ютер був зайнятий) і пропустила %1, які вже отримала; вони зараховані як отримані.
+</numerusform>
+            <numerusform>Програма відставала %n рази (комп&apos;ютер був зайнятий) і пропустила %1, які вже отримала; вони зараховані як отримані.
+</numerusform>
+            <numerusform>Програма відставала %n разів (комп&apos;ютер був зайнятий) і пропустила %1, які вже отримала; вони зараховані як отримані.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This tool fell behind %n times (the computer was busy) and missed %1 it had received; they count as received.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Програма відстала %n раз (комп&apos;ютер був зайнятий) і пропустила %1, які вже отримала; вони зараховані як отримані.
+</numerusform>
+            <numerusform>Програма відставала %n рази (комп&apos;ютер був зайнятий) і пропустила %1, які вже отримала; вони зараховані як отримані.
+</numerusform>
+            <numerusform>Програма відставала %n разів (комп&apos;ютер був зайнятий) і пропустила %1, які вже отримала; вони зараховані як отримані.
+</numerusform>
         </translation>
     </message>
     <message>
         <source>This machine receives the configured %1 Hz.
 </source>
-        <translation type="unfinished">Цей комп&apos;ютер отримує налаштовані %1 Hz.
+        <translation>Цей комп&apos;ютер отримує налаштовані %1 Hz.
 </translation>
     </message>
     <message>
         <source>This machine did NOT receive the configured %1 Hz: %2 Hz measured.
 </source>
-        <translation type="unfinished">Цей комп&apos;ютер НЕ отримав налаштованих %1 Hz: виміряно %2 Hz.
+        <translation>Цей комп&apos;ютер НЕ отримав налаштованих %1 Hz: виміряно %2 Hz.
 </translation>
     </message>
     <message>
         <source>What usually limits it: a USB hub (or a hub inside a monitor, dock or keyboard) between the mouse and the computer, the USB controller or the port it is on, or the kernel&apos;s polling of the device; a mouse moved slowly also sends fewer reports. This measurement cannot tell which.
 </source>
-        <translation type="unfinished">Що зазвичай обмежує: USB-хаб (або хаб у моніторі, док-станції чи клавіатурі) між мишею та комп&apos;ютером, USB-контролер або порт, до якого її підключено, або опитування пристрою ядром; повільний рух миші також дає менше звітів. Це вимірювання не може визначити, що саме.
+        <translation>Що зазвичай обмежує: USB-хаб (або хаб у моніторі, док-станції чи клавіатурі) між мишею та комп&apos;ютером, USB-контролер або порт, до якого її підключено, або опитування пристрою ядром; повільний рух миші також дає менше звітів. Це вимірювання не може визначити, що саме.
 </translation>
     </message>
     <message>
         <source>The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it here.
 </source>
-        <translation type="unfinished">USB-з&apos;єднання дозволяє щонайбільше %1 Hz, менше за налаштовані %2 Hz: саме це тут обмежує.
+        <translation>USB-з&apos;єднання дозволяє щонайбільше %1 Hz, менше за налаштовані %2 Hz: саме це тут обмежує.
 </translation>
     </message>
     <message>
         <source>Configured polling rate: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштована частота: %1 Hz</translation>
     </message>
     <message>
         <source>Reading the motion reports of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання звітів руху з %1.</translation>
     </message>
     <message>
         <source>The simulated mouse moves in bursts for %1 s (Ctrl+C ends early).</source>
-        <translation type="unfinished"></translation>
+        <translation>Імітована миша рухається серіями протягом %1 с (Ctrl+C завершує раніше).</translation>
     </message>
     <message>
         <source>Move the mouse in quick circles for %1 s (Ctrl+C ends early).</source>
-        <translation type="unfinished"></translation>
+        <translation>Рухайте мишею швидкими колами протягом %1 с (Ctrl+C завершує раніше).</translation>
     </message>
     <message>
         <source>%1 s  no motion: move the mouse in quick circles</source>
         <extracomment>The live line of &apos;vexilctl rate&apos; for a second without motion; %1 is the second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 с  немає руху: рухайте мишею швидкими колами</translation>
     </message>
     <message>
         <source>the mouse went away while measuring (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>миша зникла під час вимірювання (%1).</translation>
     </message>
     <message>
         <source>no motion seen on %1: move the mouse while measuring. If it did move, &apos;vexilctl doctor&apos; tells why nothing arrived.</source>
-        <translation type="unfinished"></translation>
+        <translation>на %1 руху не виявлено: рухайте мишею під час вимірювання. Якщо вона рухалася, &apos;vexilctl doctor&apos; пояснить, чому нічого не надійшло.</translation>
     </message>
     <message>
         <source>no motion seen on %1 in %2 s: move the mouse while measuring. If it did move, &apos;vexilctl doctor&apos; tells why nothing arrived.</source>
-        <translation type="unfinished"></translation>
+        <translation>на %1 руху не виявлено за %2 с: рухайте мишею під час вимірювання. Якщо вона рухалася, &apos;vexilctl doctor&apos; пояснить, чому нічого не надійшло.</translation>
     </message>
     <message>
         <source>%1 (Hz)</source>
         <extracomment>The values of pollingRate in &apos;vexilctl set --help&apos;: %1 is &quot;125|250|...|8000&quot;, Hz the unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Hz)</translation>
     </message>
     <message>
         <source>%1: the mouse is in limited mode, where it runs at 125Hz; its polling rate cannot be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: миша в обмеженому режимі, де вона працює на 125Hz; її частоту опитування не можна змінити</translation>
     </message>
     <message>
         <source>%1 (mm); in limited mode %2</source>
         <extracomment>The values of liftOff in &apos;vexilctl set --help&apos;: two lists of distances in mm (&quot;0.7|1.0|...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (мм); в обмеженому режимі %2</translation>
     </message>
     <message>
         <source>%1: the mouse is in limited mode, where it offers %2 (mm)</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the key (liftOff), %2 the distances the mouse offers now (&quot;0.7|1.0&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: миша в обмеженому режимі, де вона пропонує %2 (мм)</translation>
     </message>
     <message>
         <source>%1: the mouse is not in limited mode, where it offers %2 (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: миша не в обмеженому режимі, де вона пропонує %2 (мм)</translation>
     </message>
     <message>
         <source>%1: %2 held to %3</source>
         <extracomment>A note of &apos;vexilctl set&apos;: %1 the key (cpi2), %2 the value given, %3 the nearest one the mouse takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 обмежено до %3</translation>
     </message>
     <message>
         <source>%1: %2 rounded to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 округлено до %3</translation>
     </message>
     <message>
         <source>%1: %2 %3 held to %4</source>
         <extracomment>A note of &apos;vexilctl set&apos;: %1 the key (cpi2), %2 the axis (X or Y), %3 the value given, %4 the nearest one the mouse takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 обмежено до %4</translation>
     </message>
     <message>
         <source>%1: %2 %3 rounded to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 округлено до %4</translation>
     </message>
     <message>
         <source>%1 takes %2</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the key, %2 the values it takes (&quot;on|off&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 приймає %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not KEY=VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; — не KEY=VALUE</translation>
     </message>
     <message>
         <source>unknown key &apos;%1&apos; (see &apos;vexilctl set --help&apos; for the keys)</source>
-        <translation type="unfinished"></translation>
+        <translation>невідомий ключ &apos;%1&apos; (ключі див. у &apos;vexilctl set --help&apos;)</translation>
     </message>
     <message>
         <source>%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 указано двічі</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: %2</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the argument as given (cpi1=abc), %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>changing a multiclick filter needs the acknowledgement the window asks for: &quot;I understand that the Multiclick Filter is not a traditional debounce slider, lower values don&apos;t affect click latency.&quot; Add --acknowledge-multiclick to give it</source>
-        <translation type="unfinished"></translation>
+        <translation>для зміни фільтра Multiclick потрібне підтвердження, про яке просить вікно: «Розумію, що фільтр Multiclick — не повзунок debounce: нижчі значення не впливають на затримку кліку.» Додайте --acknowledge-multiclick, щоб його дати</translation>
     </message>
     <message>
         <source>%1: %2 -&gt; %3</source>
         <extracomment>A line of &apos;vexilctl set&apos;: %1 a setting, %2 its value before, %3 its value now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 -&gt; %3</translation>
     </message>
     <message>
         <source>%1: %2 (unchanged)</source>
         <extracomment>A line of &apos;vexilctl set&apos;: %1 a setting given that kept its value %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (без змін)</translation>
     </message>
     <message>
         <source>Keys (any case; in names, &apos;-&apos; or &apos;_&apos; may stand for a blank):
 </source>
         <extracomment>The heading of the keys in &apos;vexilctl set --help&apos;; a KEY=VALUES line follows for each key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ключі (регістр не важливий; у назвах &apos;-&apos; або &apos;_&apos; можуть заміняти пробіл):
+</translation>
     </message>
     <message>
         <source>Left button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ліва кнопка</translation>
     </message>
     <message>
         <source>Multiclick left button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclick лівої кнопки</translation>
     </message>
     <message>
         <source>Right button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Права кнопка</translation>
     </message>
     <message>
         <source>Multiclick right button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclick правої кнопки</translation>
     </message>
     <message>
         <source>Middle button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Середня кнопка</translation>
     </message>
     <message>
         <source>Multiclick middle button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclick середньої кнопки</translation>
     </message>
     <message>
         <source>Forward button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка вперед</translation>
     </message>
     <message>
         <source>Multiclick forward button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclick кнопки вперед</translation>
     </message>
     <message>
         <source>Back button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка назад</translation>
     </message>
     <message>
         <source>Multiclick back button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclick кнопки назад</translation>
     </message>
     <message>
         <source>Wheel up</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Колесо вгору</translation>
     </message>
     <message>
         <source>Wheel down</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Колесо вниз</translation>
     </message>
     <message>
         <source>%1 (above the scale of %2)</source>
         <extracomment>A multiclick filter value of &apos;vexilctl show&apos; beyond the window&apos;s scale: %1 the value, %2 the scale&apos;s top.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (понад шкалу до %2)</translation>
     </message>
     <message>
         <source>unknown action (type %1, code %2, parameters %3, %4)</source>
         <extracomment>A button action of &apos;vexilctl show&apos; the tool does not know; the numbers are what the mouse holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>невідома дія (тип %1, код %2, параметри %3, %4)</translation>
     </message>
     <message>
         <source>%1 (limited mode; stored code %2)</source>
         <extracomment>The polling rate in &apos;vexilctl show&apos; while the mouse is in limited mode: %1 the rate it runs at (125Hz), %2 the code it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (обмежений режим; збережений код %2)</translation>
     </message>
     <message>
         <source>Polling rate</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting pollingRate); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Частота опитування</translation>
     </message>
     <message>
         <source>Lift-off distance</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting liftOff); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Висота відриву</translation>
     </message>
     <message>
         <source>LED on lift-off</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting liftOffLed); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LED при відриві</translation>
     </message>
     <message>
         <source>Angle snapping</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting angleSnapping); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angle Snapping</translation>
     </message>
     <message>
         <source>CPI levels</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting cpiLevels); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівні CPI</translation>
     </message>
     <message>
         <source>Active CPI stage</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting activeCpiStage); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Активний рівень CPI</translation>
     </message>
     <message>
         <source>CPI stage %1</source>
         <extracomment>A label of &apos;vexilctl show&apos;: %1 is the stage, 1 to 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівень CPI %1</translation>
     </message>
     <message>
         <source>Motion sync</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting motionSync); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Motion Sync</translation>
     </message>
     <message>
         <source>Motion jitter filter</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting motionJitterFilter); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Фільтр тремтіння</translation>
     </message>
     <message>
         <source>Max sensor fps</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting maxSensorFps); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Макс. fps сенсора</translation>
     </message>
     <message>
         <source>Angle tuning</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting angleTuning); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кут сенсора</translation>
     </message>
     <message>
         <source>CPI downshift</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting cpiDownshift); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зниження CPI</translation>
     </message>
     <message>
         <source>Smoothing</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting smoothing); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Згладжування</translation>
     </message>
     <message>
         <source>Slamclick filter</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting slamclickFilter); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Фільтр Slamclick</translation>
     </message>
     <message>
         <source>Multiclick notice confirmed</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting multiclickAcknowledged); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Підтвердження Multiclick</translation>
     </message>
     <message>
         <source>yes</source>
         <extracomment>A value of &apos;vexilctl show&apos;: the multiclick notice was confirmed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>так</translation>
     </message>
     <message>
         <source>no</source>
         <extracomment>A value of &apos;vexilctl show&apos;: the multiclick notice was not confirmed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ні</translation>
     </message>
     <message>
         <source>Left-handed mode</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting leftHanded); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Режим лівші</translation>
     </message>
     <message>
         <source>Limited mode</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting limitedMode); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Обмежений режим</translation>
     </message>
     <message>
         <source>vexilctl: cannot write to standard output: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: не вдається записати в стандартний вивід: %1
+</translation>
     </message>
 </context>
 </TS>
