@@ -453,7 +453,7 @@
     <message>
         <source>Middle Button</source>
         <extracomment>Label of a row: which of the mouse&apos;s buttons the button beside it sets; fits 76 px</extracomment>
-        <translation>Środkowy</translation>
+        <translation>Środkowy przycisk</translation>
     </message>
     <message>
         <source>MIDDLE CLICK</source>
@@ -546,7 +546,7 @@
     <message>
         <source>I understand that the Multiclick Filter is not a traditional debounce slider, lower values don&apos;t affect click latency.</source>
         <extracomment>Check box the user ticks before the multiclick filters unlock; wraps in a box of 552 x 27 px (two lines)</extracomment>
-        <translation>Rozumiem, że filtr Multiclick to nie suwak debounce: niższe wartości nie wpływają na opóźnienie kliknięcia.</translation>
+        <translation>Rozumiem, że Multiclick to nie typowy suwak debounce: niższe wartości nie wpływają na opóźnienie kliknięć.</translation>
     </message>
     <message>
         <source>Left button multiclick filter</source>
@@ -601,7 +601,7 @@
     <message>
         <source>I understand that the Multiclick Filter is not a traditional debounce slider</source>
         <extracomment>Screen reader name of the acknowledgement box: the opening words of its text</extracomment>
-        <translation>Rozumiem, że filtr Multiclick to nie suwak debounce</translation>
+        <translation>Rozumiem, że Multiclick to nie typowy suwak debounce</translation>
     </message>
 </context>
 <context>
@@ -1837,7 +1837,7 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>Polling button</source>
         <extracomment>Presses the simulated mouse&apos;s polling-rate button.</extracomment>
-        <translation>Przycisk odpytywania</translation>
+        <translation>Przycisk Hz</translation>
     </message>
     <message>
         <source>Unplug</source>
@@ -3099,7 +3099,7 @@ Profile są przechowywane w %2.
     </message>
     <message>
         <source>changing a multiclick filter needs the acknowledgement the window asks for: &quot;I understand that the Multiclick Filter is not a traditional debounce slider, lower values don&apos;t affect click latency.&quot; Add --acknowledge-multiclick to give it</source>
-        <translation>zmiana filtra Multiclick wymaga potwierdzenia, o które prosi okno: „Rozumiem, że filtr Multiclick to nie suwak debounce: niższe wartości nie wpływają na opóźnienie kliknięcia.” Dodaj --acknowledge-multiclick, aby go udzielić</translation>
+        <translation>zmiana filtra Multiclick wymaga potwierdzenia, o które prosi okno: „Rozumiem, że Multiclick to nie typowy suwak debounce: niższe wartości nie wpływają na opóźnienie kliknięć.” Dodaj --acknowledge-multiclick, aby go udzielić</translation>
     </message>
     <message>
         <source>%1: %2 -&gt; %3</source>

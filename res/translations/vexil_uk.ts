@@ -546,7 +546,7 @@
     <message>
         <source>I understand that the Multiclick Filter is not a traditional debounce slider, lower values don&apos;t affect click latency.</source>
         <extracomment>Check box the user ticks before the multiclick filters unlock; wraps in a box of 552 x 27 px (two lines)</extracomment>
-        <translation>Розумію, що фільтр Multiclick — не повзунок debounce: нижчі значення не впливають на затримку кліку.</translation>
+        <translation>Розумію: Multiclick — не класичний повзунок debounce, нижчі значення не додають затримки кліку.</translation>
     </message>
     <message>
         <source>Left button multiclick filter</source>
@@ -601,7 +601,7 @@
     <message>
         <source>I understand that the Multiclick Filter is not a traditional debounce slider</source>
         <extracomment>Screen reader name of the acknowledgement box: the opening words of its text</extracomment>
-        <translation>Розумію, що фільтр Multiclick — не повзунок debounce</translation>
+        <translation>Розумію: Multiclick — не класичний повзунок debounce</translation>
     </message>
 </context>
 <context>
@@ -3099,7 +3099,7 @@ Profiles are kept in %2.
     </message>
     <message>
         <source>changing a multiclick filter needs the acknowledgement the window asks for: &quot;I understand that the Multiclick Filter is not a traditional debounce slider, lower values don&apos;t affect click latency.&quot; Add --acknowledge-multiclick to give it</source>
-        <translation>для зміни фільтра Multiclick потрібне підтвердження, про яке просить вікно: «Розумію, що фільтр Multiclick — не повзунок debounce: нижчі значення не впливають на затримку кліку.» Додайте --acknowledge-multiclick, щоб його дати</translation>
+        <translation>для зміни фільтра Multiclick потрібне підтвердження, про яке просить вікно: «Розумію: Multiclick — не класичний повзунок debounce, нижчі значення не додають затримки кліку.» Додайте --acknowledge-multiclick, щоб його дати</translation>
     </message>
     <message>
         <source>%1: %2 -&gt; %3</source>
