@@ -59,7 +59,7 @@
     <message>
         <source>cannot create the folder %1</source>
         <extracomment>Why &quot;Start at login&quot; could not be turned on; %1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier %1</translation>
     </message>
 </context>
 <context>
@@ -67,54 +67,54 @@
     <message>
         <source>%1 is not a regular file</source>
         <extracomment>Why a backup or profile cannot be written: %1 is the file it would replace.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is not a vexilctl backup (not a JSON object)</source>
         <extracomment>Why a file cannot be restored or imported (after &quot;cannot be restored: &quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une sauvegarde vexilctl (pas un objet JSON)</translation>
     </message>
     <message>
         <source>it is not a vexilctl backup (no &quot;format&quot;: &quot;%1&quot;)</source>
         <extracomment>Why a file cannot be restored or imported; keep &quot;format&quot; (a key of the file), %1 is its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une sauvegarde vexilctl (pas de &quot;format&quot;: &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>its format version %1 is not one this vexilctl reads (%2)</source>
         <extracomment>Why a file cannot be restored or imported: %1 the file&apos;s format version, %2 the one read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sa version de format %1 n&apos;est pas lisible par ce vexilctl (%2)</translation>
     </message>
     <message>
         <source>its format version is missing, so it is not one this vexilctl reads (%1)</source>
         <extracomment>Why a file cannot be restored or imported: %1 the format version read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sa version de format manque : ce vexilctl ne peut donc pas le lire (%1)</translation>
     </message>
     <message>
         <source>it names no product id</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;indique aucun identifiant de produit</translation>
     </message>
     <message>
         <source>it comes from another product (product id %1, this mouse is %2)</source>
         <extracomment>Why a file cannot be restored or imported: %1 and %2 are USB product ids (four hex digits).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il provient d&apos;un autre produit (identifiant de produit %1, cette souris est %2)</translation>
     </message>
     <message>
         <source>it is damaged: its firmware version holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>il est endommagé : sa version de firmware contient un caractère de contrôle</translation>
     </message>
     <message>
         <source>it is damaged: the settings are not %1 bytes in hex</source>
         <extracomment>Why a file cannot be restored or imported: %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il est endommagé : les réglages ne font pas %1 octets en hexadécimal</translation>
     </message>
     <message>
         <source>it is damaged: the checksum does not match the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>il est endommagé : la somme de contrôle ne correspond pas aux réglages</translation>
     </message>
     <message>
         <source>it is not a vexilctl backup (larger than %1 bytes)</source>
         <extracomment>Why a file cannot be restored or imported: %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une sauvegarde vexilctl (plus de %1 octets)</translation>
     </message>
 </context>
 <context>
@@ -708,7 +708,9 @@
                      switches stages, rates and profiles.
 </source>
         <extracomment>Part of vexil-config --help, under &quot;Options:&quot;. Keep --tray, the second column where it starts, and lines no longer than the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --tray             Icône d&apos;état qui affiche le palier CPI ; son menu
+                     change de palier, de polling rate et de profil.
+</translation>
     </message>
     <message>
         <source>
@@ -716,7 +718,10 @@ When the mouse is plugged in but the window stays greyed out, &apos;vexilctl doc
 tells why and prints the command that fixes it. See vexil-config(1).
 </source>
         <extracomment>Last lines of vexil-config --help. Keep &apos;vexilctl doctor&apos; and vexil-config(1); lines no longer than the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Si la souris est branchée mais la fenêtre reste grisée, &apos;vexilctl doctor&apos;
+en donne la raison et la commande qui règle cela. Voir vexil-config(1).
+</translation>
     </message>
     <message>
         <source>Usage: %1 [--tray] [--simulate[=FILE]] [--vendor-id HEX] [--verbose] [--help] [--version]
@@ -725,17 +730,21 @@ Configures the Morvane Vexil 8k v2 mouse.
 
 </source>
         <extracomment>First lines of vexil-config --help. %1 is the program&apos;s name; keep the options in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage : %1 [--tray] [--simulate[=FILE]] [--vendor-id HEX] [--verbose] [--help] [--version]
+
+Configure la souris Morvane Vexil 8k v2.
+
+</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>To keep the simulated mouse in a file, write --simulate=%1.</source>
         <extracomment>Follows &quot;unexpected argument &apos;...&apos;.&quot; when --simulate came just before: a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pour conserver la souris simulée dans un fichier, écrivez --simulate=%1.</translation>
     </message>
 </context>
 <context>
@@ -799,27 +808,27 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>missing file name after &apos;--simulate=&apos;.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nom de fichier manquant après &apos;--simulate=&apos;.</translation>
     </message>
     <message>
         <source>--simulate given two different files (&apos;%1&apos; and &apos;%2&apos;).</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--simulate reçoit deux fichiers différents (&apos;%1&apos; et &apos;%2&apos;).</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>vendor id &apos;%1&apos; is out of range: it must be from 1 to FFFF.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;identifiant de fabricant &apos;%1&apos; est hors limites : il doit aller de 1 à FFFF.</translation>
     </message>
     <message>
         <source>invalid vendor id &apos;%1&apos;: expected a hex number such as 0x%2.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>identifiant de fabricant &apos;%1&apos; invalide : nombre hexadécimal attendu, par ex. 0x%2.</translation>
     </message>
     <message>
         <source>Options:
@@ -833,67 +842,76 @@ Configures the Morvane Vexil 8k v2 mouse.
   --version          Show the version and exit.
 </source>
         <extracomment>Part of --help of both programs. Keep the option names and FILE, HEX as they are, the second column where it starts, and lines no longer than the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Options :
+  --simulate[=FILE]  Utilise une souris simulée intégrée au lieu de la vraie. Avec FILE,
+                     la souris simulée garde sa mémoire de configuration de 1024 octets
+                     dans FILE d&apos;une fois sur l&apos;autre (créé avec les réglages d&apos;usine).
+  --vendor-id HEX    Identifiant USB du fabricant, en hexa avec ou sans 0x, de 1 à FFFF
+                     (par défaut 0x%1).
+  --verbose          Trace sur stderr chaque rapport échangé avec la souris.
+  -h, --help         Affiche cette aide et quitte.
+  --version          Affiche la version et quitte.
+</translation>
     </message>
 </context>
 <context>
     <name>InstanceChannel</name>
     <message>
         <source>%1: the path is too long for a Unix socket (%2 bytes, at most %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le chemin est trop long pour un socket Unix (%2 octets, %3 au plus)</translation>
     </message>
     <message>
         <source>%1 is in the way: it is not a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gêne : ce n&apos;est pas un socket</translation>
     </message>
     <message>
         <source>refused a connection from another user</source>
-        <translation type="unfinished"></translation>
+        <translation>connexion d&apos;un autre utilisateur refusée</translation>
     </message>
     <message>
         <source>refused a connection: too many at once</source>
-        <translation type="unfinished"></translation>
+        <translation>connexion refusée : trop de connexions simultanées</translation>
     </message>
     <message>
         <source>refused a request: it did not arrive within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>requête refusée : elle n&apos;est pas arrivée en %1 ms</translation>
     </message>
     <message>
         <source>dropped a connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>connexion abandonnée : %1</translation>
     </message>
     <message>
         <source>refused a request: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>requête refusée : %1</translation>
     </message>
     <message>
         <source>the copy listening at %1 is another user&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;instance à l&apos;écoute sur %1 appartient à un autre utilisateur</translation>
     </message>
     <message>
         <source>the running copy took no request within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;instance en cours n&apos;a pris aucune requête en %1 ms</translation>
     </message>
     <message>
         <source>sending the request: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>envoi de la requête : %1</translation>
     </message>
     <message>
         <source>the running copy gave no answer within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;instance en cours n&apos;a pas répondu en %1 ms</translation>
     </message>
     <message>
         <source>reading the answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture de la réponse : %1</translation>
     </message>
     <message>
         <source>the running copy closed the connection without an answer</source>
         <extracomment>Why a second copy could not hand over, in a --verbose line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;instance en cours a fermé la connexion sans répondre</translation>
     </message>
     <message>
         <source>the running copy refused the request</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;instance en cours a refusé la requête</translation>
     </message>
 </context>
 <context>
@@ -901,67 +919,67 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>longer than %1 bytes</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 octets</translation>
     </message>
     <message>
         <source>data after the end line</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>données après la ligne de fin</translation>
     </message>
     <message>
         <source>the last line is not closed</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la dernière ligne n&apos;est pas terminée</translation>
     </message>
     <message>
         <source>not a version 1 request</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une requête de version 1</translation>
     </message>
     <message>
         <source>line %1 has no value</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 n&apos;a pas de valeur</translation>
     </message>
     <message>
         <source>kind given twice</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>type donné deux fois</translation>
     </message>
     <message>
         <source>unknown kind</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>type inconnu</translation>
     </message>
     <message>
         <source>%1 given twice</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 donné deux fois</translation>
     </message>
     <message>
         <source>%1 is empty, too long or holds a blank or control character</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est vide, trop long ou contient un espace ou un caractère de contrôle</translation>
     </message>
     <message>
         <source>unknown line %1</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ligne inconnue %1</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>no end line</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pas de ligne de fin</translation>
     </message>
     <message>
         <source>no kind</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pas de type</translation>
     </message>
 </context>
 <context>
@@ -1263,30 +1281,30 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>cannot use &apos;%1&apos; as the simulated mouse&apos;s memory: %2</source>
         <extracomment>Why the file given to --simulate=FILE cannot be used: %1 the file, %2 the reason (one of the texts below, or the system&apos;s).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;utiliser &apos;%1&apos; comme mémoire de la souris simulée : %2</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it holds %1 bytes, not %2. It was left untouched; name a new file or one written by --simulate=FILE.</source>
         <extracomment>Why the file given to --simulate=FILE cannot be used: %1 and %2 are sizes in bytes. Keep --simulate=FILE as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il contient %1 octets, et non %2. Il n&apos;a pas été modifié ; indiquez un nouveau fichier ou un fichier écrit par --simulate=FILE.</translation>
     </message>
     <message>
         <source>it became shorter while being read</source>
-        <translation type="unfinished"></translation>
+        <translation>il a raccourci pendant la lecture</translation>
     </message>
     <message>
         <source>cannot create a file in &apos;%1&apos;: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer un fichier dans &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>cannot write in &apos;%1&apos;: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire dans &apos;%1&apos; : %2</translation>
     </message>
 </context>
 <context>
@@ -1312,7 +1330,7 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>Second line of a refused command line, after &quot;program: what is wrong&quot;. %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Essayez &apos;%1 --help&apos; pour en savoir plus.</translation>
     </message>
 </context>
 <context>
@@ -1606,23 +1624,23 @@ Configures the Morvane Vexil 8k v2 mouse.
     <name>ProfileNames</name>
     <message>
         <source>the name is not valid text</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom n&apos;est pas un texte valide</translation>
     </message>
     <message>
         <source>a profile needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>un profil doit avoir un nom</translation>
     </message>
     <message>
         <source>a profile name has at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>un nom de profil compte au plus %1 caractères</translation>
     </message>
     <message>
         <source>a profile name cannot hold a line break, tab or other control character</source>
-        <translation type="unfinished"></translation>
+        <translation>un nom de profil ne peut contenir ni saut de ligne, ni tabulation, ni autre caractère de contrôle</translation>
     </message>
     <message>
         <source>a profile name cannot start or end with a blank</source>
-        <translation type="unfinished"></translation>
+        <translation>un nom de profil ne peut ni commencer ni finir par un espace</translation>
     </message>
 </context>
 <context>
@@ -1630,11 +1648,11 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>it is not a regular file</source>
         <extracomment>Why a profile cannot be used, in the profiles menu and &apos;vexilctl profile list&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier %1</translation>
     </message>
 </context>
 <context>
@@ -1768,7 +1786,7 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>%1 has no %2: a plots module of another version</source>
         <extracomment>Why the rate check&apos;s plots could not be loaded: %1 is a file, %2 the name of a function in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de %2 : module de graphiques d&apos;une autre version</translation>
     </message>
 </context>
 <context>
@@ -1926,14 +1944,14 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>this desktop shows no status icons (no StatusNotifierWatcher on the session bus, no system tray): running without the icon until one appears; &apos;vexil-config&apos; opens the window.</source>
         <extracomment>On the terminal of `vexil-config --tray`, after &quot;vexil-config: &quot;. Keep StatusNotifierWatcher and &apos;vexil-config&apos; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce bureau n&apos;affiche pas d&apos;icônes d&apos;état (pas de StatusNotifierWatcher sur le bus de session, pas de zone de notification) : fonctionnement sans icône jusqu&apos;à ce qu&apos;il y en ait une ; &apos;vexil-config&apos; ouvre la fenêtre.</translation>
     </message>
 </context>
 <context>
     <name>TraySettings</name>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier %1</translation>
     </message>
 </context>
 <context>
@@ -1941,117 +1959,117 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>speed unknown</source>
         <extracomment>The USB link line of the rate check, &apos;vexilctl rate&apos; and &apos;vexilctl doctor&apos;: a speed sysfs does not give.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vitesse inconnue</translation>
     </message>
     <message>
         <source>the mouse&apos;s USB device</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;, joined by &quot;, &quot; and &quot; and &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le périphérique USB de la souris</translation>
     </message>
     <message>
         <source>the mouse&apos;s speed</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la vitesse de la souris</translation>
     </message>
     <message>
         <source>the computer&apos;s root hub</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le hub racine de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>the motion endpoint&apos;s bInterval</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;; bInterval is the name of a USB field, keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le bInterval de l&apos;endpoint de mouvement</translation>
     </message>
     <message>
         <source>the speed of %1</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;; %1 is the kernel&apos;s name of a hub (&quot;1-4.2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la vitesse de %1</translation>
     </message>
     <message>
         <source>none to read: the simulated mouse has no USB link</source>
         <extracomment>The USB link line of the rate check and &apos;vexilctl rate&apos; with the simulated mouse (after &quot;USB link:&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rien à lire : la souris simulée n&apos;a pas de liaison USB</translation>
     </message>
     <message>
         <source>not found in sysfs: the rate it allows is unknown</source>
         <extracomment>The USB link line of the rate check, &apos;vexilctl rate&apos; and &apos;vexilctl doctor&apos; (after &quot;USB link:&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>introuvable dans sysfs : le polling rate permis est inconnu</translation>
     </message>
     <message>
         <source>%1, straight to the computer</source>
         <extracomment>The start of the USB link line (after &quot;USB link:&quot;): %1 is the mouse&apos;s speed (&quot;480 Mb/s&quot;). Clauses follow: &quot; (a hub runs at 12 Mb/s)&quot;, &quot;: allows 8000Hz&quot;, &quot;; plug the mouse into...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, directement sur l&apos;ordinateur</translation>
     </message>
     <message>
         <source>%1 through a hub</source>
         <extracomment>The start of the USB link line: %1 is the mouse&apos;s speed (&quot;480 Mb/s&quot;). Clauses follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 via un hub</translation>
     </message>
     <message numerus="yes">
         <source>%1 through %n hubs</source>
         <extracomment>The start of the USB link line: %1 is the mouse&apos;s speed (&quot;480 Mb/s&quot;), %n the hubs (2 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 via %n hub</numerusform>
+            <numerusform>%1 via %n hubs</numerusform>
         </translation>
     </message>
     <message>
         <source> (the computer&apos;s port runs at %1)</source>
         <extracomment>A clause of the USB link line, after its start: %1 is a speed (&quot;12 Mb/s&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (le port de l&apos;ordinateur tourne à %1)</translation>
     </message>
     <message>
         <source> (a hub runs at %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (un hub tourne à %1)</translation>
     </message>
     <message>
         <source>: allows %1</source>
         <extracomment>A clause of the USB link line: %1 is a rate (&quot;8000Hz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: permet %1</translation>
     </message>
     <message>
         <source>: allows at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: permet au plus %1</translation>
     </message>
     <message>
         <source>: the rate it allows is unknown</source>
         <extracomment>A clause of the USB link line, after its start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: le polling rate permis est inconnu</translation>
     </message>
     <message>
         <source>; plug the mouse into a high-speed (USB 2.0 or later) port of the computer</source>
         <extracomment>The advice at the end of the USB link line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; branchez la souris sur un port high-speed (USB 2.0 ou plus) de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>; plug the mouse into a port of the computer itself</source>
         <extracomment>The advice at the end of the USB link line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; branchez la souris directement sur un port de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>; the mouse got no high-speed link: try another port of the computer, or another cable</source>
         <extracomment>The advice at the end of the USB link line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; la souris n&apos;a pas obtenu de liaison high-speed : essayez un autre port de l&apos;ordinateur ou un autre câble</translation>
     </message>
     <message>
         <source>; the mouse&apos;s motion endpoint asks to be polled every %1 us</source>
         <extracomment>The advice at the end of the USB link line: %1 is a time in microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; l&apos;endpoint de mouvement de la souris demande à être interrogé toutes les %1 us</translation>
     </message>
     <message>
         <source> and </source>
         <extracomment>Joins the last two parts the USB link line could not read (&quot;the mouse&apos;s speed and ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source> (could not read %1)</source>
         <extracomment>The end of the USB link line: %1 the parts that could not be read (&quot;the mouse&apos;s speed and the computer&apos;s root hub&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (lecture impossible : %1)</translation>
     </message>
 </context>
 <context>
@@ -2059,12 +2077,14 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>vexil-config: no hand-over channel: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexil-config : pas de canal de passage de relais : %1
+</translation>
     </message>
     <message>
         <source>vexil-config: could not hand over to the running copy (%1): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexil-config : impossible de passer le relais à l&apos;instance en cours (%1) : %2
+</translation>
     </message>
 </context>
 <context>
@@ -2072,124 +2092,130 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>the saved profiles; * marks the one the mouse holds</source>
         <extracomment>What &apos;vexilctl profile list&apos; does, in &apos;vexilctl profile --help&apos;. Keep NAME, FILE, OLD and NEW (what is typed) in this and the next lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les profils enregistrés ; * marque celui que contient la souris</translation>
     </message>
     <message>
         <source>save what the mouse holds as profile NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistre le contenu de la souris comme profil NAME</translation>
     </message>
     <message>
         <source>write profile NAME to the mouse (nothing when it holds it already)</source>
-        <translation type="unfinished"></translation>
+        <translation>écrit le profil NAME dans la souris (rien si elle le contient déjà)</translation>
     </message>
     <message>
         <source>the settings of profile NAME, as &apos;show&apos; prints them</source>
-        <translation type="unfinished"></translation>
+        <translation>les réglages du profil NAME, tels que &apos;show&apos; les affiche</translation>
     </message>
     <message>
         <source>delete profile NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>supprime le profil NAME</translation>
     </message>
     <message>
         <source>give profile OLD the name NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>donne au profil OLD le nom NEW</translation>
     </message>
     <message>
         <source>a backup or profile file as profile NAME (default: the name in the file, else the file&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier de sauvegarde ou de profil comme profil NAME (par défaut : le nom du contenu, sinon celui du fichier)</translation>
     </message>
     <message>
         <source>write profile NAME to FILE, which &apos;restore&apos; and &apos;profile import&apos; read</source>
-        <translation type="unfinished"></translation>
+        <translation>écrit le profil NAME dans FILE, que &apos;restore&apos; et &apos;profile import&apos; savent lire</translation>
     </message>
     <message>
         <source>%1: FIXED CPI is not offered for the wheel; %1 takes %2</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the key (button.wheelUp), %2 the values it takes. FIXED CPI is the action&apos;s name in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : CPI FIXE n&apos;est pas proposé pour la molette ; %1 accepte %2</translation>
     </message>
     <message>
         <source>%1: fixed-cpi takes X or XxY, %2..%3 (steps of 10)</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: keep fixed-cpi, X and XxY (what is typed); %2..%3 the range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : fixed-cpi accepte X ou XxY, %2..%3 (par pas de 10)</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; names no key; key: takes [ctrl+][shift+][win+][alt+] and a key name such as A, F5, Space, Page-Up, Left-Shift or Volume-Up</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: keep key:, [ctrl+][shift+][win+][alt+] and the key names (what is typed).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : &apos;%2&apos; ne désigne aucune touche ; key: accepte [ctrl+][shift+][win+][alt+] et un nom de touche tel que A, F5, Space, Page-Up, Left-Shift ou Volume-Up</translation>
     </message>
     <message>
         <source>%1: the left button clicks LEFT CLICK unless left-handed mode is on (add leftHanded=on)</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: LEFT CLICK is the action&apos;s name in the window; keep leftHanded=on as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le bouton gauche fait CLIC GAUCHE sauf en mode gaucher (ajoutez leftHanded=on)</translation>
     </message>
     <message>
         <source>%1: in left-handed mode the right button clicks LEFT CLICK (add leftHanded=off)</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: LEFT CLICK is the action&apos;s name in the window; keep leftHanded=off as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : en mode gaucher, le bouton droit fait CLIC GAUCHE (ajoutez leftHanded=off)</translation>
     </message>
     <message>
         <source>1|2|3|4 (up to cpiLevels)</source>
         <extracomment>The values of activeCpiStage in &apos;vexilctl set --help&apos;; keep 1|2|3|4 and cpiLevels (a key) as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1|2|3|4 (jusqu&apos;à cpiLevels)</translation>
     </message>
     <message>
         <source>%1: the mouse has %2 CPI level(s); choose a stage up to %2, or set cpiLevels too</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the key (activeCpiStage), %2 the number of levels, 1 to 4; cpiLevels is a key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la souris a %2 palier(s) CPI ; choisissez un palier jusqu&apos;à %2, ou réglez aussi cpiLevels</translation>
     </message>
     <message>
         <source>X or XxY, %1..%2 (steps of 10 up to 10000, of 50 above)</source>
         <extracomment>The values of cpi1..cpi4 in &apos;vexilctl set --help&apos;: keep X and XxY (what is typed), %1..%2 the range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X ou XxY, %1..%2 (par pas de 10 jusqu&apos;à 10000, de 50 au-delà)</translation>
     </message>
     <message>
         <source>overwrite FILE when it exists</source>
-        <translation type="unfinished"></translation>
+        <translation>écrase FILE s&apos;il existe</translation>
     </message>
     <message>
         <source>&apos;%1&apos; exists; add --force to overwrite it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; existe ; ajoutez --force pour l&apos;écraser.</translation>
     </message>
     <message>
         <source>Saved the settings of the mouse (firmware %1) to standard output.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de la souris (firmware %1) enregistrés sur la sortie standard.
+</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>Saved the settings of the mouse (firmware %1) to %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de la souris (firmware %1) enregistrés dans %2.
+</translation>
     </message>
     <message>
         <source>Save the settings of the mouse to FILE (- for standard output).</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre les réglages de la souris dans FILE (- pour la sortie standard).</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTIONS] %2</source>
         <extracomment>The first line of &apos;vexilctl COMMAND --help&apos;. Only &quot;Usage:&quot; is words; keep OPTIONS, %1 is the program, %2 the command.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage : %1 [OPTIONS] %2</translation>
     </message>
     <message>
         <source>Usage: %1 [--simulate[=FILE]] [--vendor-id HEX] [--verbose] COMMAND [ARGUMENTS]
        %1 --help | --version
 </source>
         <extracomment>The head of &apos;vexilctl --help&apos;. Keep the option names, FILE, HEX, COMMAND and ARGUMENTS as they are (what is typed); the second line starts under %1 of the first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage : %1 [--simulate[=FILE]] [--vendor-id HEX] [--verbose] COMMAND [ARGUMENTS]
+        %1 --help | --version
+</translation>
     </message>
     <message>
         <source>Reads and changes the settings of the Morvane Vexil 8k v2 mouse.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lit et modifie les réglages de la souris Morvane Vexil 8k v2.
+</translation>
     </message>
     <message>
         <source>Commands:
 </source>
         <extracomment>The heading of the list of commands in &apos;vexilctl --help&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Commandes :
+</translation>
     </message>
     <message>
         <source>&apos;vexilctl COMMAND --help&apos; shows the help of one command; &apos;vexilctl set --help&apos; lists the
@@ -2197,7 +2223,10 @@ keys of set.
 When the mouse is plugged in but cannot be opened, &apos;vexilctl doctor&apos; tells why.
 </source>
         <extracomment>The end of &apos;vexilctl --help&apos;. Keep the commands in quotes as they are typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;vexilctl COMMAND --help&apos; affiche l&apos;aide d&apos;une commande ; &apos;vexilctl set --help&apos; liste
+les clés de set.
+Si la souris est branchée mais ne peut pas être ouverte, &apos;vexilctl doctor&apos; dit pourquoi.
+</translation>
     </message>
     <message>
         <source>Exit status: 0 success; 1 the mouse is absent or did not accept a command (doctor: a problem
@@ -2205,997 +2234,1044 @@ was found), or the output could not be written; 2 bad usage or bad input, with n
 to the mouse.
 </source>
         <extracomment>The exit codes, at the end of &apos;vexilctl --help&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Code de sortie : 0 succès ; 1 souris absente ou commande refusée par la souris (doctor : un
+problème a été trouvé), ou sortie impossible à écrire ; 2 mauvais usage ou mauvaise entrée,
+rien n&apos;ayant été envoyé à la souris.
+</translation>
     </message>
     <message>
         <source>no command given.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune commande donnée.</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;; the commands are: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue &apos;%1&apos; ; les commandes sont : %2.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs more arguments: %2</source>
         <extracomment>%1 is the command, %2 how it is used (&quot;backup FILE [--force]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; demande plus d&apos;arguments : %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; for &apos;%2&apos;; usage: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu &apos;%1&apos; pour &apos;%2&apos; ; usage : %3</translation>
     </message>
     <message>
         <source>option --%1 does not apply to &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;option --%1 ne s&apos;applique pas à &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>Check access to the mouse and the udev rule; print the command that fixes what is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie l&apos;accès à la souris et la règle udev ; affiche la commande qui règle ce qui manque.</translation>
     </message>
     <message>
         <source>Device:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the product&apos;s name; the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique :</translation>
     </message>
     <message>
         <source>Firmware version:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the firmware version (V1.07).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version du firmware :</translation>
     </message>
     <message>
         <source>Vendor id:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the USB vendor id (four hex digits).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Id. fabricant :</translation>
     </message>
     <message>
         <source>Product id:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the USB product id (four hex digits).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Id. produit :</translation>
     </message>
     <message>
         <source>Collection:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node of a HID collection the tool has no use for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Collection :</translation>
     </message>
     <message>
         <source>Configuration:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node of the mouse&apos;s configuration interface.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configuration :</translation>
     </message>
     <message>
         <source>Events:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node of the mouse&apos;s event interface.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Événements :</translation>
     </message>
     <message>
         <source>Motion:</source>
         <extracomment>A label of &apos;vexilctl info&apos;, before the hidraw node the mouse&apos;s motion reports come from.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement :</translation>
     </message>
     <message>
         <source>%1 (usage page %2, usage %3)</source>
         <extracomment>After a label of &apos;vexilctl info&apos;: %1 is a hidraw node (/dev/hidraw3), %2 and %3 hex numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (usage page %2, usage %3)</translation>
     </message>
     <message>
         <source>Show the firmware version, the USB ids and the hidraw node of each collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la version du firmware, les identifiants USB et le nœud hidraw de chaque collection.</translation>
     </message>
     <message>
         <source>list, show: print JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>list, show : sortie JSON</translation>
     </message>
     <message>
         <source>save, import, export: replace a profile or FILE of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>save, import, export : remplace un profil ou un FILE de ce nom</translation>
     </message>
     <message>
         <source>%1 cannot be a profile name: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être un nom de profil : %2.</translation>
     </message>
     <message>
         <source>cannot look for profile %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de chercher le profil %1 dans %2 : %3</translation>
     </message>
     <message>
         <source>&apos;vexilctl profile list&apos; shows the profiles.</source>
         <extracomment>Put in &quot;there is no profile %1. %2&quot; as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;vexilctl profile list&apos; affiche les profils.</translation>
     </message>
     <message>
         <source>Did you mean %1?</source>
         <extracomment>Put in &quot;there is no profile %1. %2&quot; as %2; %1 here is a profile&apos;s name in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vouliez-vous dire %1 ?</translation>
     </message>
     <message>
         <source>there is no profile %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le profil %1 n&apos;existe pas. %2</translation>
     </message>
     <message>
         <source>profile %1 cannot be used: %2. Save it again, or delete it (&apos;vexilctl profile delete&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>le profil %1 est inutilisable : %2. Enregistrez-le à nouveau ou supprimez-le (&apos;vexilctl profile delete&apos;).</translation>
     </message>
     <message>
         <source>cannot save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;enregistrer %1 : %2</translation>
     </message>
     <message>
         <source>cannot read the profiles folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le dossier des profils %1 : %2</translation>
     </message>
     <message>
         <source>No profiles saved yet (they go to %1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil enregistré pour le moment (ils vont dans %1).
+</translation>
     </message>
     <message>
         <source>(damaged: %1)</source>
         <extracomment>After a profile&apos;s name in &apos;vexilctl profile list&apos;: %1 is why it cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(endommagé : %1)</translation>
     </message>
     <message>
         <source>vexilctl: note: no mouse found, so none is marked as the one it holds.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: remarque : aucune souris trouvée, donc aucun profil n&apos;est marqué comme le sien.
+</translation>
     </message>
     <message>
         <source>profile %1 exists; add --force to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>le profil %1 existe ; ajoutez --force pour le remplacer.</translation>
     </message>
     <message>
         <source>profile %1</source>
         <extracomment>Put in &quot;cannot save %1: %2&quot; as %1; %1 here is the profile&apos;s name in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le profil %1</translation>
     </message>
     <message>
         <source>Saved the settings of the mouse as profile %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de la souris enregistrés comme profil %1.
+</translation>
     </message>
     <message>
         <source>Nothing to write: the mouse holds profile %1 already.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à écrire : la souris contient déjà le profil %1.
+</translation>
     </message>
     <message>
         <source>vexilctl: note: the profile was saved with firmware %1, the mouse has %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: remarque : le profil a été enregistré avec le firmware %1, la souris a le %2.
+</translation>
     </message>
     <message>
         <source>vexilctl: note: the mouse is in limited mode: it keeps its polling rate, and the lift-off distance follows what it allows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: remarque : la souris est en mode limité : elle garde son polling rate, et la distance de décollage suit ce qu&apos;elle permet.
+</translation>
     </message>
     <message>
         <source>Applied profile %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 appliqué.
+</translation>
     </message>
     <message>
         <source>Profile</source>
         <extracomment>A label of &apos;vexilctl profile show&apos;, before the profile&apos;s name; the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Firmware version</source>
         <extracomment>A label of &apos;vexilctl profile show&apos; and &apos;vexilctl show&apos;, before the firmware version (V1.07).
 ----------
 A label of &apos;vexilctl show&apos;, before the firmware version (V1.07); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>Deleted profile %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 supprimé.
+</translation>
     </message>
     <message>
         <source>there is no profile %1. &apos;vexilctl profile list&apos; shows the profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>le profil %1 n&apos;existe pas. &apos;vexilctl profile list&apos; affiche les profils.</translation>
     </message>
     <message>
         <source>cannot delete profile %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de supprimer le profil %1 : %2</translation>
     </message>
     <message>
         <source>%1 is the profile&apos;s name already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà le nom du profil.</translation>
     </message>
     <message>
         <source>Renamed profile %1 to %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 renommé en %2.
+</translation>
     </message>
     <message>
         <source>a profile %1 exists already; delete it first, or choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>un profil %1 existe déjà ; supprimez-le d&apos;abord ou choisissez un autre nom.</translation>
     </message>
     <message>
         <source>cannot rename profile %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de renommer le profil %1 : %2</translation>
     </message>
     <message>
         <source>cannot read &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; cannot be imported: %2. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ne peut pas être importé : %2. Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>profile %1 exists; give another NAME, or add --force to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>le profil %1 existe ; donnez un autre NAME ou ajoutez --force pour le remplacer.</translation>
     </message>
     <message>
         <source>Imported %1 as profile %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importé comme profil %2.
+</translation>
     </message>
     <message>
         <source>Exported profile %1 to %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 exporté vers %2.
+</translation>
     </message>
     <message>
         <source>unknown profile command &apos;%1&apos;; usage: profile %2</source>
-        <translation type="unfinished"></translation>
+        <translation>commande de profil inconnue &apos;%1&apos; ; usage : profile %2</translation>
     </message>
     <message>
         <source>usage: %1</source>
         <extracomment>%1 is how a profile command is typed (&quot;profile rename OLD NEW&quot;), kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>usage : %1</translation>
     </message>
     <message>
         <source>option --%1 does not apply to &apos;profile %2&apos;; usage: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;option --%1 ne s&apos;applique pas à &apos;profile %2&apos; ; usage : %3</translation>
     </message>
     <message>
         <source>Profile commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes de profil :
+</translation>
     </message>
     <message>
         <source>Names may hold blanks and any letters (quote them in the shell), up to %1 characters.
 Profiles are kept in %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms peuvent contenir des espaces et toutes lettres (à mettre entre guillemets dans le shell),
+jusqu&apos;à %1 caractères. Les profils sont conservés dans %2.
+</translation>
     </message>
     <message>
         <source>Named setups kept on this computer: save, use, list, share (see &apos;vexilctl profile --help&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurations nommées conservées sur cet ordinateur : enregistrer, utiliser, lister, partager (voir &apos;vexilctl profile --help&apos;).</translation>
     </message>
     <message>
         <source>how long to measure, 1 to 3600 seconds (default 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>durée de la mesure, de 1 à 3600 secondes (10 par défaut)</translation>
     </message>
     <message>
         <source>print one JSON object with the figures (the live lines go to stderr)</source>
-        <translation type="unfinished"></translation>
+        <translation>affiche un objet JSON avec les chiffres (les lignes en direct vont sur stderr)</translation>
     </message>
     <message>
         <source>--seconds takes a whole number of seconds from 1 to %1, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--seconds accepte un nombre entier de secondes de 1 à %1, pas &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>Measure the polling rate this computer really receives from the mouse while you move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure le polling rate que cet ordinateur reçoit réellement de la souris pendant que vous la bougez.</translation>
     </message>
     <message>
         <source>the mouse did not confirm the factory reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>la souris n&apos;a pas confirmé la réinitialisation d&apos;usine.</translation>
     </message>
     <message>
         <source>The mouse is back to its factory settings.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La souris est revenue à ses réglages d&apos;usine.
+</translation>
     </message>
     <message>
         <source>Restore the factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablit les réglages d&apos;usine.</translation>
     </message>
     <message>
         <source>standard input</source>
         <extracomment>Stands for the file in the messages of &apos;vexilctl restore -&apos;, which reads the backup from standard input.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>entrée standard</translation>
     </message>
     <message>
         <source>&apos;%1&apos; cannot be restored: %2. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ne peut pas être restauré : %2. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>vexilctl: note: the backup was made with firmware %1, the mouse has %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: remarque : la sauvegarde a été faite avec le firmware %1, la souris a le %2.
+</translation>
     </message>
     <message>
         <source>vexilctl: note: the backup was made with the mouse in limited mode and it is out of limited mode now: the polling rate and lift-off distance follow what it allows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: remarque : la sauvegarde a été faite avec la souris en mode limité et elle n&apos;y est plus : le polling rate et la distance de décollage suivent ce qu&apos;elle permet.
+</translation>
     </message>
     <message>
         <source>vexilctl: note: the backup was made with the mouse out of limited mode and it is in limited mode now: the polling rate and lift-off distance follow what it allows.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: remarque : la sauvegarde a été faite avec la souris hors mode limité et elle y est maintenant : le polling rate et la distance de décollage suivent ce qu&apos;elle permet.
+</translation>
     </message>
     <message>
         <source>Restored the settings from %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages restaurés depuis %1.
+</translation>
     </message>
     <message>
         <source>Write the settings saved in FILE (- for standard input) back to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécrit dans la souris les réglages enregistrés dans FILE (- pour l&apos;entrée standard).</translation>
     </message>
     <message>
         <source>confirm that the multiclick filter is not a traditional debounce slider (needed to change a multiclick filter until the mouse holds the confirmation)</source>
-        <translation type="unfinished"></translation>
+        <translation>confirme que le filtre multiclic n&apos;est pas un debounce classique (requis pour modifier un filtre multiclic tant que la souris n&apos;a pas la confirmation)</translation>
     </message>
     <message>
         <source>nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>vexilctl: note: %1
 </source>
         <extracomment>A note of &apos;vexilctl set&apos; on stderr; %1 is the note (&quot;cpi2: 805 rounded to 810&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: remarque : %1
+</translation>
     </message>
     <message>
         <source>Nothing to write: the mouse holds these settings already.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à écrire : la souris contient déjà ces réglages.
+</translation>
     </message>
     <message>
         <source>Change the named settings as the window would, and write them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifie les réglages nommés comme le ferait la fenêtre, et les écrit.</translation>
     </message>
     <message>
         <source>print one JSON object with the raw values and readable forms</source>
-        <translation type="unfinished"></translation>
+        <translation>affiche un objet JSON avec les valeurs brutes et leurs formes lisibles</translation>
     </message>
     <message>
         <source>Show every setting, readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche tous les réglages, en clair.</translation>
     </message>
     <message>
         <source>Try &apos;vexilctl %1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez &apos;vexilctl %1 --help&apos; pour en savoir plus.
+</translation>
     </message>
     <message>
         <source>the %1 is plugged in, but this user may not open its configuration node %2 (%3). &apos;vexilctl doctor&apos; shows the command that fixes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>la %1 est branchée, mais cet utilisateur ne peut pas ouvrir son nœud de configuration %2 (%3). &apos;vexilctl doctor&apos; indique la commande qui règle cela.</translation>
     </message>
     <message>
         <source>no %1 found (USB id %2:%3, usage page FF01). &apos;vexilctl doctor&apos; tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune %1 trouvée (id USB %2:%3, usage page FF01). &apos;vexilctl doctor&apos; dit pourquoi.</translation>
     </message>
     <message>
         <source>the mouse did not answer the device information request.</source>
-        <translation type="unfinished"></translation>
+        <translation>la souris n&apos;a pas répondu à la demande d&apos;informations sur le périphérique.</translation>
     </message>
     <message>
         <source>the mouse did not send its configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>la souris n&apos;a pas envoyé sa configuration.</translation>
     </message>
     <message>
         <source>the mouse did not accept the settings (%1 tries).</source>
         <extracomment>%1 is the number of tries, always 3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la souris n&apos;a pas accepté les réglages (%1 essais).</translation>
     </message>
     <message>
         <source>write error</source>
         <extracomment>Why the output could not be written, when the system gives no reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erreur d&apos;écriture</translation>
     </message>
     <message>
         <source>Print stage and polling changes made on the mouse, and its unplugging and plugging in, until Ctrl+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les changements de palier et de polling rate faits sur la souris, ses débranchements et branchements, jusqu&apos;à Ctrl+C.</translation>
     </message>
     <message>
         <source>configuration interface</source>
         <extracomment>What a hidraw node of the mouse is for, in &apos;vexilctl doctor&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>interface de configuration</translation>
     </message>
     <message>
         <source>event interface</source>
         <extracomment>What a hidraw node of the mouse is for, in &apos;vexilctl doctor&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>interface d&apos;événements</translation>
     </message>
     <message>
         <source>motion interface</source>
         <extracomment>What a hidraw node of the mouse is for, in &apos;vexilctl doctor&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>interface de mouvement</translation>
     </message>
     <message>
         <source>other collection</source>
         <extracomment>What a hidraw node of the mouse is for, in &apos;vexilctl doctor&apos;: one the tool does not use.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>autre collection</translation>
     </message>
     <message>
         <source>Mouse: no device with USB id %1 is connected.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Souris : aucun périphérique d&apos;id USB %1 n&apos;est connecté.
+</translation>
     </message>
     <message>
         <source>  Plug the mouse in. If it is plugged in, &apos;lsusb&apos; shows its vendor id; a mouse sold under another vendor id needs --vendor-id.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Branchez la souris. Si elle est branchée, &apos;lsusb&apos; affiche son id de fabricant ; une souris vendue sous un autre id de fabricant demande --vendor-id.
+</translation>
     </message>
     <message>
         <source>Mouse: USB id %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Souris : id USB %1
+</translation>
     </message>
     <message>
         <source>this user can open it for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>cet utilisateur peut l&apos;ouvrir en lecture</translation>
     </message>
     <message>
         <source>this user cannot open it for reading (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>cet utilisateur ne peut pas l&apos;ouvrir en lecture (%1)</translation>
     </message>
     <message>
         <source>this user can open it for reading and writing</source>
-        <translation type="unfinished"></translation>
+        <translation>cet utilisateur peut l&apos;ouvrir en lecture et écriture</translation>
     </message>
     <message>
         <source>this user cannot open it for reading and writing (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>cet utilisateur ne peut pas l&apos;ouvrir en lecture et écriture (%1)</translation>
     </message>
     <message>
         <source>  %1  %2 (usage page %3, usage %4): %5
 </source>
         <extracomment>A line of &apos;vexilctl doctor&apos; for one hidraw node: %1 the node, %2 what it is for, %3 and %4 hex numbers, %5 whether this user can open it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1  %2 (usage page %3, usage %4) : %5
+</translation>
     </message>
     <message>
         <source>  USB link: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Liaison USB : %1
+</translation>
     </message>
     <message>
         <source>  None of these is the configuration interface (usage page FF01, usage 2).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Aucun d&apos;eux n&apos;est l&apos;interface de configuration (usage page FF01, usage 2).
+</translation>
     </message>
     <message>
         <source>udev rule: %1 is also there, but udev uses %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>règle udev : %1 est aussi présente, mais udev utilise %2.
+</translation>
     </message>
     <message>
         <source>udev rule: %1 is not installed (looked in %2).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>règle udev : %1 n&apos;est pas installée (cherchée dans %2).
+</translation>
     </message>
     <message>
         <source>udev rule: %1 cannot be read (%2).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>règle udev : %1 illisible (%2).
+</translation>
     </message>
     <message>
         <source>udev rule: %1 is installed but is not the rule of this version (an older version, or another vendor id).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>règle udev : %1 est installée mais n&apos;est pas la règle de cette version (version plus ancienne ou autre id de fabricant).
+</translation>
     </message>
     <message>
         <source>udev rule: %1 is installed and current.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>règle udev : %1 est installée et à jour.
+</translation>
     </message>
     <message>
         <source>The rule grants access to the user at the seat (a local desktop session); from a remote login the mouse stays closed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La règle donne l&apos;accès à l&apos;utilisateur assis au poste (session de bureau locale) ; depuis une connexion à distance, la souris reste fermée.
+</translation>
     </message>
     <message>
         <source>Everything is in order.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est en ordre.
+</translation>
     </message>
     <message>
         <source>To fix this, run:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pour régler cela, exécutez :
+</translation>
     </message>
     <message>
         <source>the mouse is plugged in but does not answer (&apos;vexilctl doctor&apos; tells why)</source>
-        <translation type="unfinished"></translation>
+        <translation>la souris est branchée mais ne répond pas (&apos;vexilctl doctor&apos; dit pourquoi)</translation>
     </message>
     <message>
         <source>waiting for the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>en attente de la souris</translation>
     </message>
     <message>
         <source>connected, firmware %1: %2, polling rate %3</source>
         <extracomment>A line of &apos;vexilctl watch&apos;: %1 the firmware version (V1.07), %2 the active stage (&quot;CPI stage 2 (1600)&quot;), %3 the rate (&quot;1000Hz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>connectée, firmware %1 : %2, polling rate %3</translation>
     </message>
     <message>
         <source>unknown (code %1)</source>
         <extracomment>A value of &apos;vexilctl show&apos; the tool cannot name: %1 is the number the mouse holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inconnu (code %1)</translation>
     </message>
     <message>
         <source>CPI stage code %1</source>
         <extracomment>In &apos;vexilctl watch&apos;: a stage the mouse reports that is not one of its four; %1 the number it sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>code de palier CPI %1</translation>
     </message>
     <message>
         <source>CPI stage %1 (%2)</source>
         <extracomment>In &apos;vexilctl watch&apos;: %1 the stage (1 to 4), %2 its CPI (800, or 800x1200 for X and Y).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>palier CPI %1 (%2)</translation>
     </message>
     <message>
         <source>polling rate %1</source>
         <extracomment>A line of &apos;vexilctl watch&apos;, after the time: the polling rate chosen on the mouse (&quot;1000Hz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>polling rate %1</translation>
     </message>
     <message>
         <source>unplugged</source>
         <extracomment>A line of &apos;vexilctl watch&apos;, after the time: the mouse was unplugged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>débranchée</translation>
     </message>
     <message>
         <source>plugged in, but the mouse does not answer (&apos;vexilctl doctor&apos; tells why)</source>
-        <translation type="unfinished"></translation>
+        <translation>branchée, mais la souris ne répond pas (&apos;vexilctl doctor&apos; dit pourquoi)</translation>
     </message>
     <message>
         <source>vexilctl: cannot watch for Ctrl+C.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: impossible de surveiller Ctrl+C.
+</translation>
     </message>
     <message>
         <source>vexilctl: cannot follow plugging and unplugging (%1); changes made on the mouse are still shown.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: impossible de suivre les branchements et débranchements (%1) ; les changements faits sur la souris restent affichés.
+</translation>
     </message>
     <message>
         <source>no Morvane Vexil 8k v2 found (USB id %1:%2). &apos;vexilctl doctor&apos; tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune Morvane Vexil 8k v2 trouvée (id USB %1:%2). &apos;vexilctl doctor&apos; dit pourquoi.</translation>
     </message>
     <message>
         <source>the mouse shows no motion collection (usage page 01, usage 2) to read. &apos;vexilctl doctor&apos; tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>la souris ne présente aucune collection de mouvement (usage page 01, usage 2) à lire. &apos;vexilctl doctor&apos; dit pourquoi.</translation>
     </message>
     <message>
         <source>cannot open the mouse&apos;s motion node %1 for reading (%2). &apos;vexilctl doctor&apos; tells why.</source>
         <extracomment>%1 is a hidraw node (/dev/hidraw5), %2 the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir en lecture le nœud de mouvement %1 de la souris (%2). &apos;vexilctl doctor&apos; dit pourquoi.</translation>
     </message>
     <message>
         <source>cannot start reading the mouse&apos;s motion (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de commencer à lire les mouvements de la souris (%1).</translation>
     </message>
     <message>
         <source>%1 s  %2 reports/s</source>
         <extracomment>The live line of &apos;vexilctl rate&apos;, once a second: the second, and the reports received in it. Short: a bar follows on the same line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s  %2 rapports/s</translation>
     </message>
     <message>
         <source>Configured polling rate:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;; the figures line up two blanks after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Polling rate configuré :</translation>
     </message>
     <message>
         <source>Measured polling rate:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Polling rate mesuré :</translation>
     </message>
     <message>
         <source>At the configured rate:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;: how much of the time in motion ran at the configured rate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Au polling rate configuré :</translation>
     </message>
     <message>
         <source>Report intervals:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;: the times between two reports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles des rapports :</translation>
     </message>
     <message>
         <source>Gaps like lost reports:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;: pauses between reports long enough to be reports lost.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pertes apparentes :</translation>
     </message>
     <message>
         <source>USB link:</source>
         <extracomment>A label of the summary of &apos;vexilctl rate&apos;, before what the mouse&apos;s USB link allows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liaison USB :</translation>
     </message>
     <message>
         <source>%1 Hz</source>
         <extracomment>A rate in the summary of &apos;vexilctl rate&apos;; Hz is the unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message numerus="yes">
         <source>%1 Hz (%2 reports in %3 s of motion, %n burst)</source>
         <extracomment>The measured rate in &apos;vexilctl rate&apos;: %1 Hz, %2 reports, %3 seconds; a burst is a stretch of motion.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Hz (%2 rapports en %3 s de mouvement, %n rafale)</numerusform>
+            <numerusform>%1 Hz (%2 rapports en %3 s de mouvement, %n rafales)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 Hz (%2 reports in %3 s of motion, %n bursts)</source>
         <extracomment>The measured rate in &apos;vexilctl rate&apos;, as above, for any other count of bursts.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Hz (%2 rapports en %3 s de mouvement, %n rafale)</numerusform>
+            <numerusform>%1 Hz (%2 rapports en %3 s de mouvement, %n rafales)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1% of the time in motion (within %2%)</source>
         <extracomment>In &apos;vexilctl rate&apos;: %1 a share of the time, %2 the tolerance, both in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 % du temps en mouvement (à %2 % près)</translation>
     </message>
     <message>
         <source>p50 %1 us, p99 %2 us, max %3 us</source>
         <extracomment>In &apos;vexilctl rate&apos;: the median, 99th percentile and longest time between two reports, in microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>p50 %1 us, p99 %2 us, max %3 us</translation>
     </message>
     <message numerus="yes">
         <source> (about %n report)</source>
         <extracomment>After the count of gaps in &apos;vexilctl rate&apos;: how many reports they stand for.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (environ %n rapport)</numerusform>
+            <numerusform> (environ %n rapports)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (about %n reports)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (environ %n rapport)</numerusform>
+            <numerusform> (environ %n rapports)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %n report</source>
         <extracomment>Put in the next sentence as %1: how many reports the tool missed.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>environ %n rapport</numerusform>
+            <numerusform>environ %n rapports</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %n reports</source>
         <extracomment>Put in the next sentence as %1, for any other count of reports.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>environ %n rapport</numerusform>
+            <numerusform>environ %n rapports</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This tool fell behind %n time (the computer was busy) and missed %1 it had received; they count as received.
 </source>
         <extracomment>In &apos;vexilctl rate&apos;: %n is how often the tool fell behind, %1 &quot;about 3 reports&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cet outil a pris du retard %n fois (l&apos;ordinateur était occupé) et a manqué %1 sur ceux reçus ; ces rapports comptent comme reçus.
+</numerusform>
+            <numerusform>Cet outil a pris du retard %n fois (l&apos;ordinateur était occupé) et a manqué %1 sur ceux reçus ; ces rapports comptent comme reçus.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This tool fell behind %n times (the computer was busy) and missed %1 it had received; they count as received.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cet outil a pris du retard %n fois (l&apos;ordinateur était occupé) et a manqué %1 sur ceux reçus ; ces rapports comptent comme reçus.
+</numerusform>
+            <numerusform>Cet outil a pris du retard %n fois (l&apos;ordinateur était occupé) et a manqué %1 sur ceux reçus ; ces rapports comptent comme reçus.
+</numerusform>
         </translation>
     </message>
     <message>
         <source>This machine receives the configured %1 Hz.
 </source>
-        <translation type="unfinished">Cette machine reçoit les %1 Hz configurés.
+        <translation>Cette machine reçoit les %1 Hz configurés.
 </translation>
     </message>
     <message>
         <source>This machine did NOT receive the configured %1 Hz: %2 Hz measured.
 </source>
-        <translation type="unfinished">Cette machine n&apos;a PAS reçu les %1 Hz configurés : %2 Hz mesurés.
+        <translation>Cette machine n&apos;a PAS reçu les %1 Hz configurés : %2 Hz mesurés.
 </translation>
     </message>
     <message>
         <source>What usually limits it: a USB hub (or a hub inside a monitor, dock or keyboard) between the mouse and the computer, the USB controller or the port it is on, or the kernel&apos;s polling of the device; a mouse moved slowly also sends fewer reports. This measurement cannot tell which.
 </source>
-        <translation type="unfinished">Ce qui limite en général : un hub USB (ou un hub intégré à un écran, un dock ou un clavier) entre la souris et l&apos;ordinateur, le contrôleur USB ou le port utilisé, ou l&apos;interrogation du périphérique par le noyau ; une souris déplacée lentement envoie aussi moins de rapports. Cette mesure ne permet pas de savoir lequel.
+        <translation>Ce qui limite en général : un hub USB (ou un hub intégré à un écran, un dock ou un clavier) entre la souris et l&apos;ordinateur, le contrôleur USB ou le port utilisé, ou l&apos;interrogation du périphérique par le noyau ; une souris déplacée lentement envoie aussi moins de rapports. Cette mesure ne permet pas de savoir lequel.
 </translation>
     </message>
     <message>
         <source>The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it here.
 </source>
-        <translation type="unfinished">La liaison USB permet au plus %1 Hz, moins que les %2 Hz configurés : c&apos;est elle qui limite ici.
+        <translation>La liaison USB permet au plus %1 Hz, moins que les %2 Hz configurés : c&apos;est elle qui limite ici.
 </translation>
     </message>
     <message>
         <source>Configured polling rate: %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Polling rate configuré : %1 Hz</translation>
     </message>
     <message>
         <source>Reading the motion reports of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des rapports de mouvement de %1.</translation>
     </message>
     <message>
         <source>The simulated mouse moves in bursts for %1 s (Ctrl+C ends early).</source>
-        <translation type="unfinished"></translation>
+        <translation>La souris simulée bouge par rafales pendant %1 s (Ctrl+C pour arrêter avant).</translation>
     </message>
     <message>
         <source>Move the mouse in quick circles for %1 s (Ctrl+C ends early).</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites des cercles rapides avec la souris pendant %1 s (Ctrl+C pour arrêter avant).</translation>
     </message>
     <message>
         <source>%1 s  no motion: move the mouse in quick circles</source>
         <extracomment>The live line of &apos;vexilctl rate&apos; for a second without motion; %1 is the second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s  aucun mouvement : faites des cercles rapides avec la souris</translation>
     </message>
     <message>
         <source>the mouse went away while measuring (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>la souris a disparu pendant la mesure (%1).</translation>
     </message>
     <message>
         <source>no motion seen on %1: move the mouse while measuring. If it did move, &apos;vexilctl doctor&apos; tells why nothing arrived.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun mouvement vu sur %1 : bougez la souris pendant la mesure. Si elle a bougé, &apos;vexilctl doctor&apos; dit pourquoi rien n&apos;est arrivé.</translation>
     </message>
     <message>
         <source>no motion seen on %1 in %2 s: move the mouse while measuring. If it did move, &apos;vexilctl doctor&apos; tells why nothing arrived.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun mouvement vu sur %1 en %2 s : bougez la souris pendant la mesure. Si elle a bougé, &apos;vexilctl doctor&apos; dit pourquoi rien n&apos;est arrivé.</translation>
     </message>
     <message>
         <source>%1 (Hz)</source>
         <extracomment>The values of pollingRate in &apos;vexilctl set --help&apos;: %1 is &quot;125|250|...|8000&quot;, Hz the unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Hz)</translation>
     </message>
     <message>
         <source>%1: the mouse is in limited mode, where it runs at 125Hz; its polling rate cannot be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la souris est en mode limité, où elle tourne à 125Hz ; son polling rate ne peut pas être modifié</translation>
     </message>
     <message>
         <source>%1 (mm); in limited mode %2</source>
         <extracomment>The values of liftOff in &apos;vexilctl set --help&apos;: two lists of distances in mm (&quot;0.7|1.0|...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (mm) ; en mode limité %2</translation>
     </message>
     <message>
         <source>%1: the mouse is in limited mode, where it offers %2 (mm)</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the key (liftOff), %2 the distances the mouse offers now (&quot;0.7|1.0&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la souris est en mode limité, où elle propose %2 (mm)</translation>
     </message>
     <message>
         <source>%1: the mouse is not in limited mode, where it offers %2 (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la souris n&apos;est pas en mode limité, où elle propose %2 (mm)</translation>
     </message>
     <message>
         <source>%1: %2 held to %3</source>
         <extracomment>A note of &apos;vexilctl set&apos;: %1 the key (cpi2), %2 the value given, %3 the nearest one the mouse takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 ramené à %3</translation>
     </message>
     <message>
         <source>%1: %2 rounded to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 arrondi à %3</translation>
     </message>
     <message>
         <source>%1: %2 %3 held to %4</source>
         <extracomment>A note of &apos;vexilctl set&apos;: %1 the key (cpi2), %2 the axis (X or Y), %3 the value given, %4 the nearest one the mouse takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 %3 ramené à %4</translation>
     </message>
     <message>
         <source>%1: %2 %3 rounded to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 %3 arrondi à %4</translation>
     </message>
     <message>
         <source>%1 takes %2</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the key, %2 the values it takes (&quot;on|off&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not KEY=VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; n&apos;est pas de la forme KEY=VALUE</translation>
     </message>
     <message>
         <source>unknown key &apos;%1&apos; (see &apos;vexilctl set --help&apos; for the keys)</source>
-        <translation type="unfinished"></translation>
+        <translation>clé inconnue &apos;%1&apos; (voir &apos;vexilctl set --help&apos; pour les clés)</translation>
     </message>
     <message>
         <source>%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est donné deux fois</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: %2</source>
         <extracomment>A problem of &apos;vexilctl set&apos;: %1 the argument as given (cpi1=abc), %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>changing a multiclick filter needs the acknowledgement the window asks for: &quot;I understand that the Multiclick Filter is not a traditional debounce slider, lower values don&apos;t affect click latency.&quot; Add --acknowledge-multiclick to give it</source>
-        <translation type="unfinished"></translation>
+        <translation>modifier un filtre multiclic demande la confirmation que la fenêtre réclame : « Je comprends que le filtre multiclic n&apos;est pas un debounce classique : le baisser n&apos;ajoute pas de latence. » Ajoutez --acknowledge-multiclick pour la donner</translation>
     </message>
     <message>
         <source>%1: %2 -&gt; %3</source>
         <extracomment>A line of &apos;vexilctl set&apos;: %1 a setting, %2 its value before, %3 its value now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 -&gt; %3</translation>
     </message>
     <message>
         <source>%1: %2 (unchanged)</source>
         <extracomment>A line of &apos;vexilctl set&apos;: %1 a setting given that kept its value %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 (inchangé)</translation>
     </message>
     <message>
         <source>Keys (any case; in names, &apos;-&apos; or &apos;_&apos; may stand for a blank):
 </source>
         <extracomment>The heading of the keys in &apos;vexilctl set --help&apos;; a KEY=VALUES line follows for each key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clés (casse indifférente ; dans les noms, &apos;-&apos; ou &apos;_&apos; peuvent remplacer un espace) :
+</translation>
     </message>
     <message>
         <source>Left button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bouton gauche</translation>
     </message>
     <message>
         <source>Multiclick left button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclic bouton gauche</translation>
     </message>
     <message>
         <source>Right button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bouton droit</translation>
     </message>
     <message>
         <source>Multiclick right button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclic bouton droit</translation>
     </message>
     <message>
         <source>Middle button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bouton central</translation>
     </message>
     <message>
         <source>Multiclick middle button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclic bouton central</translation>
     </message>
     <message>
         <source>Forward button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bouton avant</translation>
     </message>
     <message>
         <source>Multiclick forward button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclic bouton avant</translation>
     </message>
     <message>
         <source>Back button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bouton arrière</translation>
     </message>
     <message>
         <source>Multiclick back button</source>
         <extracomment>A label of &apos;vexilctl show&apos;: the multiclick filter of this button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiclic bouton arrière</translation>
     </message>
     <message>
         <source>Wheel up</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Molette haut</translation>
     </message>
     <message>
         <source>Wheel down</source>
         <extracomment>A label of &apos;vexilctl show&apos;: what this button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Molette bas</translation>
     </message>
     <message>
         <source>%1 (above the scale of %2)</source>
         <extracomment>A multiclick filter value of &apos;vexilctl show&apos; beyond the window&apos;s scale: %1 the value, %2 the scale&apos;s top.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (au-delà de l&apos;échelle de %2)</translation>
     </message>
     <message>
         <source>unknown action (type %1, code %2, parameters %3, %4)</source>
         <extracomment>A button action of &apos;vexilctl show&apos; the tool does not know; the numbers are what the mouse holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>action inconnue (type %1, code %2, paramètres %3, %4)</translation>
     </message>
     <message>
         <source>%1 (limited mode; stored code %2)</source>
         <extracomment>The polling rate in &apos;vexilctl show&apos; while the mouse is in limited mode: %1 the rate it runs at (125Hz), %2 the code it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (mode limité ; code enregistré %2)</translation>
     </message>
     <message>
         <source>Polling rate</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting pollingRate); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Polling rate</translation>
     </message>
     <message>
         <source>Lift-off distance</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting liftOff); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Distance de décollage</translation>
     </message>
     <message>
         <source>LED on lift-off</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting liftOffLed); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LED au décollage</translation>
     </message>
     <message>
         <source>Angle snapping</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting angleSnapping); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angle snapping</translation>
     </message>
     <message>
         <source>CPI levels</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting cpiLevels); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paliers CPI</translation>
     </message>
     <message>
         <source>Active CPI stage</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting activeCpiStage); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Palier CPI actif</translation>
     </message>
     <message>
         <source>CPI stage %1</source>
         <extracomment>A label of &apos;vexilctl show&apos;: %1 is the stage, 1 to 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Palier CPI %1</translation>
     </message>
     <message>
         <source>Motion sync</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting motionSync); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Motion sync</translation>
     </message>
     <message>
         <source>Motion jitter filter</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting motionJitterFilter); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Filtre anti-jitter</translation>
     </message>
     <message>
         <source>Max sensor fps</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting maxSensorFps); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fps capteur max</translation>
     </message>
     <message>
         <source>Angle tuning</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting angleTuning); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angle du capteur</translation>
     </message>
     <message>
         <source>CPI downshift</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting cpiDownshift); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Baisse CPI</translation>
     </message>
     <message>
         <source>Smoothing</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting smoothing); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lissage</translation>
     </message>
     <message>
         <source>Slamclick filter</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting slamclickFilter); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Filtre slamclick</translation>
     </message>
     <message>
         <source>Multiclick notice confirmed</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting multiclickAcknowledged); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement multiclic confirmé</translation>
     </message>
     <message>
         <source>yes</source>
         <extracomment>A value of &apos;vexilctl show&apos;: the multiclick notice was confirmed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>no</source>
         <extracomment>A value of &apos;vexilctl show&apos;: the multiclick notice was not confirmed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>Left-handed mode</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting leftHanded); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mode gaucher</translation>
     </message>
     <message>
         <source>Limited mode</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting limitedMode); the values line up after the longest label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mode limité</translation>
     </message>
     <message>
         <source>vexilctl: cannot write to standard output: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl: impossible d&apos;écrire sur la sortie standard : %1
+</translation>
     </message>
 </context>
 </TS>
