@@ -708,7 +708,7 @@
                      switches stages, rates and profiles.
 </source>
         <extracomment>Part of vexil-config --help, under &quot;Options:&quot;. Keep --tray, the second column where it starts, and lines no longer than the English ones.</extracomment>
-        <translation>  --tray             Icône d&apos;état qui affiche le palier CPI ; son menu
+        <translation>  --tray             En icône d&apos;état, affiche le palier CPI ; son menu
                      change de palier, de polling rate et de profil.
 </translation>
     </message>
@@ -845,7 +845,7 @@ Configure la souris Morvane Vexil 8k v2.
         <translation>Options :
   --simulate[=FILE]  Utilise une souris simulée intégrée au lieu de la vraie. Avec FILE,
                      la souris simulée garde sa mémoire de configuration de 1024 octets
-                     dans FILE d&apos;une fois sur l&apos;autre (créé avec les réglages d&apos;usine).
+                     dans FILE entre deux lancements (créé aux réglages d&apos;usine si absent).
   --vendor-id HEX    Identifiant USB du fabricant, en hexa avec ou sans 0x, de 1 à FFFF
                      (par défaut 0x%1).
   --verbose          Trace sur stderr chaque rapport échangé avec la souris.
@@ -2116,7 +2116,7 @@ Title of a message box of the Profiles menu.</extracomment>
     </message>
     <message>
         <source>a backup or profile file as profile NAME (default: the name in the file, else the file&apos;s)</source>
-        <translation>un fichier de sauvegarde ou de profil comme profil NAME (par défaut : le nom du contenu, sinon celui du fichier)</translation>
+        <translation>un fichier de sauvegarde ou de profil comme profil NAME (par défaut : le nom inscrit dans le fichier, sinon celui du fichier)</translation>
     </message>
     <message>
         <source>write profile NAME to FILE, which &apos;restore&apos; and &apos;profile import&apos; read</source>
@@ -2315,11 +2315,11 @@ rien n&apos;ayant été envoyé à la souris.
     </message>
     <message>
         <source>list, show: print JSON</source>
-        <translation>list, show : sortie JSON</translation>
+        <translation>pour list, show : affiche du JSON</translation>
     </message>
     <message>
         <source>save, import, export: replace a profile or FILE of that name</source>
-        <translation>save, import, export : remplace un profil ou un FILE de ce nom</translation>
+        <translation>pour save, import, export : remplace un profil ou un FILE de ce nom</translation>
     </message>
     <message>
         <source>%1 cannot be a profile name: %2.</source>
@@ -2502,8 +2502,8 @@ A label of &apos;vexilctl show&apos;, before the firmware version (V1.07); the v
         <source>Names may hold blanks and any letters (quote them in the shell), up to %1 characters.
 Profiles are kept in %2.
 </source>
-        <translation>Les noms peuvent contenir des espaces et toutes lettres (à mettre entre guillemets dans le shell),
-jusqu&apos;à %1 caractères. Les profils sont conservés dans %2.
+        <translation>Les noms acceptent les espaces et toutes les lettres (à mettre entre guillemets
+dans le shell), jusqu&apos;à %1 caractères. Les profils sont conservés dans %2.
 </translation>
     </message>
     <message>
