@@ -6,7 +6,7 @@
     <message>
         <source>Force Off</source>
         <extracomment>Item of the &quot;Smoothing Tuning&quot; list: no smoothing at all; fits a 100 px wide list</extracomment>
-        <translation>Forcé off</translation>
+        <translation>Off forcé</translation>
     </message>
     <message>
         <source>Ripple Control Off</source>
@@ -1794,7 +1794,7 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>Force Off</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list: no downshift at all; fits a 120 px wide list</extracomment>
-        <translation>Forcé off</translation>
+        <translation>Off forcé</translation>
     </message>
     <message>
         <source>Light Timer Only</source>
@@ -2396,7 +2396,7 @@ rien n&apos;ayant été envoyé à la souris.
     <message>
         <source>vexilctl: note: the profile was saved with firmware %1, the mouse has %2.
 </source>
-        <translation>vexilctl: remarque : le profil a été enregistré avec le firmware %1, la souris a le %2.
+        <translation>vexilctl: remarque : le profil a été enregistré avec le firmware %1, celui de la souris est %2.
 </translation>
     </message>
     <message>
@@ -2552,7 +2552,7 @@ dans le shell), jusqu&apos;à %1 caractères. Les profils sont conservés dans %
     <message>
         <source>vexilctl: note: the backup was made with firmware %1, the mouse has %2.
 </source>
-        <translation>vexilctl: remarque : la sauvegarde a été faite avec le firmware %1, la souris a le %2.
+        <translation>vexilctl: remarque : la sauvegarde a été faite avec le firmware %1, celui de la souris est %2.
 </translation>
     </message>
     <message>
