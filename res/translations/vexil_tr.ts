@@ -147,7 +147,7 @@
     <message>
         <source>CPI Levels</source>
         <extracomment>Label before the list of how many CPI stages the mouse steps through (CPI: counts per inch); fits 63 px</extracomment>
-        <translation>CPI Kademe</translation>
+        <translation>Kademeler</translation>
     </message>
     <message>
         <source>X/Y Settings</source>
@@ -2568,7 +2568,7 @@ Profiller %2 içinde tutulur.
     </message>
     <message>
         <source>confirm that the multiclick filter is not a traditional debounce slider (needed to change a multiclick filter until the mouse holds the confirmation)</source>
-        <translation>çoklu tık filtresinin geleneksel bir debounce kaydırıcısı olmadığını onaylar (fare onayı tutana kadar bir çoklu tık filtresini değiştirmek için gerekli)</translation>
+        <translation>çoklu tık filtresinin klasik bir debounce olmadığını onaylar (fare onayı tutana kadar bir çoklu tık filtresini değiştirmek için gerekli)</translation>
     </message>
     <message>
         <source>nothing was written.</source>
