@@ -6,7 +6,7 @@
     <message>
         <source>Force Off</source>
         <extracomment>Item of the &quot;Smoothing Tuning&quot; list: no smoothing at all; fits a 100 px wide list</extracomment>
-        <translation>Forza disattivo</translation>
+        <translation>Forzato off</translation>
     </message>
     <message>
         <source>Ripple Control Off</source>
@@ -609,7 +609,7 @@
     <message>
         <source>hook failed.</source>
         <extracomment>Message when the key dialog cannot watch the keyboard</extracomment>
-        <translation>aggancio non riuscito.</translation>
+        <translation>impossibile intercettare la tastiera.</translation>
     </message>
     <message>
         <source>Alt+%1</source>
@@ -1470,13 +1470,13 @@ Configura il mouse Morvane Vexil 8k v2.
     <message>
         <source>This machine receives the configured %1 Hz.
 </source>
-        <translation>Questo computer riceve i %1 Hz impostati.
+        <translation>Questo computer riceve il polling rate impostato di %1 Hz.
 </translation>
     </message>
     <message>
         <source>This machine did NOT receive the configured %1 Hz: %2 Hz measured.
 </source>
-        <translation>Questo computer NON ha ricevuto i %1 Hz impostati: misurati %2 Hz.
+        <translation>Questo computer NON ha ricevuto il polling rate impostato di %1 Hz: misurati %2 Hz.
 </translation>
     </message>
     <message>
@@ -1494,7 +1494,7 @@ Configura il mouse Morvane Vexil 8k v2.
     <message>
         <source>The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it here.
 </source>
-        <translation>Il collegamento USB consente al massimo %1 Hz, meno dei %2 Hz impostati: qui è questo il limite.
+        <translation>Il collegamento USB consente al massimo %1 Hz, meno del valore impostato di %2 Hz: qui è questo il limite.
 </translation>
     </message>
     <message>
@@ -1794,7 +1794,7 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>Force Off</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list: no downshift at all; fits a 120 px wide list</extracomment>
-        <translation>Forza disattivo</translation>
+        <translation>Forzato off</translation>
     </message>
     <message>
         <source>Light Timer Only</source>
@@ -2959,13 +2959,13 @@ I profili sono conservati in %2.
     <message>
         <source>This machine receives the configured %1 Hz.
 </source>
-        <translation>Questo computer riceve i %1 Hz impostati.
+        <translation>Questo computer riceve il polling rate impostato di %1 Hz.
 </translation>
     </message>
     <message>
         <source>This machine did NOT receive the configured %1 Hz: %2 Hz measured.
 </source>
-        <translation>Questo computer NON ha ricevuto i %1 Hz impostati: misurati %2 Hz.
+        <translation>Questo computer NON ha ricevuto il polling rate impostato di %1 Hz: misurati %2 Hz.
 </translation>
     </message>
     <message>
@@ -2977,7 +2977,7 @@ I profili sono conservati in %2.
     <message>
         <source>The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it here.
 </source>
-        <translation>Il collegamento USB consente al massimo %1 Hz, meno dei %2 Hz impostati: qui è questo il limite.
+        <translation>Il collegamento USB consente al massimo %1 Hz, meno del valore impostato di %2 Hz: qui è questo il limite.
 </translation>
     </message>
     <message>

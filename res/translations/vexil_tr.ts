@@ -365,12 +365,12 @@
     <message>
         <source>VOLUME UP</source>
         <extracomment>Action of a mouse button (media key), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation>SESİ AÇ</translation>
+        <translation>SESİ ARTIR</translation>
     </message>
     <message>
         <source>VOLUME DOWN</source>
         <extracomment>Action of a mouse button (media key), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation>SESİ KIS</translation>
+        <translation>SESİ AZALT</translation>
     </message>
     <message>
         <source>BROWSER</source>
@@ -1165,7 +1165,7 @@ Morvane Vexil 8k v2 faresini yapılandırır.
     <message>
         <source>Application</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the context menu key); fits 93 px</extracomment>
-        <translation>Uygulama</translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Num Lock</source>
@@ -1200,12 +1200,12 @@ Morvane Vexil 8k v2 faresini yapılandırır.
     <message>
         <source>Left Alt</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation>Sol Alt</translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Right Alt</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation>Sağ Alt</translation>
+        <translation>Alt Gr</translation>
     </message>
     <message>
         <source>Browser Back</source>
@@ -1225,12 +1225,12 @@ Morvane Vexil 8k v2 faresini yapılandırır.
     <message>
         <source>Volume Down</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation>Ses Kıs</translation>
+        <translation>Sesi Azalt</translation>
     </message>
     <message>
         <source>Volume Up </source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); keep the blank at the end; fits 93 px</extracomment>
-        <translation>Ses Aç </translation>
+        <translation>Sesi Artır </translation>
     </message>
     <message>
         <source>Fn</source>
