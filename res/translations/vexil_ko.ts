@@ -6,52 +6,52 @@
     <message>
         <source>Force Off</source>
         <extracomment>Item of the &quot;Smoothing Tuning&quot; list: no smoothing at all; fits a 100 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>강제 끄기</translation>
     </message>
     <message>
         <source>Ripple Control Off</source>
         <extracomment>Item of the &quot;Smoothing Tuning&quot; list; fits a 100 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>리플 컨트롤 끔</translation>
     </message>
     <message>
         <source>Ripple Control On</source>
         <extracomment>Item of the &quot;Smoothing Tuning&quot; list; fits a 100 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>리플 컨트롤 켬</translation>
     </message>
     <message>
         <source>CPI Downshift Tuning</source>
         <extracomment>Label before a list of how the sensor lowers its CPI; fits 126 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 하향 조정</translation>
     </message>
     <message>
         <source>Smoothing Tuning</source>
         <extracomment>Label before the list of the sensor&apos;s smoothing; fits 126 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>스무딩 조정</translation>
     </message>
     <message>
         <source>Motion Jitter Filter</source>
         <extracomment>Check box (never shown); fits 109 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>모션 지터 필터</translation>
     </message>
     <message>
         <source>Motion Sync</source>
         <extracomment>Check box: the sensor&apos;s frames follow the USB polling; fits 81 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>모션 싱크</translation>
     </message>
     <message>
         <source>Force max Sensor fps</source>
         <extracomment>Check box: the sensor always runs at its highest frame rate (fps: frames per second); fits 126 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>센서 최대 fps 고정</translation>
     </message>
     <message>
         <source>Sensor Angle Tuning</source>
         <extracomment>Label before the sensor angle slider; fits 114 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>센서 각도 조정</translation>
     </message>
     <message>
         <source>Sensor Angle Tuning value</source>
         <extracomment>Screen reader name of the box beside the sensor angle slider</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>센서 각도 조정 값</translation>
     </message>
 </context>
 <context>
@@ -122,187 +122,187 @@
     <message>
         <source>Polling Rate</source>
         <extracomment>Label before the polling rate list; fits 58 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>폴링 레이트</translation>
     </message>
     <message>
         <source>Check...</source>
         <extracomment>Button that opens the polling rate check window; fits a 63 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>검사...</translation>
     </message>
     <message>
         <source>Angle Snapping</source>
         <extracomment>Check box; fits 97 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>직선 보정</translation>
     </message>
     <message>
         <source>Disable LED on Lift-Off</source>
         <extracomment>Check box: the mouse&apos;s light goes off while it is lifted; fits 130 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>리프트 시 LED 끄기</translation>
     </message>
     <message>
         <source>LOD</source>
         <extracomment>Label before the lift-off distance list (Lift-Off Distance, the height at which the sensor stops tracking); fits 27 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LOD</translation>
     </message>
     <message>
         <source>CPI Levels</source>
         <extracomment>Label before the list of how many CPI stages the mouse steps through (CPI: counts per inch); fits 63 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 단계</translation>
     </message>
     <message>
         <source>X/Y Settings</source>
         <extracomment>Check box: set X and Y CPI separately; fits 81 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X/Y 개별</translation>
     </message>
     <message>
         <source>Ripple Control</source>
         <extracomment>Check box (never shown); fits 90 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>리플 컨트롤</translation>
     </message>
     <message>
         <source>Surface Calibration</source>
         <extracomment>Button (never shown); fits a 126 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>표면 보정</translation>
     </message>
     <message>
         <source>Apply CPI settings</source>
         <extracomment>Button (never shown); fits a 135 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 설정 적용</translation>
     </message>
     <message>
         <source>CPI 1</source>
         <extracomment>Label of the first CPI stage row; fits 36 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1</translation>
     </message>
     <message>
         <source>CPI 2</source>
         <extracomment>Label of the second CPI stage row; fits 36 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2</translation>
     </message>
     <message>
         <source>CPI 3</source>
         <extracomment>Label of the third CPI stage row; fits 36 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3</translation>
     </message>
     <message>
         <source>CPI 4</source>
         <extracomment>Label of the fourth CPI stage row; fits 36 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4</translation>
     </message>
     <message>
         <source>X:</source>
         <extracomment>Axis letter before a stage&apos;s X slider; fits 18 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y:</source>
         <extracomment>Axis letter before a stage&apos;s Y slider; fits 18 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>Check the polling rate</source>
         <extracomment>What a screen reader says for the &quot;Check...&quot; button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>폴링 레이트 검사</translation>
     </message>
     <message>
         <source>CPI 1 colour</source>
         <extracomment>Screen reader name of the colour swatch of CPI stage 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 색상</translation>
     </message>
     <message>
         <source>CPI 1 X</source>
         <extracomment>Screen reader name of the X slider of CPI stage 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 X</translation>
     </message>
     <message>
         <source>CPI 1 X value</source>
         <extracomment>Screen reader name of the X value box of CPI stage 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 X 값</translation>
     </message>
     <message>
         <source>CPI 1 Y</source>
         <extracomment>Screen reader name of the Y slider of CPI stage 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 Y</translation>
     </message>
     <message>
         <source>CPI 1 Y value</source>
         <extracomment>Screen reader name of the Y value box of CPI stage 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 Y 값</translation>
     </message>
     <message>
         <source>CPI 2 colour</source>
         <extracomment>Screen reader name of the colour swatch of CPI stage 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 색상</translation>
     </message>
     <message>
         <source>CPI 2 X</source>
         <extracomment>Screen reader name of the X slider of CPI stage 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 X</translation>
     </message>
     <message>
         <source>CPI 2 X value</source>
         <extracomment>Screen reader name of the X value box of CPI stage 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 X 값</translation>
     </message>
     <message>
         <source>CPI 2 Y</source>
         <extracomment>Screen reader name of the Y slider of CPI stage 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 Y</translation>
     </message>
     <message>
         <source>CPI 2 Y value</source>
         <extracomment>Screen reader name of the Y value box of CPI stage 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 Y 값</translation>
     </message>
     <message>
         <source>CPI 3 colour</source>
         <extracomment>Screen reader name of the colour swatch of CPI stage 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 색상</translation>
     </message>
     <message>
         <source>CPI 3 X</source>
         <extracomment>Screen reader name of the X slider of CPI stage 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 X</translation>
     </message>
     <message>
         <source>CPI 3 X value</source>
         <extracomment>Screen reader name of the X value box of CPI stage 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 X 값</translation>
     </message>
     <message>
         <source>CPI 3 Y</source>
         <extracomment>Screen reader name of the Y slider of CPI stage 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 Y</translation>
     </message>
     <message>
         <source>CPI 3 Y value</source>
         <extracomment>Screen reader name of the Y value box of CPI stage 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 Y 값</translation>
     </message>
     <message>
         <source>CPI 4 colour</source>
         <extracomment>Screen reader name of the colour swatch of CPI stage 4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 색상</translation>
     </message>
     <message>
         <source>CPI 4 X</source>
         <extracomment>Screen reader name of the X slider of CPI stage 4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 X</translation>
     </message>
     <message>
         <source>CPI 4 X value</source>
         <extracomment>Screen reader name of the X value box of CPI stage 4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 X 값</translation>
     </message>
     <message>
         <source>CPI 4 Y</source>
         <extracomment>Screen reader name of the Y slider of CPI stage 4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 Y</translation>
     </message>
     <message>
         <source>CPI 4 Y value</source>
         <extracomment>Screen reader name of the Y value box of CPI stage 4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 Y 값</translation>
     </message>
 </context>
 <context>
@@ -310,127 +310,127 @@
     <message>
         <source>LEFT CLICK</source>
         <extracomment>Action of a mouse button (the primary click), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽 클릭</translation>
     </message>
     <message>
         <source>RIGHT CLICK</source>
         <extracomment>Action of a mouse button (the secondary click), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 클릭</translation>
     </message>
     <message>
         <source>MIDDLE CLICK</source>
         <extracomment>Action of a mouse button (a click of the wheel), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>가운데 클릭</translation>
     </message>
     <message>
         <source>FORWARD</source>
         <extracomment>Action of a mouse button (the mouse&apos;s forward side button), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>앞으로</translation>
     </message>
     <message>
         <source>BACK</source>
         <extracomment>Action of a mouse button (the mouse&apos;s back side button), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>SCROLL UP</source>
         <extracomment>Action of a mouse button (a step of the wheel up), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>위로 스크롤</translation>
     </message>
     <message>
         <source>SCROLL DOWN</source>
         <extracomment>Action of a mouse button (a step of the wheel down), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>아래로 스크롤</translation>
     </message>
     <message>
         <source>PLAY/PAUSE</source>
         <extracomment>Action of a mouse button (media key), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>재생/일시정지</translation>
     </message>
     <message>
         <source>NEXT</source>
         <extracomment>Action of a mouse button (media key: next track), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>다음 트랙</translation>
     </message>
     <message>
         <source>PREVIOUS</source>
         <extracomment>Action of a mouse button (media key: previous track), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이전 트랙</translation>
     </message>
     <message>
         <source>MUTE</source>
         <extracomment>Action of a mouse button (media key), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>음소거</translation>
     </message>
     <message>
         <source>VOLUME UP</source>
         <extracomment>Action of a mouse button (media key), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>볼륨 업</translation>
     </message>
     <message>
         <source>VOLUME DOWN</source>
         <extracomment>Action of a mouse button (media key), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>볼륨 다운</translation>
     </message>
     <message>
         <source>BROWSER</source>
         <extracomment>Action of a mouse button (key that opens the web browser), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>브라우저</translation>
     </message>
     <message>
         <source>EXPLORER</source>
         <extracomment>Action of a mouse button (key that opens the file manager), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>파일 탐색기</translation>
     </message>
     <message>
         <source>KEYBOARD KEY</source>
         <extracomment>Action of a mouse button (opens the dialog that captures a key; menu item only), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>키보드 키</translation>
     </message>
     <message>
         <source>CPI LOOP</source>
         <extracomment>Action of a mouse button (steps through the CPI stages), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 순환</translation>
     </message>
     <message>
         <source>FIXED CPI</source>
         <extracomment>Action of a mouse button (switches to a CPI of its own; menu item only), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>고정 CPI</translation>
     </message>
     <message>
         <source>DISABLE</source>
         <extracomment>Action of a mouse button (the button does nothing), in capitals where the language has them; a menu item and the caption of a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>비활성화</translation>
     </message>
     <message>
         <source>Shift+%1</source>
         <extracomment>Caption of a button that presses Shift and a key, %1 the key&apos;s name; Shift as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Shift+%1</translation>
     </message>
     <message>
         <source>Ctrl+%1</source>
         <extracomment>Caption of a button that presses Ctrl and a key, %1 the key&apos;s name; Ctrl as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+%1</translation>
     </message>
     <message>
         <source>Win+%1</source>
         <extracomment>Caption of a button that presses the Windows (Super) key and a key, %1 the key&apos;s name; Win as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Win+%1</translation>
     </message>
     <message>
         <source>Alt+%1</source>
         <extracomment>Caption of a button that presses Alt and a key, %1 the key&apos;s name; Alt as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt+%1</translation>
     </message>
     <message>
         <source>CPI: %1</source>
         <extracomment>Caption of a button that switches to a fixed CPI, %1 the CPI; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI: %1</translation>
     </message>
     <message>
         <source>X: %1, Y: %2</source>
         <extracomment>Caption of a button that switches to a fixed CPI, X and Y apart; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X: %1, Y: %2</translation>
     </message>
 </context>
 <context>
@@ -438,72 +438,72 @@
     <message>
         <source>Left-handed Mode</source>
         <extracomment>Check box: the mouse&apos;s left and right buttons swap; fits 109 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>왼손 모드</translation>
     </message>
     <message>
         <source>Right Button</source>
         <extracomment>Label of the first row: the mouse&apos;s right button (left button in left-handed mode); fits 63 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 버튼</translation>
     </message>
     <message>
         <source>RIGHT CLICK</source>
         <extracomment>What the mouse button does, on the button that changes it; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 클릭</translation>
     </message>
     <message>
         <source>Middle Button</source>
         <extracomment>Label of a row: which of the mouse&apos;s buttons the button beside it sets; fits 76 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>가운데 버튼</translation>
     </message>
     <message>
         <source>MIDDLE CLICK</source>
         <extracomment>What the mouse button does, on the button that changes it; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>가운데 클릭</translation>
     </message>
     <message>
         <source>Forward Button</source>
         <extracomment>Label of a row: which of the mouse&apos;s buttons the button beside it sets; fits 76 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>앞으로 버튼</translation>
     </message>
     <message>
         <source>FORWARD</source>
         <extracomment>What the mouse button does, on the button that changes it; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>앞으로</translation>
     </message>
     <message>
         <source>Back Button</source>
         <extracomment>Label of a row: which of the mouse&apos;s buttons the button beside it sets; fits 82 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>뒤로 버튼</translation>
     </message>
     <message>
         <source>BACK</source>
         <extracomment>What the mouse button does, on the button that changes it; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>Wheel Up</source>
         <extracomment>Label of a row: which of the mouse&apos;s buttons the button beside it sets; fits 82 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>휠 위로</translation>
     </message>
     <message>
         <source>SCROLL UP</source>
         <extracomment>What the mouse button does, on the button that changes it; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>위로 스크롤</translation>
     </message>
     <message>
         <source>Wheel Down</source>
         <extracomment>Label of a row: which of the mouse&apos;s buttons the button beside it sets; fits 82 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>휠 아래로</translation>
     </message>
     <message>
         <source>SCROLL DOWN</source>
         <extracomment>What the mouse button does, on the button that changes it; fits a 198 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>아래로 스크롤</translation>
     </message>
     <message>
         <source>Left Button</source>
         <extracomment>Label of the first row in left-handed mode: the mouse&apos;s left button; fits 63 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽 버튼</translation>
     </message>
 </context>
 <context>
@@ -511,97 +511,97 @@
     <message>
         <source>Slamclick Filter</source>
         <extracomment>Check box: a filter against clicks the mouse registers when it is slammed down; fits 94 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>슬램클릭 필터</translation>
     </message>
     <message>
         <source>Left Button Multiclick Filter</source>
         <extracomment>Label of a row: the filter against one button&apos;s unwanted double clicks; fits 130 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽 멀티클릭 필터</translation>
     </message>
     <message>
         <source>SPDT:</source>
         <extracomment>Label before the list of the button&apos;s switch modes (SPDT: single pole, double throw, a kind of switch); fits 30 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SPDT:</translation>
     </message>
     <message>
         <source>Right Button Multiclick Filter</source>
         <extracomment>Label of a row: the filter against one button&apos;s unwanted double clicks; fits 139 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 멀티클릭 필터</translation>
     </message>
     <message>
         <source>Middle Button Multiclick Filter</source>
         <extracomment>Label of a row: the filter against one button&apos;s unwanted double clicks; fits 148 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>가운데 멀티클릭 필터</translation>
     </message>
     <message>
         <source>Forward Button Multiclick Filter</source>
         <extracomment>Label of a row: the filter against one button&apos;s unwanted double clicks; fits 148 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>앞으로 멀티클릭 필터</translation>
     </message>
     <message>
         <source>Back Button Multiclick Filter</source>
         <extracomment>Label of a row: the filter against one button&apos;s unwanted double clicks; fits 139 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>뒤로 멀티클릭 필터</translation>
     </message>
     <message>
         <source>I understand that the Multiclick Filter is not a traditional debounce slider, lower values don&apos;t affect click latency.</source>
         <extracomment>Check box the user ticks before the multiclick filters unlock; wraps in a box of 552 x 27 px (two lines)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>멀티클릭 필터는 기존의 디바운스 슬라이더가 아니며, 낮은 값이 클릭 지연에 영향을 주지 않는다는 것을 이해합니다.</translation>
     </message>
     <message>
         <source>Left button multiclick filter</source>
         <extracomment>Screen reader name of the slider of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽 버튼 멀티클릭 필터</translation>
     </message>
     <message>
         <source>Left button multiclick filter value</source>
         <extracomment>Screen reader name of the value box of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽 버튼 멀티클릭 필터 값</translation>
     </message>
     <message>
         <source>Right button multiclick filter</source>
         <extracomment>Screen reader name of the slider of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 버튼 멀티클릭 필터</translation>
     </message>
     <message>
         <source>Right button multiclick filter value</source>
         <extracomment>Screen reader name of the value box of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 버튼 멀티클릭 필터 값</translation>
     </message>
     <message>
         <source>Middle button multiclick filter</source>
         <extracomment>Screen reader name of the slider of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>가운데 버튼 멀티클릭 필터</translation>
     </message>
     <message>
         <source>Middle button multiclick filter value</source>
         <extracomment>Screen reader name of the value box of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>가운데 버튼 멀티클릭 필터 값</translation>
     </message>
     <message>
         <source>Forward button multiclick filter</source>
         <extracomment>Screen reader name of the slider of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>앞으로 버튼 멀티클릭 필터</translation>
     </message>
     <message>
         <source>Forward button multiclick filter value</source>
         <extracomment>Screen reader name of the value box of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>앞으로 버튼 멀티클릭 필터 값</translation>
     </message>
     <message>
         <source>Back button multiclick filter</source>
         <extracomment>Screen reader name of the slider of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>뒤로 버튼 멀티클릭 필터</translation>
     </message>
     <message>
         <source>Back button multiclick filter value</source>
         <extracomment>Screen reader name of the value box of a multiclick filter row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>뒤로 버튼 멀티클릭 필터 값</translation>
     </message>
     <message>
         <source>I understand that the Multiclick Filter is not a traditional debounce slider</source>
         <extracomment>Screen reader name of the acknowledgement box: the opening words of its text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>멀티클릭 필터는 기존의 디바운스 슬라이더가 아님을 이해합니다</translation>
     </message>
 </context>
 <context>
@@ -609,27 +609,27 @@
     <message>
         <source>hook failed.</source>
         <extracomment>Message when the key dialog cannot watch the keyboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>키보드를 감지할 수 없습니다.</translation>
     </message>
     <message>
         <source>Alt+%1</source>
         <extracomment>Caption of a button that presses Alt with %1 (a key, maybe with other modifiers); Alt as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt+%1</translation>
     </message>
     <message>
         <source>Win+%1</source>
         <extracomment>Caption of a button that presses the Windows (Super) key with %1 (a key, maybe with other modifiers); Win as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Win+%1</translation>
     </message>
     <message>
         <source>CTRL+%1</source>
         <extracomment>Caption of a button that presses Ctrl with %1 (a key, maybe with other modifiers); CTRL as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German), in capitals where the language has them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+%1</translation>
     </message>
     <message>
         <source>Shift+%1</source>
         <extracomment>Caption of a button that presses Shift with %1 (a key, maybe with other modifiers); Shift as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Shift+%1</translation>
     </message>
 </context>
 <context>
@@ -637,17 +637,17 @@
     <message>
         <source>MOUSE</source>
         <extracomment>Submenu of the button actions: the mouse&apos;s own clicks and wheel steps</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>마우스</translation>
     </message>
     <message>
         <source>CPI</source>
         <extracomment>Submenu of the button actions that change the CPI (counts per inch)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI</translation>
     </message>
     <message>
         <source>MEDIA</source>
         <extracomment>Submenu of the button actions that are media and launch keys</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>미디어</translation>
     </message>
 </context>
 <context>
@@ -655,7 +655,7 @@
     <message>
         <source>Enter a positive integer.</source>
         <extracomment>Message when a CPI box holds no number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>양의 정수를 입력하세요.</translation>
     </message>
 </context>
 <context>
@@ -663,7 +663,7 @@
     <message>
         <source>Enter an integer.</source>
         <extracomment>Message when the sensor angle box holds no number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>정수를 입력하세요.</translation>
     </message>
 </context>
 <context>
@@ -671,34 +671,34 @@
     <message>
         <source>Profiles</source>
         <extracomment>The button that opens the Profiles menu, left of &quot;APPLY&quot;: fits a 60 dialog units wide button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>프로필</translation>
     </message>
     <message>
         <source>The mouse is plugged in, but this user may not open it (%1): &apos;vexilctl doctor&apos; shows the command that fixes it.</source>
         <extracomment>In the main window&apos;s info box (wraps over two lines of a narrow box) and on the terminal. %1 is a device node such as /dev/hidraw3; keep &apos;vexilctl doctor&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>마우스가 연결되어 있지만 이 사용자는 열 수 없습니다(%1). &apos;vexilctl doctor&apos;에서 해결 명령을 확인하세요.</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
         <extracomment>A message box when the tool cannot follow the mouse being plugged in and out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RegisterDeviceNotification 실패!</translation>
     </message>
     <message>
         <source>Basic</source>
         <extracomment>Titles of the main window&apos;s four tabs; the tabs widen with their titles, but keep them short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>기본</translation>
     </message>
     <message>
         <source>Advanced Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>고급 센서</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>버튼</translation>
     </message>
     <message>
         <source>Button Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>버튼 매핑</translation>
     </message>
 </context>
 <context>
@@ -751,47 +751,47 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>X/Y Settings</source>
         <extracomment>Check box: set X and Y CPI separately; fits 81 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X/Y 개별</translation>
     </message>
     <message>
         <source>X:</source>
         <extracomment>Axis letter before the X slider; fits 18 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y:</source>
         <extracomment>Axis letter before the Y slider; fits 18 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>Fits a 75 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>CPI X</source>
         <extracomment>Screen reader name of the X slider</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI X</translation>
     </message>
     <message>
         <source>CPI X value</source>
         <extracomment>Screen reader name of the X value box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI X 값</translation>
     </message>
     <message>
         <source>CPI Y</source>
         <extracomment>Screen reader name of the Y slider</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI Y</translation>
     </message>
     <message>
         <source>CPI Y value</source>
         <extracomment>Screen reader name of the Y value box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI Y 값</translation>
     </message>
     <message>
         <source>FIXED CPI</source>
         <extracomment>Title of the dialog that sets the CPI a button switches to (the action &quot;FIXED CPI&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>고정 CPI</translation>
     </message>
 </context>
 <context>
@@ -969,37 +969,37 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Enter a key:</source>
         <extracomment>Before the name of the key last pressed; fits 58 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>키 입력:</translation>
     </message>
     <message>
         <source>SHIFT</source>
         <extracomment>Check box adding the Shift key; a key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German), in capitals where the language has them; fits 52 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SHIFT</translation>
     </message>
     <message>
         <source>CTRL</source>
         <extracomment>Check box adding the Ctrl key; a key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German), in capitals where the language has them; fits 48 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CTRL</translation>
     </message>
     <message>
         <source>WIN</source>
         <extracomment>Check box adding the Windows (Super) key; a key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German), in capitals where the language has them; fits 45 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WIN</translation>
     </message>
     <message>
         <source>ALT</source>
         <extracomment>Check box adding the Alt key; a key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German), in capitals where the language has them; fits 42 px including the box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ALT</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>Fits a 75 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>KEYBOARD KEY</source>
         <extracomment>Title of the dialog that captures the key a button presses (the action &quot;KEYBOARD KEY&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>키보드 키</translation>
     </message>
 </context>
 <context>
@@ -1007,217 +1007,217 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Left Button</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the mouse&apos;s own button); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>마우스 왼쪽</translation>
     </message>
     <message>
         <source>Right Button</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the mouse&apos;s own button); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>마우스 오른쪽</translation>
     </message>
     <message>
         <source>Middle Button</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the mouse&apos;s own button); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>마우스 가운데</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the Backspace key); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Tab</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Clear</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Enter</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Pause</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Caps Lock</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Esc</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Space</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Space</translation>
     </message>
     <message>
         <source>Page Up</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>End</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Home</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Left Arrow</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽 화살표</translation>
     </message>
     <message>
         <source>Up Arrow </source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); keep the blank at the end; fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>위쪽 화살표 </translation>
     </message>
     <message>
         <source>Right Arrow</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 화살표</translation>
     </message>
     <message>
         <source>Down Arrow</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>아래쪽 화살표</translation>
     </message>
     <message>
         <source>Select</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <source>Print</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Execute</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Execute</translation>
     </message>
     <message>
         <source>Print Screen</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Print Screen</translation>
     </message>
     <message>
         <source>Ins</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (Insert); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ins</translation>
     </message>
     <message>
         <source>Del</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (Delete); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Left Window</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the Windows or Super key); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽 Win</translation>
     </message>
     <message>
         <source>Right Window</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the Windows or Super key); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 Win</translation>
     </message>
     <message>
         <source>Application</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the context menu key); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>메뉴 키</translation>
     </message>
     <message>
         <source>Num Lock</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num Lock</translation>
     </message>
     <message>
         <source>Scroll Lock</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scroll Lock</translation>
     </message>
     <message>
         <source>Left Shift</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽 Shift</translation>
     </message>
     <message>
         <source>Right Shift</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 Shift</translation>
     </message>
     <message>
         <source>Left Control</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽 Ctrl</translation>
     </message>
     <message>
         <source>Right Control</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 Ctrl</translation>
     </message>
     <message>
         <source>Left Alt</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽 Alt</translation>
     </message>
     <message>
         <source>Right Alt</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 Alt</translation>
     </message>
     <message>
         <source>Browser Back</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>브라우저 뒤로</translation>
     </message>
     <message>
         <source>Browser Forward</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>브라우저 앞으로</translation>
     </message>
     <message>
         <source>Browser Refresh</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>Volume Down</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>볼륨 다운</translation>
     </message>
     <message>
         <source>Volume Up </source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); keep the blank at the end; fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>볼륨 업 </translation>
     </message>
     <message>
         <source>Fn</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fn</translation>
     </message>
 </context>
 <context>
@@ -1225,37 +1225,37 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Info</source>
         <extracomment>Caption of the box with the version numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Firmware Version :</source>
         <extracomment>Before the mouse&apos;s firmware version; the blank before the colon is the window&apos;s own style; fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>펌웨어 버전 :</translation>
     </message>
     <message>
         <source>Software Version :</source>
         <extracomment>Before this tool&apos;s version; the blank before the colon is the window&apos;s own style; fits 93 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 버전 :</translation>
     </message>
     <message>
         <source>Factory Reset</source>
         <extracomment>Button that brings back the mouse&apos;s factory settings; fits an 81 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>공장 초기화</translation>
     </message>
     <message>
         <source>APPLY</source>
         <extracomment>Button that writes the pages&apos; settings to the mouse; fits a 75 px wide button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>적용</translation>
     </message>
     <message>
         <source>Profiles</source>
         <extracomment>Button opening the menu of the named setups kept on this computer; fits a 90 px wide button beside its menu arrow</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>프로필</translation>
     </message>
     <message>
         <source>Morvane Vexil 8k v2 Configuration Tool</source>
         <extracomment>Window title; &quot;Morvane Vexil 8k v2&quot; is the mouse&apos;s name: keep it as it stands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane Vexil 8k v2 설정 도구</translation>
     </message>
 </context>
 <context>
