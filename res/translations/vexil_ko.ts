@@ -59,7 +59,7 @@
     <message>
         <source>cannot create the folder %1</source>
         <extracomment>Why &quot;Start at login&quot; could not be turned on; %1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 폴더를 만들 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -67,54 +67,54 @@
     <message>
         <source>%1 is not a regular file</source>
         <extracomment>Why a backup or profile cannot be written: %1 is the file it would replace.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 일반 파일이 아닙니다</translation>
     </message>
     <message>
         <source>it is not a vexilctl backup (not a JSON object)</source>
         <extracomment>Why a file cannot be restored or imported (after &quot;cannot be restored: &quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl 백업이 아닙니다(JSON 객체가 아님)</translation>
     </message>
     <message>
         <source>it is not a vexilctl backup (no &quot;format&quot;: &quot;%1&quot;)</source>
         <extracomment>Why a file cannot be restored or imported; keep &quot;format&quot; (a key of the file), %1 is its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl 백업이 아닙니다(&quot;format&quot;: &quot;%1&quot; 없음)</translation>
     </message>
     <message>
         <source>its format version %1 is not one this vexilctl reads (%2)</source>
         <extracomment>Why a file cannot be restored or imported: %1 the file&apos;s format version, %2 the one read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>형식 버전 %1은(는) 이 vexilctl이 읽는 버전(%2)이 아닙니다</translation>
     </message>
     <message>
         <source>its format version is missing, so it is not one this vexilctl reads (%1)</source>
         <extracomment>Why a file cannot be restored or imported: %1 the format version read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>형식 버전이 없어 이 vexilctl이 읽는 버전(%1)이 아닙니다</translation>
     </message>
     <message>
         <source>it names no product id</source>
-        <translation type="unfinished"></translation>
+        <translation>제품 ID가 없습니다</translation>
     </message>
     <message>
         <source>it comes from another product (product id %1, this mouse is %2)</source>
         <extracomment>Why a file cannot be restored or imported: %1 and %2 are USB product ids (four hex digits).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>다른 제품의 파일입니다(제품 ID %1, 이 마우스는 %2)</translation>
     </message>
     <message>
         <source>it is damaged: its firmware version holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 손상되었습니다: 펌웨어 버전에 제어 문자가 있습니다</translation>
     </message>
     <message>
         <source>it is damaged: the settings are not %1 bytes in hex</source>
         <extracomment>Why a file cannot be restored or imported: %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>파일이 손상되었습니다: 설정이 %1바이트 16진수가 아닙니다</translation>
     </message>
     <message>
         <source>it is damaged: the checksum does not match the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 손상되었습니다: 체크섬이 설정과 일치하지 않습니다</translation>
     </message>
     <message>
         <source>it is not a vexilctl backup (larger than %1 bytes)</source>
         <extracomment>Why a file cannot be restored or imported: %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vexilctl 백업이 아닙니다(%1바이트 초과)</translation>
     </message>
 </context>
 <context>
@@ -708,7 +708,9 @@
                      switches stages, rates and profiles.
 </source>
         <extracomment>Part of vexil-config --help, under &quot;Options:&quot;. Keep --tray, the second column where it starts, and lines no longer than the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --tray             CPI 단계를 보여 주는 상태 아이콘으로 실행.
+                     메뉴에서 단계, 레이트, 프로필을 전환합니다.
+</translation>
     </message>
     <message>
         <source>
@@ -716,7 +718,10 @@ When the mouse is plugged in but the window stays greyed out, &apos;vexilctl doc
 tells why and prints the command that fixes it. See vexil-config(1).
 </source>
         <extracomment>Last lines of vexil-config --help. Keep &apos;vexilctl doctor&apos; and vexil-config(1); lines no longer than the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+마우스를 연결했는데도 창이 회색이면 &apos;vexilctl doctor&apos;가
+원인과 해결 명령을 알려 줍니다. vexil-config(1) 참조.
+</translation>
     </message>
     <message>
         <source>Usage: %1 [--tray] [--simulate[=FILE]] [--vendor-id HEX] [--verbose] [--help] [--version]
@@ -725,17 +730,21 @@ Configures the Morvane Vexil 8k v2 mouse.
 
 </source>
         <extracomment>First lines of vexil-config --help. %1 is the program&apos;s name; keep the options in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>사용법: %1 [--tray] [--simulate[=FILE]] [--vendor-id HEX] [--verbose] [--help] [--version]
+
+Morvane Vexil 8k v2 마우스를 설정합니다.
+
+</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>예기치 않은 인수 &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>To keep the simulated mouse in a file, write --simulate=%1.</source>
         <extracomment>Follows &quot;unexpected argument &apos;...&apos;.&quot; when --simulate came just before: a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>가상 마우스를 파일에 보관하려면 --simulate=%1로 쓰세요.</translation>
     </message>
 </context>
 <context>
@@ -743,7 +752,7 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Morvane Vexil 8k v2 Configuration Tool</source>
         <extracomment>The name a desktop notification gives as its sender: &quot;Morvane Vexil 8k v2&quot; stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane Vexil 8k v2 설정 도구</translation>
     </message>
 </context>
 <context>
@@ -799,27 +808,27 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>missing file name after &apos;--simulate=&apos;.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;--simulate=&apos; 뒤에 파일 이름이 없습니다.</translation>
     </message>
     <message>
         <source>--simulate given two different files (&apos;%1&apos; and &apos;%2&apos;).</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--simulate에 서로 다른 두 파일이 지정되었습니다(&apos;%1&apos;, &apos;%2&apos;).</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없는 옵션 &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>vendor id &apos;%1&apos; is out of range: it must be from 1 to FFFF.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>벤더 ID &apos;%1&apos;이(가) 범위를 벗어났습니다: 1부터 FFFF까지여야 합니다.</translation>
     </message>
     <message>
         <source>invalid vendor id &apos;%1&apos;: expected a hex number such as 0x%2.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 벤더 ID &apos;%1&apos;: 0x%2 같은 16진수여야 합니다.</translation>
     </message>
     <message>
         <source>Options:
@@ -833,67 +842,76 @@ Configures the Morvane Vexil 8k v2 mouse.
   --version          Show the version and exit.
 </source>
         <extracomment>Part of --help of both programs. Keep the option names and FILE, HEX as they are, the second column where it starts, and lines no longer than the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>옵션:
+  --simulate[=FILE]  실제 마우스 대신 내장된 가상 마우스를 사용합니다. FILE을
+                     주면 가상 마우스가 1024바이트 설정 메모리를 FILE에 두고
+                     계속 씁니다(파일이 없으면 공장 설정으로 만듭니다).
+  --vendor-id HEX    마우스의 USB 벤더 ID. 16진수(0x는 생략 가능), 1~FFFF
+                     (기본값 0x%1).
+  --verbose          마우스와 주고받는 모든 리포트를 stderr에 출력합니다.
+  -h, --help         이 도움말을 보여 주고 끝냅니다.
+  --version          버전을 보여 주고 끝냅니다.
+</translation>
     </message>
 </context>
 <context>
     <name>InstanceChannel</name>
     <message>
         <source>%1: the path is too long for a Unix socket (%2 bytes, at most %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Unix 소켓 경로로는 너무 깁니다(%2바이트, 최대 %3)</translation>
     </message>
     <message>
         <source>%1 is in the way: it is not a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 자리를 차지하고 있습니다: 소켓이 아닙니다</translation>
     </message>
     <message>
         <source>refused a connection from another user</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 사용자의 연결을 거부했습니다</translation>
     </message>
     <message>
         <source>refused a connection: too many at once</source>
-        <translation type="unfinished"></translation>
+        <translation>연결을 거부했습니다: 동시 연결이 너무 많습니다</translation>
     </message>
     <message>
         <source>refused a request: it did not arrive within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>요청을 거부했습니다: %1ms 안에 도착하지 않았습니다</translation>
     </message>
     <message>
         <source>dropped a connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>연결을 끊었습니다: %1</translation>
     </message>
     <message>
         <source>refused a request: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>요청을 거부했습니다: %1</translation>
     </message>
     <message>
         <source>the copy listening at %1 is another user&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 대기 중인 인스턴스는 다른 사용자의 것입니다</translation>
     </message>
     <message>
         <source>the running copy took no request within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 중인 인스턴스가 %1ms 안에 요청을 받지 않았습니다</translation>
     </message>
     <message>
         <source>sending the request: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>요청 보내기: %1</translation>
     </message>
     <message>
         <source>the running copy gave no answer within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 중인 인스턴스가 %1ms 안에 응답하지 않았습니다</translation>
     </message>
     <message>
         <source>reading the answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>응답 읽기: %1</translation>
     </message>
     <message>
         <source>the running copy closed the connection without an answer</source>
         <extracomment>Why a second copy could not hand over, in a --verbose line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>실행 중인 인스턴스가 응답 없이 연결을 닫았습니다</translation>
     </message>
     <message>
         <source>the running copy refused the request</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 중인 인스턴스가 요청을 거부했습니다</translation>
     </message>
 </context>
 <context>
@@ -901,67 +919,67 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>longer than %1 bytes</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1바이트 초과</translation>
     </message>
     <message>
         <source>data after the end line</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>끝 줄 뒤에 데이터가 있음</translation>
     </message>
     <message>
         <source>the last line is not closed</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>마지막 줄이 닫히지 않음</translation>
     </message>
     <message>
         <source>not a version 1 request</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>버전 1 요청이 아님</translation>
     </message>
     <message>
         <source>line %1 has no value</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1번째 줄에 값이 없음</translation>
     </message>
     <message>
         <source>kind given twice</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kind가 두 번 주어짐</translation>
     </message>
     <message>
         <source>unknown kind</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없는 kind</translation>
     </message>
     <message>
         <source>%1 given twice</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 두 번 주어짐</translation>
     </message>
     <message>
         <source>%1 is empty, too long or holds a blank or control character</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 비어 있거나 너무 길거나 공백 또는 제어 문자를 포함함</translation>
     </message>
     <message>
         <source>unknown line %1</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없는 줄 %1</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>비어 있음</translation>
     </message>
     <message>
         <source>no end line</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>끝 줄 없음</translation>
     </message>
     <message>
         <source>no kind</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kind 없음</translation>
     </message>
 </context>
 <context>
@@ -1263,30 +1281,30 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>cannot use &apos;%1&apos; as the simulated mouse&apos;s memory: %2</source>
         <extracomment>Why the file given to --simulate=FILE cannot be used: %1 the file, %2 the reason (one of the texts below, or the system&apos;s).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;을(를) 가상 마우스 메모리로 쓸 수 없습니다: %2</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 파일이 아닙니다</translation>
     </message>
     <message>
         <source>it holds %1 bytes, not %2. It was left untouched; name a new file or one written by --simulate=FILE.</source>
         <extracomment>Why the file given to --simulate=FILE cannot be used: %1 and %2 are sizes in bytes. Keep --simulate=FILE as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>크기가 %2바이트가 아니라 %1바이트입니다. 파일은 그대로 두었습니다. 새 파일이나 --simulate=FILE로 쓴 파일을 지정하세요.</translation>
     </message>
     <message>
         <source>it became shorter while being read</source>
-        <translation type="unfinished"></translation>
+        <translation>읽는 도중 파일이 짧아졌습니다</translation>
     </message>
     <message>
         <source>cannot create a file in &apos;%1&apos;: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;에 파일을 만들 수 없습니다: %2</translation>
     </message>
     <message>
         <source>cannot write in &apos;%1&apos;: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;에 쓸 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -1294,17 +1312,17 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>OFF</source>
         <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list: no switch mode, the multiclick filter applies; fits a 99 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Fenn Speed Mode</source>
         <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list; &quot;Fenn&quot; is a name: keep it; the list is 99 px wide and shows the start of the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fenn 스피드 모드</translation>
     </message>
     <message>
         <source>Fenn Safe Mode</source>
         <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list; &quot;Fenn&quot; is a name: keep it; the list is 99 px wide and shows the start of the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fenn 세이프 모드</translation>
     </message>
 </context>
 <context>
@@ -1312,291 +1330,307 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>Second line of a refused command line, after &quot;program: what is wrong&quot;. %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>자세한 내용은 &apos;%1 --help&apos;를 실행하세요.</translation>
     </message>
 </context>
 <context>
     <name>PollingRateCheckWindow</name>
     <message>
         <source>Polling rate check</source>
-        <translation type="unfinished"></translation>
+        <translation>폴링 레이트 검사</translation>
     </message>
     <message>
         <source>Prompt</source>
         <extracomment>Name for screen readers of the bold line that tells what to do while measuring.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>안내</translation>
     </message>
     <message>
         <source>Reports per second over time</source>
         <extracomment>Names for screen readers of the two plots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>시간별 초당 리포트 수</translation>
     </message>
     <message>
         <source>Histogram of report intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>리포트 간격 히스토그램</translation>
     </message>
     <message>
         <source>Figures</source>
         <extracomment>Name for screen readers of the box with the measured figures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>측정값</translation>
     </message>
     <message>
         <source>Measure again</source>
         <extracomment>Buttons of the polling rate check window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>다시 측정</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Cannot read the mouse&apos;s motion: the mouse is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스 움직임을 읽을 수 없습니다: 마우스가 연결되어 있지 않습니다.</translation>
     </message>
     <message>
         <source>Cannot read the mouse&apos;s motion: it shows no motion collection to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스 움직임을 읽을 수 없습니다: 읽을 수 있는 모션 컬렉션이 없습니다.</translation>
     </message>
     <message>
         <source>Cannot read the mouse&apos;s motion: %1 does not open for reading (%2). &apos;vexilctl doctor&apos; tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스 움직임을 읽을 수 없습니다: %1을(를) 읽기용으로 열 수 없습니다(%2). &apos;vexilctl doctor&apos;에서 원인을 확인하세요.</translation>
     </message>
     <message>
         <source>Cannot read the mouse&apos;s motion (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스 움직임을 읽을 수 없습니다(%1).</translation>
     </message>
     <message>
         <source>Measurement stopped after %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1초 후 측정이 중지되었습니다.</translation>
     </message>
     <message>
         <source>The mouse went away: the measurement stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스 연결이 끊겨 측정이 중지되었습니다.</translation>
     </message>
     <message>
         <source>The measurement stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>측정이 중지되었습니다.</translation>
     </message>
     <message>
         <source>Measured for %1 s. &quot;Measure again&quot; starts a new measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1초 동안 측정했습니다. &quot;다시 측정&quot;을 누르면 새로 측정합니다.</translation>
     </message>
     <message>
         <source>No motion seen: move the mouse while measuring. &quot;Measure again&quot; starts a new measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>움직임이 없습니다: 측정 중에는 마우스를 움직이세요. &quot;다시 측정&quot;을 누르면 새로 측정합니다.</translation>
     </message>
     <message>
         <source>The simulated mouse moves in bursts: %1 s left.</source>
-        <translation type="unfinished"></translation>
+        <translation>가상 마우스가 간헐적으로 움직입니다: %1초 남음.</translation>
     </message>
     <message>
         <source>No motion: move the mouse in quick circles (%1 s left).</source>
-        <translation type="unfinished"></translation>
+        <translation>움직임 없음: 마우스를 빠르게 원을 그리며 움직이세요(%1초 남음).</translation>
     </message>
     <message>
         <source>Move the mouse in quick circles: %1 s left.</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스를 빠르게 원을 그리며 움직이세요: %1초 남음.</translation>
     </message>
     <message>
         <source>p50 %1 us, p99 %2 us</source>
-        <translation type="unfinished"></translation>
+        <translation>p50 %1 us, p99 %2 us</translation>
     </message>
     <message>
         <source>The plots are not installed: the figures below are the measurement.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>그래프 모듈이 설치되지 않았습니다: 아래 수치가 측정 결과입니다.
+</translation>
     </message>
     <message>
         <source>Configured polling rate:  %1 Hz
 </source>
         <extracomment>The figures: a label, then the figure in a column; the labels are padded with spaces so that the figures of all lines start in one column (26 characters in English). Keep them lined up in the translation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>설정된 폴링 레이트:    %1 Hz
+</translation>
     </message>
     <message>
         <source>No motion measured yet.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>아직 측정된 움직임이 없습니다.
+</translation>
     </message>
     <message>
         <source>At the configured rate:   %1% of the time in motion (within %2%)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>설정 레이트 도달:      움직인 시간의 %1%(오차 %2% 이내)
+</translation>
     </message>
     <message>
         <source>Report intervals:         p50 %1 us, p99 %2 us, max %3 us
 </source>
-        <translation type="unfinished"></translation>
+        <translation>리포트 간격:           p50 %1 us, p99 %2 us, 최대 %3 us
+</translation>
     </message>
     <message>
         <source>This tool fell behind %1 (the computer was busy) and missed about %2 it had received; they count as received.
 </source>
         <extracomment>%1 says how often (e.g. &quot;3 times&quot;), %2 how many reports (e.g. &quot;40 reports&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 도구가 %1 뒤처져(컴퓨터가 바쁨) 이미 받은 %2가량을 놓쳤습니다. 이들은 수신된 것으로 셉니다.
+</translation>
     </message>
     <message>
         <source>1 time</source>
         <extracomment>Fills %1 of &quot;This tool fell behind %1 (the computer was busy)...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1회</translation>
     </message>
     <message>
         <source>1 report</source>
         <extracomment>Fills %2 of &quot;...and missed about %2 it had received...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>리포트 1개</translation>
     </message>
     <message>
         <source>This machine receives the configured %1 Hz.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터는 설정된 %1 Hz를 받고 있습니다.
+</translation>
     </message>
     <message>
         <source>This machine did NOT receive the configured %1 Hz: %2 Hz measured.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터는 설정된 %1 Hz를 받지 못했습니다: %2 Hz 측정됨.
+</translation>
     </message>
     <message>
         <source>What usually limits it: a USB hub (or a hub inside a monitor, dock or keyboard) between the mouse and the computer, the USB controller or the port it is on, or the kernel&apos;s polling of the device; a mouse moved slowly also sends fewer reports. This measurement cannot tell which.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>주된 제한 요인: 마우스와 컴퓨터 사이의 USB 허브(모니터, 도크, 키보드에 내장된 허브 포함), USB 컨트롤러나 연결된 포트, 또는 커널의 장치 폴링입니다. 마우스를 천천히 움직여도 리포트가 적게 전송됩니다. 이 측정으로는 어느 것이 원인인지 알 수 없습니다.
+</translation>
     </message>
     <message>
         <source>USB link:                 %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>USB 링크:              %1
+</translation>
     </message>
     <message>
         <source>The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it here.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>USB 링크의 최대 허용치 %1 Hz가 설정된 %2 Hz보다 낮습니다: 이것이 제한 요인입니다.
+</translation>
     </message>
     <message>
         <source>Received</source>
         <extracomment>Legend of the reports-per-second plot: the reports that came in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>수신</translation>
     </message>
     <message>
         <source>Reports per second</source>
         <extracomment>Title of the first plot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>초당 리포트 수</translation>
     </message>
     <message>
         <source>Time (s)</source>
         <extracomment>Axis title of the first plot: seconds since the measurement began.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>시간 (초)</translation>
     </message>
     <message>
         <source>Reports/s</source>
         <extracomment>Axis title of the first plot: reports per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>리포트/초</translation>
     </message>
     <message>
         <source>Intervals</source>
         <extracomment>Legend of the histogram: the times between two reports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>간격</translation>
     </message>
     <message>
         <source>Report intervals (µs)</source>
         <extracomment>Title of the histogram; µs: microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>리포트 간격 (µs)</translation>
     </message>
     <message>
         <source>Interval (µs)</source>
         <extracomment>Axis title of the histogram: the time between two reports, in microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>간격 (µs)</translation>
     </message>
     <message>
         <source>Reports</source>
         <extracomment>Axis title of the histogram: how many reports came after such an interval.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>리포트 수</translation>
     </message>
     <message>
         <source>Configured: %1 Hz</source>
         <extracomment>Legend of the first plot: the rate set in the mouse, e.g. &quot;Configured: 1000 Hz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>설정: %1 Hz</translation>
     </message>
     <message>
         <source>p50 %1 µs</source>
         <extracomment>Legend of the histogram&apos;s two marks: the median interval and the 99th percentile, in microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>p50 %1 µs</translation>
     </message>
     <message>
         <source>p99 %1 µs</source>
-        <translation type="unfinished"></translation>
+        <translation>p99 %1 µs</translation>
     </message>
     <message numerus="yes">
         <source>Measured polling rate:    %1 Hz (%2 reports in %3 s of motion, %n burst)
 </source>
         <extracomment>A figure line (label padded as the others): %1 the rate measured, %2 the count of reports, %3 the seconds the mouse moved, %n the count of bursts of motion (here: 1).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>측정된 폴링 레이트:    %1 Hz(움직인 %3초 동안 리포트 %2개, 움직임 %n회)
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Measured polling rate:    %1 Hz (%2 reports in %3 s of motion, %n bursts)
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>측정된 폴링 레이트:    %1 Hz(움직인 %3초 동안 리포트 %2개, 움직임 %n회)
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Gaps like lost reports:   %1
 </source>
         <extracomment>A figure line (label padded as the others): %1 the count of gaps in the reports, here 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>손실 의심 간격:        %1
+</translation>
     </message>
     <message numerus="yes">
         <source>Gaps like lost reports:   %1 (about %n report)
 </source>
         <extracomment>A figure line (label padded as the others): %1 the count of gaps in the reports, %n the count of reports they would have held (here: 1).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>손실 의심 간격:        %1(리포트 약 %n개)
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Gaps like lost reports:   %1 (about %n reports)
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>손실 의심 간격:        %1(리포트 약 %n개)
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n회</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reports</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>리포트 %n개</numerusform>
         </translation>
     </message>
     <message>
         <source>Polling rate check: the plots are not installed: %1</source>
         <extracomment>On the terminal when the plots&apos; module is missing; %1 says why it could not be loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>폴링 레이트 검사: 그래프 모듈이 설치되지 않았습니다: %1</translation>
     </message>
 </context>
 <context>
     <name>ProfileNames</name>
     <message>
         <source>the name is not valid text</source>
-        <translation type="unfinished"></translation>
+        <translation>이름이 올바른 텍스트가 아닙니다</translation>
     </message>
     <message>
         <source>a profile needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필에는 이름이 필요합니다</translation>
     </message>
     <message>
         <source>a profile name has at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 이름은 최대 %1자입니다</translation>
     </message>
     <message>
         <source>a profile name cannot hold a line break, tab or other control character</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 이름에는 줄 바꿈, 탭 등의 제어 문자를 쓸 수 없습니다</translation>
     </message>
     <message>
         <source>a profile name cannot start or end with a blank</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 이름은 공백으로 시작하거나 끝날 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1604,11 +1638,11 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>it is not a regular file</source>
         <extracomment>Why a profile cannot be used, in the profiles menu and &apos;vexilctl profile list&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>일반 파일이 아닙니다</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 폴더를 만들 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1616,125 +1650,125 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Export...</source>
         <extracomment>Submenus of the Profiles menu, each listing the profiles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>내보내기...</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 바꾸기...</translation>
     </message>
     <message>
         <source>Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제...</translation>
     </message>
     <message>
         <source>Profiles and backups (*.json);;All files (*)</source>
         <extracomment>The file chooser&apos;s two filters, separated by &quot;;;&quot;: keep the patterns in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>프로필 및 백업 (*.json);;모든 파일 (*)</translation>
     </message>
     <message>
         <source>Profiles</source>
         <extracomment>The Profiles menu&apos;s name for screen readers.
 ----------
 Title of a message box of the Profiles menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>프로필</translation>
     </message>
     <message>
         <source>%1 (damaged: %2)</source>
         <extracomment>A menu item: %1 is a profile&apos;s name, %2 why its file cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (손상됨: %2)</translation>
     </message>
     <message>
         <source>Cannot read the profiles folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 폴더를 읽을 수 없습니다: %1</translation>
     </message>
     <message>
         <source>No profiles saved</source>
-        <translation type="unfinished"></translation>
+        <translation>저장된 프로필 없음</translation>
     </message>
     <message>
         <source>Save as profile...</source>
         <extracomment>Items of the Profiles menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>프로필로 저장...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>가져오기...</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; cannot be used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 &quot;%1&quot;을(를) 사용할 수 없습니다: %2.</translation>
     </message>
     <message>
         <source>it is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 사라졌습니다</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be a profile name: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;은(는) 프로필 이름으로 쓸 수 없습니다: %2.</translation>
     </message>
     <message>
         <source>A profile named &quot;%1&quot; exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; 프로필이 이미 있습니다. 바꾸시겠습니까?</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 &quot;%1&quot;을(를) 저장할 수 없습니다: %2</translation>
     </message>
     <message>
         <source>Save as profile</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필로 저장</translation>
     </message>
     <message>
         <source>Name of the profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 이름:</translation>
     </message>
     <message>
         <source>Import profile</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 가져오기</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be imported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;을(를) 가져올 수 없습니다: %2.</translation>
     </message>
     <message>
         <source>Export profile</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 내보내기</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; cannot be exported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 &quot;%1&quot;을(를) 내보낼 수 없습니다: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;에 쓸 수 없습니다: %2</translation>
     </message>
     <message>
         <source>Rename profile</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 이름 바꾸기</translation>
     </message>
     <message>
         <source>New name of &quot;%1&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;의 새 이름:</translation>
     </message>
     <message>
         <source>A profile named &quot;%1&quot; exists already. Delete it first, or choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; 프로필이 이미 있습니다. 먼저 삭제하거나 다른 이름을 선택하세요.</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; could not be renamed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 &quot;%1&quot;의 이름을 바꿀 수 없습니다: %2</translation>
     </message>
     <message>
         <source>Delete profile</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 삭제</translation>
     </message>
     <message>
         <source>Delete the profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 &quot;%1&quot;을(를) 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; could not be deleted: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 &quot;%1&quot;을(를) 삭제할 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -1742,7 +1776,7 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>%1 has no %2: a plots module of another version</source>
         <extracomment>Why the rate check&apos;s plots could not be loaded: %1 is a file, %2 the name of a function in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1에 %2이(가) 없습니다: 다른 버전의 그래프 모듈입니다</translation>
     </message>
 </context>
 <context>
@@ -1750,22 +1784,22 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>Force Off</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list: no downshift at all; fits a 120 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>강제 끄기</translation>
     </message>
     <message>
         <source>Light Timer Only</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list; fits a 120 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>라이트 타이머만</translation>
     </message>
     <message>
         <source>Medium Timer Only</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list; fits a 120 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>미디엄 타이머만</translation>
     </message>
     <message>
         <source>Default</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list: the mouse&apos;s own setting; fits a 120 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>기본값</translation>
     </message>
 </context>
 <context>
@@ -1773,41 +1807,41 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>Simulated mouse</source>
         <extracomment>Title of the window that stands in for the mouse under --simulate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>가상 마우스</translation>
     </message>
     <message>
         <source>CPI button</source>
         <extracomment>Presses the simulated mouse&apos;s CPI button (the button on the mouse that switches CPI stages).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 버튼</translation>
     </message>
     <message>
         <source>Polling button</source>
         <extracomment>Presses the simulated mouse&apos;s polling-rate button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>폴링 버튼</translation>
     </message>
     <message>
         <source>Unplug</source>
         <extracomment>Buttons that unplug the simulated mouse or plug it in again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>연결 해제</translation>
     </message>
     <message>
         <source>Plug in</source>
-        <translation type="unfinished"></translation>
+        <translation>연결</translation>
     </message>
     <message>
         <source>Unplugged</source>
         <extracomment>State line of the simulated mouse.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>연결 해제됨</translation>
     </message>
     <message>
         <source>Plugged in: CPI stage %1 of %2, %3</source>
         <extracomment>State line of the simulated mouse: %1 and %2 count CPI stages, %3 is a polling rate such as &quot;1000Hz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>연결됨: CPI 단계 %1/%2, %3</translation>
     </message>
     <message>
         <source>Plugged in: CPI stage %1 of %2, polling code %3</source>
         <extracomment>State line of the simulated mouse when its memory holds a polling code the mouse has no rate for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>연결됨: CPI 단계 %1/%2, 폴링 코드 %3</translation>
     </message>
 </context>
 <context>
@@ -1815,84 +1849,84 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>CPI %1: %2 x %3</source>
         <extracomment>A CPI stage in the status icon&apos;s menu, tooltip and notifications: %1 the stage, %2 x %3 its CPI across and down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI %1: %2 x %3</translation>
     </message>
     <message>
         <source>No mouse connected</source>
         <extracomment>Tooltip of the status icon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>연결된 마우스 없음</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Tooltip of the status icon: %1 the CPI stage (&quot;CPI 1: 800 x 800&quot;), %2 the polling rate (&quot;1000Hz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Open configuration</source>
         <extracomment>Items of the status icon&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>설정 열기</translation>
     </message>
     <message>
         <source>Polling rate check...</source>
-        <translation type="unfinished"></translation>
+        <translation>폴링 레이트 검사...</translation>
     </message>
     <message>
         <source>Show changes as notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>변경 사항을 알림으로 표시</translation>
     </message>
     <message>
         <source>Start at login</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인 시 시작</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>No profiles saved</source>
         <extracomment>A greyed-out item of the status icon&apos;s menu, where the profiles go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>저장된 프로필 없음</translation>
     </message>
     <message>
         <source>Profiles cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필을 읽을 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Mouse connected</source>
         <extracomment>Title of a desktop notification.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>마우스 연결됨</translation>
     </message>
     <message>
         <source>Mouse unplugged</source>
         <extracomment>Title of a desktop notification.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>마우스 분리됨</translation>
     </message>
     <message>
         <source>Polling rate: %1</source>
         <extracomment>A line of a desktop notification: %1 is a rate such as &quot;1000Hz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>폴링 레이트: %1</translation>
     </message>
     <message>
         <source>Profile &apos;%1&apos; applied</source>
         <extracomment>Title of a desktop notification: %1 is the profile&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>프로필 &apos;%1&apos; 적용됨</translation>
     </message>
     <message>
         <source>&quot;Start at login&quot; could not be turned on: %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;로그인 시 시작&quot;을 켤 수 없습니다: %1에 쓸 수 없습니다(%2).</translation>
     </message>
     <message>
         <source>&quot;Start at login&quot; could not be turned off: %1 could not be removed (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;로그인 시 시작&quot;을 끌 수 없습니다: %1을(를) 삭제할 수 없습니다(%2).</translation>
     </message>
     <message>
         <source>The choice holds until the tool ends but could not be kept: %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>이 선택은 도구를 종료할 때까지 유지되지만 저장할 수 없습니다: %1에 쓸 수 없습니다(%2).</translation>
     </message>
     <message>
         <source>Morvane Vexil 8k v2 Configuration Tool</source>
         <extracomment>Title of a message box: the tool&apos;s name; &quot;Morvane Vexil 8k v2&quot; stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane Vexil 8k v2 설정 도구</translation>
     </message>
 </context>
 <context>
@@ -1900,14 +1934,14 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>this desktop shows no status icons (no StatusNotifierWatcher on the session bus, no system tray): running without the icon until one appears; &apos;vexil-config&apos; opens the window.</source>
         <extracomment>On the terminal of `vexil-config --tray`, after &quot;vexil-config: &quot;. Keep StatusNotifierWatcher and &apos;vexil-config&apos; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 데스크톱은 상태 아이콘을 표시하지 않습니다(세션 버스에 StatusNotifierWatcher도, 시스템 트레이도 없음): 아이콘이 나타날 때까지 아이콘 없이 실행합니다. &apos;vexil-config&apos;로 창을 엽니다.</translation>
     </message>
 </context>
 <context>
     <name>TraySettings</name>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 폴더를 만들 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1915,116 +1949,116 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>speed unknown</source>
         <extracomment>The USB link line of the rate check, &apos;vexilctl rate&apos; and &apos;vexilctl doctor&apos;: a speed sysfs does not give.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>속도 알 수 없음</translation>
     </message>
     <message>
         <source>the mouse&apos;s USB device</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;, joined by &quot;, &quot; and &quot; and &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>마우스의 USB 장치</translation>
     </message>
     <message>
         <source>the mouse&apos;s speed</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>마우스의 속도</translation>
     </message>
     <message>
         <source>the computer&apos;s root hub</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>컴퓨터의 루트 허브</translation>
     </message>
     <message>
         <source>the motion endpoint&apos;s bInterval</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;; bInterval is the name of a USB field, keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>모션 엔드포인트의 bInterval</translation>
     </message>
     <message>
         <source>the speed of %1</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;; %1 is the kernel&apos;s name of a hub (&quot;1-4.2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1의 속도</translation>
     </message>
     <message>
         <source>none to read: the simulated mouse has no USB link</source>
         <extracomment>The USB link line of the rate check and &apos;vexilctl rate&apos; with the simulated mouse (after &quot;USB link:&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>읽을 것 없음: 가상 마우스에는 USB 링크가 없습니다</translation>
     </message>
     <message>
         <source>not found in sysfs: the rate it allows is unknown</source>
         <extracomment>The USB link line of the rate check, &apos;vexilctl rate&apos; and &apos;vexilctl doctor&apos; (after &quot;USB link:&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sysfs에 없음: 허용되는 레이트를 알 수 없습니다</translation>
     </message>
     <message>
         <source>%1, straight to the computer</source>
         <extracomment>The start of the USB link line (after &quot;USB link:&quot;): %1 is the mouse&apos;s speed (&quot;480 Mb/s&quot;). Clauses follow: &quot; (a hub runs at 12 Mb/s)&quot;, &quot;: allows 8000Hz&quot;, &quot;; plug the mouse into...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, 컴퓨터에 직접 연결</translation>
     </message>
     <message>
         <source>%1 through a hub</source>
         <extracomment>The start of the USB link line: %1 is the mouse&apos;s speed (&quot;480 Mb/s&quot;). Clauses follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, 허브 1개 경유</translation>
     </message>
     <message numerus="yes">
         <source>%1 through %n hubs</source>
         <extracomment>The start of the USB link line: %1 is the mouse&apos;s speed (&quot;480 Mb/s&quot;), %n the hubs (2 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, 허브 %n개 경유</numerusform>
         </translation>
     </message>
     <message>
         <source> (the computer&apos;s port runs at %1)</source>
         <extracomment>A clause of the USB link line, after its start: %1 is a speed (&quot;12 Mb/s&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (컴퓨터 포트 속도 %1)</translation>
     </message>
     <message>
         <source> (a hub runs at %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (허브 속도 %1)</translation>
     </message>
     <message>
         <source>: allows %1</source>
         <extracomment>A clause of the USB link line: %1 is a rate (&quot;8000Hz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: %1 허용</translation>
     </message>
     <message>
         <source>: allows at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>: 최대 %1 허용</translation>
     </message>
     <message>
         <source>: the rate it allows is unknown</source>
         <extracomment>A clause of the USB link line, after its start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: 허용되는 레이트를 알 수 없음</translation>
     </message>
     <message>
         <source>; plug the mouse into a high-speed (USB 2.0 or later) port of the computer</source>
         <extracomment>The advice at the end of the USB link line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; 마우스를 컴퓨터의 고속(USB 2.0 이상) 포트에 연결하세요</translation>
     </message>
     <message>
         <source>; plug the mouse into a port of the computer itself</source>
         <extracomment>The advice at the end of the USB link line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; 마우스를 컴퓨터 본체의 포트에 직접 연결하세요</translation>
     </message>
     <message>
         <source>; the mouse got no high-speed link: try another port of the computer, or another cable</source>
         <extracomment>The advice at the end of the USB link line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; 마우스가 고속 링크를 얻지 못했습니다: 컴퓨터의 다른 포트나 다른 케이블을 사용해 보세요</translation>
     </message>
     <message>
         <source>; the mouse&apos;s motion endpoint asks to be polled every %1 us</source>
         <extracomment>The advice at the end of the USB link line: %1 is a time in microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; 마우스의 모션 엔드포인트가 %1us마다 폴링을 요구합니다</translation>
     </message>
     <message>
         <source> and </source>
         <extracomment>Joins the last two parts the USB link line could not read (&quot;the mouse&apos;s speed and ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> 및 </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source> (could not read %1)</source>
         <extracomment>The end of the USB link line: %1 the parts that could not be read (&quot;the mouse&apos;s speed and the computer&apos;s root hub&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (%1을(를) 읽을 수 없음)</translation>
     </message>
 </context>
 <context>
@@ -2032,12 +2066,14 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>vexil-config: no hand-over channel: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexil-config: 인계 채널 없음: %1
+</translation>
     </message>
     <message>
         <source>vexil-config: could not hand over to the running copy (%1): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexil-config: 실행 중인 인스턴스에 인계할 수 없습니다(%1): %2
+</translation>
     </message>
 </context>
 <context>

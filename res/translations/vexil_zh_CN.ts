@@ -59,7 +59,7 @@
     <message>
         <source>cannot create the folder %1</source>
         <extracomment>Why &quot;Start at login&quot; could not be turned on; %1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1</translation>
     </message>
 </context>
 <context>
@@ -67,54 +67,54 @@
     <message>
         <source>%1 is not a regular file</source>
         <extracomment>Why a backup or profile cannot be written: %1 is the file it would replace.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是普通文件</translation>
     </message>
     <message>
         <source>it is not a vexilctl backup (not a JSON object)</source>
         <extracomment>Why a file cannot be restored or imported (after &quot;cannot be restored: &quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它不是 vexilctl 备份（不是 JSON 对象）</translation>
     </message>
     <message>
         <source>it is not a vexilctl backup (no &quot;format&quot;: &quot;%1&quot;)</source>
         <extracomment>Why a file cannot be restored or imported; keep &quot;format&quot; (a key of the file), %1 is its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它不是 vexilctl 备份（没有 &quot;format&quot;: &quot;%1&quot;）</translation>
     </message>
     <message>
         <source>its format version %1 is not one this vexilctl reads (%2)</source>
         <extracomment>Why a file cannot be restored or imported: %1 the file&apos;s format version, %2 the one read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>其格式版本 %1 不是此 vexilctl 能读取的版本（%2）</translation>
     </message>
     <message>
         <source>its format version is missing, so it is not one this vexilctl reads (%1)</source>
         <extracomment>Why a file cannot be restored or imported: %1 the format version read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>缺少格式版本，因此不是此 vexilctl 能读取的版本（%1）</translation>
     </message>
     <message>
         <source>it names no product id</source>
-        <translation type="unfinished"></translation>
+        <translation>它没有标明产品 ID</translation>
     </message>
     <message>
         <source>it comes from another product (product id %1, this mouse is %2)</source>
         <extracomment>Why a file cannot be restored or imported: %1 and %2 are USB product ids (four hex digits).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它来自其他产品（产品 ID %1，本鼠标为 %2）</translation>
     </message>
     <message>
         <source>it is damaged: its firmware version holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已损坏：其固件版本含有控制字符</translation>
     </message>
     <message>
         <source>it is damaged: the settings are not %1 bytes in hex</source>
         <extracomment>Why a file cannot be restored or imported: %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文件已损坏：设置不是 %1 字节的十六进制数据</translation>
     </message>
     <message>
         <source>it is damaged: the checksum does not match the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已损坏：校验和与设置不符</translation>
     </message>
     <message>
         <source>it is not a vexilctl backup (larger than %1 bytes)</source>
         <extracomment>Why a file cannot be restored or imported: %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它不是 vexilctl 备份（大于 %1 字节）</translation>
     </message>
 </context>
 <context>
@@ -708,7 +708,9 @@
                      switches stages, rates and profiles.
 </source>
         <extracomment>Part of vexil-config --help, under &quot;Options:&quot;. Keep --tray, the second column where it starts, and lines no longer than the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --tray             以显示 CPI 档位的状态图标运行；其菜单
+                     可切换档位、回报率和配置文件。
+</translation>
     </message>
     <message>
         <source>
@@ -716,7 +718,10 @@ When the mouse is plugged in but the window stays greyed out, &apos;vexilctl doc
 tells why and prints the command that fixes it. See vexil-config(1).
 </source>
         <extracomment>Last lines of vexil-config --help. Keep &apos;vexilctl doctor&apos; and vexil-config(1); lines no longer than the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+鼠标已插入但窗口仍为灰色时，&apos;vexilctl doctor&apos; 会说明原因
+并给出修复所需的命令。参见 vexil-config(1)。
+</translation>
     </message>
     <message>
         <source>Usage: %1 [--tray] [--simulate[=FILE]] [--vendor-id HEX] [--verbose] [--help] [--version]
@@ -725,17 +730,21 @@ Configures the Morvane Vexil 8k v2 mouse.
 
 </source>
         <extracomment>First lines of vexil-config --help. %1 is the program&apos;s name; keep the options in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用法：%1 [--tray] [--simulate[=FILE]] [--vendor-id HEX] [--verbose] [--help] [--version]
+
+配置 Morvane Vexil 8k v2 鼠标。
+
+</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>意外的参数 &apos;%1&apos;。</translation>
     </message>
     <message>
         <source>To keep the simulated mouse in a file, write --simulate=%1.</source>
         <extracomment>Follows &quot;unexpected argument &apos;...&apos;.&quot; when --simulate came just before: a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>要将模拟鼠标保存在文件中，请写 --simulate=%1。</translation>
     </message>
 </context>
 <context>
@@ -743,7 +752,7 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Morvane Vexil 8k v2 Configuration Tool</source>
         <extracomment>The name a desktop notification gives as its sender: &quot;Morvane Vexil 8k v2&quot; stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane Vexil 8k v2 配置工具</translation>
     </message>
 </context>
 <context>
@@ -799,27 +808,27 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>missing file name after &apos;--simulate=&apos;.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;--simulate=&apos; 后缺少文件名。</translation>
     </message>
     <message>
         <source>--simulate given two different files (&apos;%1&apos; and &apos;%2&apos;).</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--simulate 指定了两个不同的文件（&apos;%1&apos; 和 &apos;%2&apos;）。</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未知选项 &apos;%1&apos;。</translation>
     </message>
     <message>
         <source>vendor id &apos;%1&apos; is out of range: it must be from 1 to FFFF.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>厂商 ID &apos;%1&apos; 超出范围：必须在 1 到 FFFF 之间。</translation>
     </message>
     <message>
         <source>invalid vendor id &apos;%1&apos;: expected a hex number such as 0x%2.</source>
         <extracomment>A refused command line, printed after &quot;vexil-config: &quot; or &quot;vexilctl: &quot;; starts lower-case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无效的厂商 ID &apos;%1&apos;：应为十六进制数，例如 0x%2。</translation>
     </message>
     <message>
         <source>Options:
@@ -833,67 +842,76 @@ Configures the Morvane Vexil 8k v2 mouse.
   --version          Show the version and exit.
 </source>
         <extracomment>Part of --help of both programs. Keep the option names and FILE, HEX as they are, the second column where it starts, and lines no longer than the English ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>选项：
+  --simulate[=FILE]  使用内置的模拟鼠标代替真实鼠标。指定 FILE 时，
+                     模拟鼠标将其 1024 字节的配置内存保存在 FILE 中，
+                     多次运行间保持不变（不存在时按出厂设置创建）。
+  --vendor-id HEX    鼠标的 USB 厂商 ID，十六进制，可带或不带 0x，
+                     1 到 FFFF（默认 0x%1）。
+  --verbose          在 stderr 上记录与鼠标交换的每个报文。
+  -h, --help         显示此帮助并退出。
+  --version          显示版本并退出。
+</translation>
     </message>
 </context>
 <context>
     <name>InstanceChannel</name>
     <message>
         <source>%1: the path is too long for a Unix socket (%2 bytes, at most %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：路径对 Unix 套接字来说过长（%2 字节，最多 %3）</translation>
     </message>
     <message>
         <source>%1 is in the way: it is not a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 占用了该位置：它不是套接字</translation>
     </message>
     <message>
         <source>refused a connection from another user</source>
-        <translation type="unfinished"></translation>
+        <translation>拒绝了来自其他用户的连接</translation>
     </message>
     <message>
         <source>refused a connection: too many at once</source>
-        <translation type="unfinished"></translation>
+        <translation>拒绝了连接：同时连接过多</translation>
     </message>
     <message>
         <source>refused a request: it did not arrive within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>拒绝了请求：未在 %1 毫秒内到达</translation>
     </message>
     <message>
         <source>dropped a connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>断开了连接：%1</translation>
     </message>
     <message>
         <source>refused a request: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>拒绝了请求：%1</translation>
     </message>
     <message>
         <source>the copy listening at %1 is another user&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 监听的实例属于其他用户</translation>
     </message>
     <message>
         <source>the running copy took no request within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行的实例在 %1 毫秒内未接收请求</translation>
     </message>
     <message>
         <source>sending the request: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>发送请求：%1</translation>
     </message>
     <message>
         <source>the running copy gave no answer within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行的实例在 %1 毫秒内未应答</translation>
     </message>
     <message>
         <source>reading the answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>读取应答：%1</translation>
     </message>
     <message>
         <source>the running copy closed the connection without an answer</source>
         <extracomment>Why a second copy could not hand over, in a --verbose line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在运行的实例未应答就关闭了连接</translation>
     </message>
     <message>
         <source>the running copy refused the request</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行的实例拒绝了请求</translation>
     </message>
 </context>
 <context>
@@ -901,67 +919,67 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>longer than %1 bytes</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>超过 %1 字节</translation>
     </message>
     <message>
         <source>data after the end line</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>结束行之后还有数据</translation>
     </message>
     <message>
         <source>the last line is not closed</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最后一行未结束</translation>
     </message>
     <message>
         <source>not a version 1 request</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不是版本 1 的请求</translation>
     </message>
     <message>
         <source>line %1 has no value</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行没有值</translation>
     </message>
     <message>
         <source>kind given twice</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kind 出现了两次</translation>
     </message>
     <message>
         <source>unknown kind</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未知的 kind</translation>
     </message>
     <message>
         <source>%1 given twice</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 出现了两次</translation>
     </message>
     <message>
         <source>%1 is empty, too long or holds a blank or control character</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 为空、过长或含有空格或控制字符</translation>
     </message>
     <message>
         <source>unknown line %1</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未知的行 %1</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>为空</translation>
     </message>
     <message>
         <source>no end line</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有结束行</translation>
     </message>
     <message>
         <source>no kind</source>
         <extracomment>Why another copy&apos;s request was refused, in the --verbose line &quot;refused a request: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有 kind</translation>
     </message>
 </context>
 <context>
@@ -1263,30 +1281,30 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>cannot use &apos;%1&apos; as the simulated mouse&apos;s memory: %2</source>
         <extracomment>Why the file given to --simulate=FILE cannot be used: %1 the file, %2 the reason (one of the texts below, or the system&apos;s).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将 &apos;%1&apos; 用作模拟鼠标的内存：%2</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是普通文件</translation>
     </message>
     <message>
         <source>it holds %1 bytes, not %2. It was left untouched; name a new file or one written by --simulate=FILE.</source>
         <extracomment>Why the file given to --simulate=FILE cannot be used: %1 and %2 are sizes in bytes. Keep --simulate=FILE as it is typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它有 %1 字节，而不是 %2 字节。文件未被改动；请指定一个新文件或由 --simulate=FILE 写入的文件。</translation>
     </message>
     <message>
         <source>it became shorter while being read</source>
-        <translation type="unfinished"></translation>
+        <translation>读取过程中文件变短了</translation>
     </message>
     <message>
         <source>cannot create a file in &apos;%1&apos;: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法在 &apos;%1&apos; 中创建文件：%2</translation>
     </message>
     <message>
         <source>cannot write in &apos;%1&apos;: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 &apos;%1&apos;：%2</translation>
     </message>
 </context>
 <context>
@@ -1294,17 +1312,17 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>OFF</source>
         <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list: no switch mode, the multiclick filter applies; fits a 99 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Fenn Speed Mode</source>
         <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list; &quot;Fenn&quot; is a name: keep it; the list is 99 px wide and shows the start of the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fenn 速度模式</translation>
     </message>
     <message>
         <source>Fenn Safe Mode</source>
         <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list; &quot;Fenn&quot; is a name: keep it; the list is 99 px wide and shows the start of the text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fenn 安全模式</translation>
     </message>
 </context>
 <context>
@@ -1312,291 +1330,307 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>Second line of a refused command line, after &quot;program: what is wrong&quot;. %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>有关更多信息，请运行 &apos;%1 --help&apos;。</translation>
     </message>
 </context>
 <context>
     <name>PollingRateCheckWindow</name>
     <message>
         <source>Polling rate check</source>
-        <translation type="unfinished"></translation>
+        <translation>回报率检测</translation>
     </message>
     <message>
         <source>Prompt</source>
         <extracomment>Name for screen readers of the bold line that tells what to do while measuring.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Reports per second over time</source>
         <extracomment>Names for screen readers of the two plots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>每秒回报数随时间的变化</translation>
     </message>
     <message>
         <source>Histogram of report intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>回报间隔直方图</translation>
     </message>
     <message>
         <source>Figures</source>
         <extracomment>Name for screen readers of the box with the measured figures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>测量数据</translation>
     </message>
     <message>
         <source>Measure again</source>
         <extracomment>Buttons of the polling rate check window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>重新测量</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Cannot read the mouse&apos;s motion: the mouse is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取鼠标的移动：鼠标未连接。</translation>
     </message>
     <message>
         <source>Cannot read the mouse&apos;s motion: it shows no motion collection to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取鼠标的移动：鼠标没有可读取的移动数据集合。</translation>
     </message>
     <message>
         <source>Cannot read the mouse&apos;s motion: %1 does not open for reading (%2). &apos;vexilctl doctor&apos; tells why.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取鼠标的移动：%1 无法以读取方式打开（%2）。&apos;vexilctl doctor&apos; 会说明原因。</translation>
     </message>
     <message>
         <source>Cannot read the mouse&apos;s motion (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取鼠标的移动（%1）。</translation>
     </message>
     <message>
         <source>Measurement stopped after %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>测量在 %1 秒后停止。</translation>
     </message>
     <message>
         <source>The mouse went away: the measurement stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标已断开：测量已停止。</translation>
     </message>
     <message>
         <source>The measurement stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>测量已停止。</translation>
     </message>
     <message>
         <source>Measured for %1 s. &quot;Measure again&quot; starts a new measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>已测量 %1 秒。“重新测量”可开始新的测量。</translation>
     </message>
     <message>
         <source>No motion seen: move the mouse while measuring. &quot;Measure again&quot; starts a new measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>未检测到移动：测量时请移动鼠标。“重新测量”可开始新的测量。</translation>
     </message>
     <message>
         <source>The simulated mouse moves in bursts: %1 s left.</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟鼠标正在间歇移动：剩余 %1 秒。</translation>
     </message>
     <message>
         <source>No motion: move the mouse in quick circles (%1 s left).</source>
-        <translation type="unfinished"></translation>
+        <translation>未检测到移动：请快速画圈移动鼠标（剩余 %1 秒）。</translation>
     </message>
     <message>
         <source>Move the mouse in quick circles: %1 s left.</source>
-        <translation type="unfinished"></translation>
+        <translation>请快速画圈移动鼠标：剩余 %1 秒。</translation>
     </message>
     <message>
         <source>p50 %1 us, p99 %2 us</source>
-        <translation type="unfinished"></translation>
+        <translation>p50 %1 us，p99 %2 us</translation>
     </message>
     <message>
         <source>The plots are not installed: the figures below are the measurement.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>未安装图表模块：下方数据即为测量结果。
+</translation>
     </message>
     <message>
         <source>Configured polling rate:  %1 Hz
 </source>
         <extracomment>The figures: a label, then the figure in a column; the labels are padded with spaces so that the figures of all lines start in one column (26 characters in English). Keep them lined up in the translation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>设置的回报率:       %1 Hz
+</translation>
     </message>
     <message>
         <source>No motion measured yet.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>尚未测到移动。
+</translation>
     </message>
     <message>
         <source>At the configured rate:   %1% of the time in motion (within %2%)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>达到设置回报率:     移动时间的 %1%（误差 %2% 以内）
+</translation>
     </message>
     <message>
         <source>Report intervals:         p50 %1 us, p99 %2 us, max %3 us
 </source>
-        <translation type="unfinished"></translation>
+        <translation>回报间隔:           p50 %1 us，p99 %2 us，最大 %3 us
+</translation>
     </message>
     <message>
         <source>This tool fell behind %1 (the computer was busy) and missed about %2 it had received; they count as received.
 </source>
         <extracomment>%1 says how often (e.g. &quot;3 times&quot;), %2 how many reports (e.g. &quot;40 reports&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>本工具曾 %1 跟不上（计算机繁忙），约有 %2 已收到但未及时读取；它们计为已收到。
+</translation>
     </message>
     <message>
         <source>1 time</source>
         <extracomment>Fills %1 of &quot;This tool fell behind %1 (the computer was busy)...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 次</translation>
     </message>
     <message>
         <source>1 report</source>
         <extracomment>Fills %2 of &quot;...and missed about %2 it had received...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 个回报</translation>
     </message>
     <message>
         <source>This machine receives the configured %1 Hz.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>本机收到了设置的 %1 Hz。
+</translation>
     </message>
     <message>
         <source>This machine did NOT receive the configured %1 Hz: %2 Hz measured.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>本机未收到设置的 %1 Hz：实测为 %2 Hz。
+</translation>
     </message>
     <message>
         <source>What usually limits it: a USB hub (or a hub inside a monitor, dock or keyboard) between the mouse and the computer, the USB controller or the port it is on, or the kernel&apos;s polling of the device; a mouse moved slowly also sends fewer reports. This measurement cannot tell which.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>常见的限制因素：鼠标与计算机之间的 USB 集线器（或显示器、扩展坞、键盘内置的集线器）、USB 控制器或所接的端口，或内核对设备的轮询；鼠标移动缓慢时发送的回报也会减少。本测量无法判断是哪一种。
+</translation>
     </message>
     <message>
         <source>USB link:                 %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>USB 链路:           %1
+</translation>
     </message>
     <message>
         <source>The USB link allows at most %1 Hz, less than the configured %2 Hz: that limits it here.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>USB 链路最多允许 %1 Hz，低于设置的 %2 Hz：这就是此处的限制。
+</translation>
     </message>
     <message>
         <source>Received</source>
         <extracomment>Legend of the reports-per-second plot: the reports that came in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已接收</translation>
     </message>
     <message>
         <source>Reports per second</source>
         <extracomment>Title of the first plot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>每秒回报数</translation>
     </message>
     <message>
         <source>Time (s)</source>
         <extracomment>Axis title of the first plot: seconds since the measurement began.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>时间 (秒)</translation>
     </message>
     <message>
         <source>Reports/s</source>
         <extracomment>Axis title of the first plot: reports per second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>回报/秒</translation>
     </message>
     <message>
         <source>Intervals</source>
         <extracomment>Legend of the histogram: the times between two reports.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>间隔</translation>
     </message>
     <message>
         <source>Report intervals (µs)</source>
         <extracomment>Title of the histogram; µs: microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>回报间隔 (µs)</translation>
     </message>
     <message>
         <source>Interval (µs)</source>
         <extracomment>Axis title of the histogram: the time between two reports, in microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>间隔 (µs)</translation>
     </message>
     <message>
         <source>Reports</source>
         <extracomment>Axis title of the histogram: how many reports came after such an interval.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>回报数</translation>
     </message>
     <message>
         <source>Configured: %1 Hz</source>
         <extracomment>Legend of the first plot: the rate set in the mouse, e.g. &quot;Configured: 1000 Hz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>设置：%1 Hz</translation>
     </message>
     <message>
         <source>p50 %1 µs</source>
         <extracomment>Legend of the histogram&apos;s two marks: the median interval and the 99th percentile, in microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>p50 %1 µs</translation>
     </message>
     <message>
         <source>p99 %1 µs</source>
-        <translation type="unfinished"></translation>
+        <translation>p99 %1 µs</translation>
     </message>
     <message numerus="yes">
         <source>Measured polling rate:    %1 Hz (%2 reports in %3 s of motion, %n burst)
 </source>
         <extracomment>A figure line (label padded as the others): %1 the rate measured, %2 the count of reports, %3 the seconds the mouse moved, %n the count of bursts of motion (here: 1).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>实测回报率:         %1 Hz（%3 秒移动中收到 %2 个回报，%n 段移动）
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Measured polling rate:    %1 Hz (%2 reports in %3 s of motion, %n bursts)
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>实测回报率:         %1 Hz（%3 秒移动中收到 %2 个回报，%n 段移动）
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Gaps like lost reports:   %1
 </source>
         <extracomment>A figure line (label padded as the others): %1 the count of gaps in the reports, here 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>疑似丢失的间隙:     %1
+</translation>
     </message>
     <message numerus="yes">
         <source>Gaps like lost reports:   %1 (about %n report)
 </source>
         <extracomment>A figure line (label padded as the others): %1 the count of gaps in the reports, %n the count of reports they would have held (here: 1).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>疑似丢失的间隙:     %1（约 %n 个回报）
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Gaps like lost reports:   %1 (about %n reports)
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>疑似丢失的间隙:     %1（约 %n 个回报）
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 次</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reports</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个回报</numerusform>
         </translation>
     </message>
     <message>
         <source>Polling rate check: the plots are not installed: %1</source>
         <extracomment>On the terminal when the plots&apos; module is missing; %1 says why it could not be loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>回报率检测：未安装图表模块：%1</translation>
     </message>
 </context>
 <context>
     <name>ProfileNames</name>
     <message>
         <source>the name is not valid text</source>
-        <translation type="unfinished"></translation>
+        <translation>名称不是有效的文本</translation>
     </message>
     <message>
         <source>a profile needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件需要一个名称</translation>
     </message>
     <message>
         <source>a profile name has at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件名称最多 %1 个字符</translation>
     </message>
     <message>
         <source>a profile name cannot hold a line break, tab or other control character</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件名称不能含有换行符、制表符或其他控制字符</translation>
     </message>
     <message>
         <source>a profile name cannot start or end with a blank</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件名称不能以空格开头或结尾</translation>
     </message>
 </context>
 <context>
@@ -1604,11 +1638,11 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>it is not a regular file</source>
         <extracomment>Why a profile cannot be used, in the profiles menu and &apos;vexilctl profile list&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它不是普通文件</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1</translation>
     </message>
 </context>
 <context>
@@ -1616,125 +1650,125 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>Export...</source>
         <extracomment>Submenus of the Profiles menu, each listing the profiles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>导出...</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名...</translation>
     </message>
     <message>
         <source>Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>删除...</translation>
     </message>
     <message>
         <source>Profiles and backups (*.json);;All files (*)</source>
         <extracomment>The file chooser&apos;s two filters, separated by &quot;;;&quot;: keep the patterns in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>配置文件和备份 (*.json);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Profiles</source>
         <extracomment>The Profiles menu&apos;s name for screen readers.
 ----------
 Title of a message box of the Profiles menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>配置文件</translation>
     </message>
     <message>
         <source>%1 (damaged: %2)</source>
         <extracomment>A menu item: %1 is a profile&apos;s name, %2 why its file cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（已损坏：%2）</translation>
     </message>
     <message>
         <source>Cannot read the profiles folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取配置文件夹：%1</translation>
     </message>
     <message>
         <source>No profiles saved</source>
-        <translation type="unfinished"></translation>
+        <translation>没有已保存的配置文件</translation>
     </message>
     <message>
         <source>Save as profile...</source>
         <extracomment>Items of the Profiles menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>另存为配置文件...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>导入...</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; cannot be used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件“%1”无法使用：%2。</translation>
     </message>
     <message>
         <source>it is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>它已不存在</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be a profile name: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不能用作配置文件名称：%2。</translation>
     </message>
     <message>
         <source>A profile named &quot;%1&quot; exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>已存在名为“%1”的配置文件。要替换它吗？</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存配置文件“%1”：%2</translation>
     </message>
     <message>
         <source>Save as profile</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为配置文件</translation>
     </message>
     <message>
         <source>Name of the profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件名称：</translation>
     </message>
     <message>
         <source>Import profile</source>
-        <translation type="unfinished"></translation>
+        <translation>导入配置文件</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be imported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入“%1”：%2。</translation>
     </message>
     <message>
         <source>Export profile</source>
-        <translation type="unfinished"></translation>
+        <translation>导出配置文件</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; cannot be exported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导出配置文件“%1”：%2。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入“%1”：%2</translation>
     </message>
     <message>
         <source>Rename profile</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名配置文件</translation>
     </message>
     <message>
         <source>New name of &quot;%1&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”的新名称：</translation>
     </message>
     <message>
         <source>A profile named &quot;%1&quot; exists already. Delete it first, or choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>已存在名为“%1”的配置文件。请先将其删除，或另选一个名称。</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; could not be renamed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重命名配置文件“%1”：%2</translation>
     </message>
     <message>
         <source>Delete profile</source>
-        <translation type="unfinished"></translation>
+        <translation>删除配置文件</translation>
     </message>
     <message>
         <source>Delete the profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>要删除配置文件“%1”吗？</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; could not be deleted: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除配置文件“%1”：%2</translation>
     </message>
 </context>
 <context>
@@ -1742,7 +1776,7 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>%1 has no %2: a plots module of another version</source>
         <extracomment>Why the rate check&apos;s plots could not be loaded: %1 is a file, %2 the name of a function in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 中没有 %2：这是其他版本的图表模块</translation>
     </message>
 </context>
 <context>
@@ -1750,22 +1784,22 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>Force Off</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list: no downshift at all; fits a 120 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>强制关闭</translation>
     </message>
     <message>
         <source>Light Timer Only</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list; fits a 120 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>仅轻度计时器</translation>
     </message>
     <message>
         <source>Medium Timer Only</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list; fits a 120 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>仅中度计时器</translation>
     </message>
     <message>
         <source>Default</source>
         <extracomment>Item of the &quot;CPI Downshift Tuning&quot; list: the mouse&apos;s own setting; fits a 120 px wide list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
 </context>
 <context>
@@ -1773,41 +1807,41 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>Simulated mouse</source>
         <extracomment>Title of the window that stands in for the mouse under --simulate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>模拟鼠标</translation>
     </message>
     <message>
         <source>CPI button</source>
         <extracomment>Presses the simulated mouse&apos;s CPI button (the button on the mouse that switches CPI stages).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI 按键</translation>
     </message>
     <message>
         <source>Polling button</source>
         <extracomment>Presses the simulated mouse&apos;s polling-rate button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>回报率按键</translation>
     </message>
     <message>
         <source>Unplug</source>
         <extracomment>Buttons that unplug the simulated mouse or plug it in again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>拔出</translation>
     </message>
     <message>
         <source>Plug in</source>
-        <translation type="unfinished"></translation>
+        <translation>插入</translation>
     </message>
     <message>
         <source>Unplugged</source>
         <extracomment>State line of the simulated mouse.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已拔出</translation>
     </message>
     <message>
         <source>Plugged in: CPI stage %1 of %2, %3</source>
         <extracomment>State line of the simulated mouse: %1 and %2 count CPI stages, %3 is a polling rate such as &quot;1000Hz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已连接：CPI 档位 %1/%2，%3</translation>
     </message>
     <message>
         <source>Plugged in: CPI stage %1 of %2, polling code %3</source>
         <extracomment>State line of the simulated mouse when its memory holds a polling code the mouse has no rate for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已连接：CPI 档位 %1/%2，回报率代码 %3</translation>
     </message>
 </context>
 <context>
@@ -1815,84 +1849,84 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>CPI %1: %2 x %3</source>
         <extracomment>A CPI stage in the status icon&apos;s menu, tooltip and notifications: %1 the stage, %2 x %3 its CPI across and down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPI %1: %2 x %3</translation>
     </message>
     <message>
         <source>No mouse connected</source>
         <extracomment>Tooltip of the status icon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未连接鼠标</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Tooltip of the status icon: %1 the CPI stage (&quot;CPI 1: 800 x 800&quot;), %2 the polling rate (&quot;1000Hz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2</translation>
     </message>
     <message>
         <source>Open configuration</source>
         <extracomment>Items of the status icon&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打开配置</translation>
     </message>
     <message>
         <source>Polling rate check...</source>
-        <translation type="unfinished"></translation>
+        <translation>回报率检测...</translation>
     </message>
     <message>
         <source>Show changes as notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>以通知显示更改</translation>
     </message>
     <message>
         <source>Start at login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录时启动</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>No profiles saved</source>
         <extracomment>A greyed-out item of the status icon&apos;s menu, where the profiles go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有已保存的配置文件</translation>
     </message>
     <message>
         <source>Profiles cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取配置文件：%1</translation>
     </message>
     <message>
         <source>Mouse connected</source>
         <extracomment>Title of a desktop notification.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>鼠标已连接</translation>
     </message>
     <message>
         <source>Mouse unplugged</source>
         <extracomment>Title of a desktop notification.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>鼠标已拔出</translation>
     </message>
     <message>
         <source>Polling rate: %1</source>
         <extracomment>A line of a desktop notification: %1 is a rate such as &quot;1000Hz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>回报率：%1</translation>
     </message>
     <message>
         <source>Profile &apos;%1&apos; applied</source>
         <extracomment>Title of a desktop notification: %1 is the profile&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已应用配置文件“%1”</translation>
     </message>
     <message>
         <source>&quot;Start at login&quot; could not be turned on: %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法开启“登录时启动”：无法写入 %1（%2）。</translation>
     </message>
     <message>
         <source>&quot;Start at login&quot; could not be turned off: %1 could not be removed (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法关闭“登录时启动”：无法删除 %1（%2）。</translation>
     </message>
     <message>
         <source>The choice holds until the tool ends but could not be kept: %1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>此选择在本工具退出前有效，但无法保存：无法写入 %1（%2）。</translation>
     </message>
     <message>
         <source>Morvane Vexil 8k v2 Configuration Tool</source>
         <extracomment>Title of a message box: the tool&apos;s name; &quot;Morvane Vexil 8k v2&quot; stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane Vexil 8k v2 配置工具</translation>
     </message>
 </context>
 <context>
@@ -1900,14 +1934,14 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>this desktop shows no status icons (no StatusNotifierWatcher on the session bus, no system tray): running without the icon until one appears; &apos;vexil-config&apos; opens the window.</source>
         <extracomment>On the terminal of `vexil-config --tray`, after &quot;vexil-config: &quot;. Keep StatusNotifierWatcher and &apos;vexil-config&apos; as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>此桌面不显示状态图标（会话总线上没有 StatusNotifierWatcher，也没有系统托盘）：在图标出现之前以无图标方式运行；&apos;vexil-config&apos; 可打开窗口。</translation>
     </message>
 </context>
 <context>
     <name>TraySettings</name>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1</translation>
     </message>
 </context>
 <context>
@@ -1915,116 +1949,116 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>speed unknown</source>
         <extracomment>The USB link line of the rate check, &apos;vexilctl rate&apos; and &apos;vexilctl doctor&apos;: a speed sysfs does not give.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>速度未知</translation>
     </message>
     <message>
         <source>the mouse&apos;s USB device</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;, joined by &quot;, &quot; and &quot; and &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>鼠标的 USB 设备</translation>
     </message>
     <message>
         <source>the mouse&apos;s speed</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>鼠标的速度</translation>
     </message>
     <message>
         <source>the computer&apos;s root hub</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>计算机的根集线器</translation>
     </message>
     <message>
         <source>the motion endpoint&apos;s bInterval</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;; bInterval is the name of a USB field, keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>移动端点的 bInterval</translation>
     </message>
     <message>
         <source>the speed of %1</source>
         <extracomment>The USB link line: put in &quot; (could not read %1)&quot;; %1 is the kernel&apos;s name of a hub (&quot;1-4.2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 的速度</translation>
     </message>
     <message>
         <source>none to read: the simulated mouse has no USB link</source>
         <extracomment>The USB link line of the rate check and &apos;vexilctl rate&apos; with the simulated mouse (after &quot;USB link:&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无可读取：模拟鼠标没有 USB 链路</translation>
     </message>
     <message>
         <source>not found in sysfs: the rate it allows is unknown</source>
         <extracomment>The USB link line of the rate check, &apos;vexilctl rate&apos; and &apos;vexilctl doctor&apos; (after &quot;USB link:&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在 sysfs 中未找到：允许的回报率未知</translation>
     </message>
     <message>
         <source>%1, straight to the computer</source>
         <extracomment>The start of the USB link line (after &quot;USB link:&quot;): %1 is the mouse&apos;s speed (&quot;480 Mb/s&quot;). Clauses follow: &quot; (a hub runs at 12 Mb/s)&quot;, &quot;: allows 8000Hz&quot;, &quot;; plug the mouse into...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，直连计算机</translation>
     </message>
     <message>
         <source>%1 through a hub</source>
         <extracomment>The start of the USB link line: %1 is the mouse&apos;s speed (&quot;480 Mb/s&quot;). Clauses follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，经过一个集线器</translation>
     </message>
     <message numerus="yes">
         <source>%1 through %n hubs</source>
         <extracomment>The start of the USB link line: %1 is the mouse&apos;s speed (&quot;480 Mb/s&quot;), %n the hubs (2 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1，经过 %n 个集线器</numerusform>
         </translation>
     </message>
     <message>
         <source> (the computer&apos;s port runs at %1)</source>
         <extracomment>A clause of the USB link line, after its start: %1 is a speed (&quot;12 Mb/s&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (计算机端口的速率为 %1)</translation>
     </message>
     <message>
         <source> (a hub runs at %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (有集线器的速率为 %1)</translation>
     </message>
     <message>
         <source>: allows %1</source>
         <extracomment>A clause of the USB link line: %1 is a rate (&quot;8000Hz&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>：允许 %1</translation>
     </message>
     <message>
         <source>: allows at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>：最多允许 %1</translation>
     </message>
     <message>
         <source>: the rate it allows is unknown</source>
         <extracomment>A clause of the USB link line, after its start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>：允许的回报率未知</translation>
     </message>
     <message>
         <source>; plug the mouse into a high-speed (USB 2.0 or later) port of the computer</source>
         <extracomment>The advice at the end of the USB link line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>；请将鼠标插入计算机的高速（USB 2.0 或更高）端口</translation>
     </message>
     <message>
         <source>; plug the mouse into a port of the computer itself</source>
         <extracomment>The advice at the end of the USB link line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>；请将鼠标插入计算机本身的端口</translation>
     </message>
     <message>
         <source>; the mouse got no high-speed link: try another port of the computer, or another cable</source>
         <extracomment>The advice at the end of the USB link line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>；鼠标未获得高速链路：请尝试计算机的其他端口或换一根线缆</translation>
     </message>
     <message>
         <source>; the mouse&apos;s motion endpoint asks to be polled every %1 us</source>
         <extracomment>The advice at the end of the USB link line: %1 is a time in microseconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>；鼠标的移动端点要求每 %1 us 轮询一次</translation>
     </message>
     <message>
         <source> and </source>
         <extracomment>Joins the last two parts the USB link line could not read (&quot;the mouse&apos;s speed and ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> 和 </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source> (could not read %1)</source>
         <extracomment>The end of the USB link line: %1 the parts that could not be read (&quot;the mouse&apos;s speed and the computer&apos;s root hub&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (无法读取%1)</translation>
     </message>
 </context>
 <context>
@@ -2032,12 +2066,14 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>vexil-config: no hand-over channel: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexil-config: 没有移交通道：%1
+</translation>
     </message>
     <message>
         <source>vexil-config: could not hand over to the running copy (%1): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>vexil-config: 无法移交给正在运行的实例（%1）：%2
+</translation>
     </message>
 </context>
 <context>
