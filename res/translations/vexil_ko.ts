@@ -709,7 +709,7 @@
 </source>
         <extracomment>Part of vexil-config --help, under &quot;Options:&quot;. Keep --tray, the second column where it starts, and lines no longer than the English ones.</extracomment>
         <translation>  --tray             CPI 단계를 보여 주는 상태 아이콘으로 실행.
-                     메뉴에서 단계, 레이트, 프로필을 전환합니다.
+                     메뉴에서 단계, 레이트, 프로필 전환.
 </translation>
     </message>
     <message>
@@ -849,8 +849,8 @@ Morvane Vexil 8k v2 마우스를 설정합니다.
   --vendor-id HEX    마우스의 USB 벤더 ID. 16진수(0x는 생략 가능), 1~FFFF
                      (기본값 0x%1).
   --verbose          마우스와 주고받는 모든 리포트를 stderr에 출력합니다.
-  -h, --help         이 도움말을 보여 주고 끝냅니다.
-  --version          버전을 보여 주고 끝냅니다.
+  -h, --help         도움말 표시 후 종료.
+  --version          버전 표시 후 종료.
 </translation>
     </message>
 </context>
@@ -2212,8 +2212,8 @@ keys of set.
 When the mouse is plugged in but cannot be opened, &apos;vexilctl doctor&apos; tells why.
 </source>
         <extracomment>The end of &apos;vexilctl --help&apos;. Keep the commands in quotes as they are typed.</extracomment>
-        <translation>&apos;vexilctl COMMAND --help&apos;는 명령 하나의 도움말을, &apos;vexilctl set --help&apos;는
-set의 키 목록을 보여 줍니다.
+        <translation>&apos;vexilctl COMMAND --help&apos;는 명령 하나의 도움말을, &apos;vexilctl set --help&apos;는 set의 키 목록을
+보여 줍니다.
 마우스가 연결되어 있는데 열 수 없으면 &apos;vexilctl doctor&apos;가 원인을 알려 줍니다.
 </translation>
     </message>
@@ -2492,7 +2492,7 @@ A label of &apos;vexilctl show&apos;, before the firmware version (V1.07); the v
 Profiles are kept in %2.
 </source>
         <translation>이름에는 공백과 모든 문자를 쓸 수 있으며(셸에서는 따옴표로 감싸기) 최대 %1자입니다.
-프로필은 %2에 보관됩니다.
+프로필 보관 위치: %2.
 </translation>
     </message>
     <message>

@@ -846,8 +846,8 @@ Configures the Morvane Vexil 8k v2 mouse.
   --simulate[=FILE]  使用内置的模拟鼠标代替真实鼠标。指定 FILE 时，
                      模拟鼠标将其 1024 字节的配置内存保存在 FILE 中，
                      多次运行间保持不变（不存在时按出厂设置创建）。
-  --vendor-id HEX    鼠标的 USB 厂商 ID，十六进制，可带或不带 0x，
-                     1 到 FFFF（默认 0x%1）。
+  --vendor-id HEX    鼠标的 USB 厂商 ID，十六进制，可带或不带 0x，1 到 FFFF
+                     （默认 0x%1）。
   --verbose          在 stderr 上记录与鼠标交换的每个报文。
   -h, --help         显示此帮助并退出。
   --version          显示版本并退出。
@@ -2213,7 +2213,7 @@ When the mouse is plugged in but cannot be opened, &apos;vexilctl doctor&apos; t
 </source>
         <extracomment>The end of &apos;vexilctl --help&apos;. Keep the commands in quotes as they are typed.</extracomment>
         <translation>&apos;vexilctl COMMAND --help&apos; 显示单个命令的帮助；&apos;vexilctl set --help&apos; 列出
-set 的各个键。
+set 的键。
 鼠标已插入但无法打开时，&apos;vexilctl doctor&apos; 会说明原因。
 </translation>
     </message>
