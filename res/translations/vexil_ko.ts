@@ -546,7 +546,7 @@
     <message>
         <source>I understand that the Multiclick Filter is not a traditional debounce slider, lower values don&apos;t affect click latency.</source>
         <extracomment>Check box the user ticks before the multiclick filters unlock; wraps in a box of 552 x 27 px (two lines)</extracomment>
-        <translation>멀티클릭 필터는 기존의 디바운스 슬라이더가 아니며, 낮은 값이 클릭 지연에 영향을 주지 않는다는 것을 이해합니다.</translation>
+        <translation>멀티클릭 필터는 기존의 디바운스 슬라이더가 아니며, 낮은 값이 클릭 지연에 영향을 주지 않음을 이해합니다.</translation>
     </message>
     <message>
         <source>Left button multiclick filter</source>
@@ -1317,12 +1317,12 @@ Morvane Vexil 8k v2 마우스를 설정합니다.
     <message>
         <source>Fenn Speed Mode</source>
         <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list; &quot;Fenn&quot; is a name: keep it; the list is 99 px wide and shows the start of the text</extracomment>
-        <translation>Fenn 스피드 모드</translation>
+        <translation>Fenn 속도 모드</translation>
     </message>
     <message>
         <source>Fenn Safe Mode</source>
         <extracomment>Item of a button&apos;s &quot;SPDT:&quot; list; &quot;Fenn&quot; is a name: keep it; the list is 99 px wide and shows the start of the text</extracomment>
-        <translation>Fenn 세이프 모드</translation>
+        <translation>Fenn 안전 모드</translation>
     </message>
 </context>
 <context>
@@ -3057,7 +3057,7 @@ Profiles are kept in %2.
     </message>
     <message>
         <source>changing a multiclick filter needs the acknowledgement the window asks for: &quot;I understand that the Multiclick Filter is not a traditional debounce slider, lower values don&apos;t affect click latency.&quot; Add --acknowledge-multiclick to give it</source>
-        <translation>멀티클릭 필터를 바꾸려면 창에서 요구하는 확인이 필요합니다: &quot;멀티클릭 필터는 기존의 디바운스 슬라이더가 아니며, 낮은 값이 클릭 지연에 영향을 주지 않는다는 것을 이해합니다.&quot; 확인하려면 --acknowledge-multiclick을 추가하세요</translation>
+        <translation>멀티클릭 필터를 바꾸려면 창에서 요구하는 확인이 필요합니다: &quot;멀티클릭 필터는 기존의 디바운스 슬라이더가 아니며, 낮은 값이 클릭 지연에 영향을 주지 않음을 이해합니다.&quot; 확인하려면 --acknowledge-multiclick을 추가하세요</translation>
     </message>
     <message>
         <source>%1: %2 -&gt; %3</source>
