@@ -152,7 +152,7 @@
     <message>
         <source>X/Y Settings</source>
         <extracomment>Check box: set X and Y CPI separately; fits 81 px including the box</extracomment>
-        <translation>X/Y 分设</translation>
+        <translation>X/Y 独立</translation>
     </message>
     <message>
         <source>Ripple Control</source>
@@ -760,7 +760,7 @@ Configures the Morvane Vexil 8k v2 mouse.
     <message>
         <source>X/Y Settings</source>
         <extracomment>Check box: set X and Y CPI separately; fits 81 px including the box</extracomment>
-        <translation>X/Y 分设</translation>
+        <translation>X/Y 独立</translation>
     </message>
     <message>
         <source>X:</source>
