@@ -6,7 +6,7 @@ DEB_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-d
                 umockdev libumockdev-dev \
                 dbus-daemon python3-dbus python3-dbusmock \
                 weston qt6-wayland xvfb xdotool \
-                fonts-liberation fonts-droid-fallback qt6-l10n-tools qt6-translations-l10n \
+                fonts-liberation fonts-droid-fallback fonts-wqy-microhei qt6-l10n-tools qt6-translations-l10n \
                 udev librsvg2-bin dpkg-dev desktop-file-utils appstream libxml2-utils groff-base man-db lintian locales
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDBusConnection>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -234,6 +235,20 @@ struct Survey {
     }
 };
 
+// The writing a language needs a font for: without one its texts draw as empty boxes, and what they need
+// cannot be measured.
+QFontDatabase::WritingSystem WritingSystemOf(const QString& language) {
+    if (language == QLatin1String("zh_CN"))
+        return QFontDatabase::SimplifiedChinese;
+    if (language == QLatin1String("ja"))
+        return QFontDatabase::Japanese;
+    if (language == QLatin1String("ko"))
+        return QFontDatabase::Korean;
+    if (language == QLatin1String("ru") || language == QLatin1String("uk"))
+        return QFontDatabase::Cyrillic;
+    return QFontDatabase::Latin;
+}
+
 std::vector<std::string> Languages() {
     std::vector<std::string> codes;
     for (const QString& code : Translations::Available())
@@ -364,6 +379,9 @@ TEST_F(TextsFitTest, TheSurveyMeasuresEverySurface) {
 
 TEST_P(TextsFitTest, EveryTranslatedTextFitsWhereTheEnglishOneDoes) {
     const QString language = QString::fromStdString(GetParam());
+    ASSERT_FALSE(QFontDatabase::families(WritingSystemOf(language)).isEmpty())
+        << "no font on this machine writes " << language.toStdString()
+        << ": its texts cannot be measured (make deps installs the fonts)";
     ASSERT_TRUE(Translations::Load(QString()));
     const Survey english = SurveyEverything();
     ASSERT_TRUE(Translations::Load(language));
