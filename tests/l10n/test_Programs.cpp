@@ -102,11 +102,11 @@ TEST_F(ProgramsInEveryLanguage, PeopleReadTheirLanguageAndScriptsTheSameBytes) {
         SCOPED_TRACE(language.toStdString());
         const ProgramRun help = RunAs(VEXILCTL_BINARY, {QStringLiteral("--help")}, language, home);
         EXPECT_EQ(help.exitCode, 0);
-        EXPECT_NE(help.out.toStdString(), ctlHelp.out.toStdString()) << "vexilctl --help is English";
+        EXPECT_TRUE(help.out != ctlHelp.out) << "vexilctl --help is English";
         EXPECT_TRUE(QString::fromUtf8(help.out).contains(QStringLiteral("vexilctl")));
         const ProgramRun config = RunAs(VEXIL_CONFIG_BINARY, {QStringLiteral("--help")}, language, home);
         EXPECT_EQ(config.exitCode, 0);
-        EXPECT_NE(config.out.toStdString(), configHelp.out.toStdString()) << "vexil-config --help is English";
+        EXPECT_TRUE(config.out != configHelp.out) << "vexil-config --help is English";
         // The C locale wins over the language, as in every other program.
         EXPECT_EQ(RunAs(VEXILCTL_BINARY, {QStringLiteral("--help")}, language, home, QStringLiteral("C")).out,
                   ctlHelp.out);
@@ -119,8 +119,7 @@ TEST_F(ProgramsInEveryLanguage, PeopleReadTheirLanguageAndScriptsTheSameBytes) {
         for (size_t i = 0; i < refused.size(); ++i) {
             const ProgramRun run = RunAs(VEXILCTL_BINARY, refused[i], language, home);
             EXPECT_EQ(run.exitCode, englishRefusals[i].exitCode) << refused[i].join(' ').toStdString();
-            EXPECT_NE(run.err.toStdString(), englishRefusals[i].err.toStdString())
-                << refused[i].join(' ').toStdString() << " said in English";
+            EXPECT_TRUE(run.err != englishRefusals[i].err) << refused[i].join(' ').toStdString() << " said in English";
         }
     }
 }
