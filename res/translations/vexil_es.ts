@@ -2225,7 +2225,7 @@ When the mouse is plugged in but cannot be opened, &apos;vexilctl doctor&apos; t
         <extracomment>The end of &apos;vexilctl --help&apos;. Keep the commands in quotes as they are typed.</extracomment>
         <translation>&apos;vexilctl COMMAND --help&apos; muestra la ayuda de un comando; &apos;vexilctl set --help&apos; lista
 las claves de set.
-Si el ratón está conectado pero no se puede abrir, &apos;vexilctl doctor&apos; explica por qué.
+Si el ratón está conectado pero no se abre, &apos;vexilctl doctor&apos; explica por qué.
 </translation>
     </message>
     <message>
@@ -2502,7 +2502,7 @@ A label of &apos;vexilctl show&apos;, before the firmware version (V1.07); the v
         <source>Names may hold blanks and any letters (quote them in the shell), up to %1 characters.
 Profiles are kept in %2.
 </source>
-        <translation>Los nombres pueden tener espacios y cualquier letra (entre comillas en el shell), hasta %1 caracteres.
+        <translation>Nombres: espacios y cualquier letra (entre comillas en el shell), hasta %1 caracteres.
 Los perfiles se guardan en %2.
 </translation>
     </message>
