@@ -1886,7 +1886,7 @@ Title of a message box of the Profiles menu.</extracomment>
     </message>
     <message>
         <source>Start at login</source>
-        <translation>Iniciar al iniciar sesión</translation>
+        <translation>Iniciar con la sesión</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -1923,11 +1923,11 @@ Title of a message box of the Profiles menu.</extracomment>
     </message>
     <message>
         <source>&quot;Start at login&quot; could not be turned on: %1 could not be written (%2).</source>
-        <translation>No se pudo activar &quot;Iniciar al iniciar sesión&quot;: no se pudo escribir %1 (%2).</translation>
+        <translation>No se pudo activar &quot;Iniciar con la sesión&quot;: no se pudo escribir %1 (%2).</translation>
     </message>
     <message>
         <source>&quot;Start at login&quot; could not be turned off: %1 could not be removed (%2).</source>
-        <translation>No se pudo desactivar &quot;Iniciar al iniciar sesión&quot;: no se pudo eliminar %1 (%2).</translation>
+        <translation>No se pudo desactivar &quot;Iniciar con la sesión&quot;: no se pudo eliminar %1 (%2).</translation>
     </message>
     <message>
         <source>The choice holds until the tool ends but could not be kept: %1 could not be written (%2).</source>
@@ -2579,7 +2579,7 @@ Los perfiles se guardan en %2.
     </message>
     <message>
         <source>confirm that the multiclick filter is not a traditional debounce slider (needed to change a multiclick filter until the mouse holds the confirmation)</source>
-        <translation>confirma que el filtro multiclic no es un control de debounce tradicional (necesario para cambiar un filtro multiclic mientras el ratón no guarde la confirmación)</translation>
+        <translation>confirma que el filtro multiclic no es un debounce tradicional (necesario para cambiar un filtro multiclic mientras el ratón no guarde la confirmación)</translation>
     </message>
     <message>
         <source>nothing was written.</source>
@@ -2686,19 +2686,19 @@ Los perfiles se guardan en %2.
     </message>
     <message>
         <source>this user can open it for reading</source>
-        <translation>este usuario puede abrirlo para lectura</translation>
+        <translation>este usuario puede abrirla para lectura</translation>
     </message>
     <message>
         <source>this user cannot open it for reading (%1)</source>
-        <translation>este usuario no puede abrirlo para lectura (%1)</translation>
+        <translation>este usuario no puede abrirla para lectura (%1)</translation>
     </message>
     <message>
         <source>this user can open it for reading and writing</source>
-        <translation>este usuario puede abrirlo para lectura y escritura</translation>
+        <translation>este usuario puede abrirla para lectura y escritura</translation>
     </message>
     <message>
         <source>this user cannot open it for reading and writing (%1)</source>
-        <translation>este usuario no puede abrirlo para lectura y escritura (%1)</translation>
+        <translation>este usuario no puede abrirla para lectura y escritura (%1)</translation>
     </message>
     <message>
         <source>  %1  %2 (usage page %3, usage %4): %5
@@ -3215,7 +3215,7 @@ Los perfiles se guardan en %2.
     <message>
         <source>Motion jitter filter</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting motionJitterFilter); the values line up after the longest label.</extracomment>
-        <translation>Filtro de jitter de movimiento</translation>
+        <translation>Filtro de jitter</translation>
     </message>
     <message>
         <source>Max sensor fps</source>

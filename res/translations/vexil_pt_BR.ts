@@ -1330,7 +1330,7 @@ Configura o mouse Morvane Vexil 8k v2.
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>Second line of a refused command line, after &quot;program: what is wrong&quot;. %1 is the program&apos;s name.</extracomment>
-        <translation>Experimente &apos;%1 --help&apos; para mais informações.</translation>
+        <translation>Tente &apos;%1 --help&apos; para mais informações.</translation>
     </message>
 </context>
 <context>
@@ -2613,7 +2613,7 @@ Os perfis ficam em %2.
     <message>
         <source>Try &apos;vexilctl %1 --help&apos; for more information.
 </source>
-        <translation>Experimente &apos;vexilctl %1 --help&apos; para mais informações.
+        <translation>Tente &apos;vexilctl %1 --help&apos; para mais informações.
 </translation>
     </message>
     <message>
@@ -2686,19 +2686,19 @@ Os perfis ficam em %2.
     </message>
     <message>
         <source>this user can open it for reading</source>
-        <translation>este usuário pode abri-lo para leitura</translation>
+        <translation>este usuário pode abri-la para leitura</translation>
     </message>
     <message>
         <source>this user cannot open it for reading (%1)</source>
-        <translation>este usuário não pode abri-lo para leitura (%1)</translation>
+        <translation>este usuário não pode abri-la para leitura (%1)</translation>
     </message>
     <message>
         <source>this user can open it for reading and writing</source>
-        <translation>este usuário pode abri-lo para leitura e gravação</translation>
+        <translation>este usuário pode abri-la para leitura e gravação</translation>
     </message>
     <message>
         <source>this user cannot open it for reading and writing (%1)</source>
-        <translation>este usuário não pode abri-lo para leitura e gravação (%1)</translation>
+        <translation>este usuário não pode abri-la para leitura e gravação (%1)</translation>
     </message>
     <message>
         <source>  %1  %2 (usage page %3, usage %4): %5
@@ -3215,7 +3215,7 @@ Os perfis ficam em %2.
     <message>
         <source>Motion jitter filter</source>
         <extracomment>A label of &apos;vexilctl show&apos; (the setting motionJitterFilter); the values line up after the longest label.</extracomment>
-        <translation>Filtro de jitter de movimento</translation>
+        <translation>Filtro de jitter</translation>
     </message>
     <message>
         <source>Max sensor fps</source>
