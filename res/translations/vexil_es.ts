@@ -122,7 +122,7 @@
     <message>
         <source>Polling Rate</source>
         <extracomment>Label before the polling rate list; fits 58 px</extracomment>
-        <translation>Sondeo</translation>
+        <translation>Tasa sondeo</translation>
     </message>
     <message>
         <source>Check...</source>
@@ -443,7 +443,7 @@
     <message>
         <source>Right Button</source>
         <extracomment>Label of the first row: the mouse&apos;s right button (left button in left-handed mode); fits 63 px</extracomment>
-        <translation>Botón der.</translation>
+        <translation>Botón derecho</translation>
     </message>
     <message>
         <source>RIGHT CLICK</source>
@@ -503,7 +503,7 @@
     <message>
         <source>Left Button</source>
         <extracomment>Label of the first row in left-handed mode: the mouse&apos;s left button; fits 63 px</extracomment>
-        <translation>Botón izq.</translation>
+        <translation>Botón izquierdo</translation>
     </message>
 </context>
 <context>
@@ -516,7 +516,7 @@
     <message>
         <source>Left Button Multiclick Filter</source>
         <extracomment>Label of a row: the filter against one button&apos;s unwanted double clicks; fits 130 px</extracomment>
-        <translation>Multiclic botón izq.</translation>
+        <translation>Multiclic botón izquierdo</translation>
     </message>
     <message>
         <source>SPDT:</source>
@@ -526,7 +526,7 @@
     <message>
         <source>Right Button Multiclick Filter</source>
         <extracomment>Label of a row: the filter against one button&apos;s unwanted double clicks; fits 139 px</extracomment>
-        <translation>Multiclic botón der.</translation>
+        <translation>Multiclic botón derecho</translation>
     </message>
     <message>
         <source>Middle Button Multiclick Filter</source>
@@ -1100,7 +1100,7 @@ Configura el ratón Morvane Vexil 8k v2.
     <message>
         <source>Left Arrow</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation>Flecha izq.</translation>
+        <translation>Flecha izquierda</translation>
     </message>
     <message>
         <source>Up Arrow </source>
@@ -1110,7 +1110,7 @@ Configura el ratón Morvane Vexil 8k v2.
     <message>
         <source>Right Arrow</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation>Flecha der.</translation>
+        <translation>Flecha derecha</translation>
     </message>
     <message>
         <source>Down Arrow</source>
@@ -1180,22 +1180,22 @@ Configura el ratón Morvane Vexil 8k v2.
     <message>
         <source>Left Shift</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation>Mayús izq.</translation>
+        <translation>Mayús izquierda</translation>
     </message>
     <message>
         <source>Right Shift</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation>Mayús der.</translation>
+        <translation>Mayús derecha</translation>
     </message>
     <message>
         <source>Left Control</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation>Ctrl izq.</translation>
+        <translation>Ctrl izquierdo</translation>
     </message>
     <message>
         <source>Right Control</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German); fits 93 px</extracomment>
-        <translation>Ctrl der.</translation>
+        <translation>Ctrl derecho</translation>
     </message>
     <message>
         <source>Left Alt</source>

@@ -122,7 +122,7 @@
     <message>
         <source>Polling Rate</source>
         <extracomment>Label before the polling rate list; fits 58 px</extracomment>
-        <translation>Polling</translation>
+        <translation>Taxa polling</translation>
     </message>
     <message>
         <source>Check...</source>
@@ -443,7 +443,7 @@
     <message>
         <source>Right Button</source>
         <extracomment>Label of the first row: the mouse&apos;s right button (left button in left-handed mode); fits 63 px</extracomment>
-        <translation>Botão dir.</translation>
+        <translation>Botão direito</translation>
     </message>
     <message>
         <source>RIGHT CLICK</source>
@@ -503,7 +503,7 @@
     <message>
         <source>Left Button</source>
         <extracomment>Label of the first row in left-handed mode: the mouse&apos;s left button; fits 63 px</extracomment>
-        <translation>Botão esq.</translation>
+        <translation>Botão esquerdo</translation>
     </message>
 </context>
 <context>
@@ -516,7 +516,7 @@
     <message>
         <source>Left Button Multiclick Filter</source>
         <extracomment>Label of a row: the filter against one button&apos;s unwanted double clicks; fits 130 px</extracomment>
-        <translation>Multiclique botão esq.</translation>
+        <translation>Multiclique botão esquerdo</translation>
     </message>
     <message>
         <source>SPDT:</source>
@@ -526,7 +526,7 @@
     <message>
         <source>Right Button Multiclick Filter</source>
         <extracomment>Label of a row: the filter against one button&apos;s unwanted double clicks; fits 139 px</extracomment>
-        <translation>Multiclique botão dir.</translation>
+        <translation>Multiclique botão direito</translation>
     </message>
     <message>
         <source>Middle Button Multiclick Filter</source>
@@ -1165,7 +1165,7 @@ Configura o mouse Morvane Vexil 8k v2.
     <message>
         <source>Application</source>
         <extracomment>A key name as printed on &lt;language&gt; keyboards (Ctrl -&gt; Strg in German) (the context menu key); fits 93 px</extracomment>
-        <translation>Menu contexto</translation>
+        <translation>Menu de contexto</translation>
     </message>
     <message>
         <source>Num Lock</source>
