@@ -862,7 +862,7 @@ Configura o mouse Morvane Vexil 8k v2.
     </message>
     <message>
         <source>%1 is in the way: it is not a socket</source>
-        <translation>%1 está no caminho: não é um socket</translation>
+        <translation>%1 está atrapalhando: não é um socket</translation>
     </message>
     <message>
         <source>refused a connection from another user</source>
@@ -1385,15 +1385,15 @@ Configura o mouse Morvane Vexil 8k v2.
     </message>
     <message>
         <source>Measurement stopped after %1 s.</source>
-        <translation>Medição parada após %1 s.</translation>
+        <translation>Medição interrompida após %1 s.</translation>
     </message>
     <message>
         <source>The mouse went away: the measurement stopped.</source>
-        <translation>O mouse sumiu: a medição parou.</translation>
+        <translation>O mouse sumiu: a medição foi interrompida.</translation>
     </message>
     <message>
         <source>The measurement stopped.</source>
-        <translation>A medição parou.</translation>
+        <translation>A medição foi interrompida.</translation>
     </message>
     <message>
         <source>Measured for %1 s. &quot;Measure again&quot; starts a new measurement.</source>
@@ -1944,7 +1944,7 @@ Title of a message box of the Profiles menu.</extracomment>
     <message>
         <source>this desktop shows no status icons (no StatusNotifierWatcher on the session bus, no system tray): running without the icon until one appears; &apos;vexil-config&apos; opens the window.</source>
         <extracomment>On the terminal of `vexil-config --tray`, after &quot;vexil-config: &quot;. Keep StatusNotifierWatcher and &apos;vexil-config&apos; as they are.</extracomment>
-        <translation>este desktop não mostra ícones de status (nenhum StatusNotifierWatcher no barramento de sessão, nenhuma bandeja do sistema): executando sem o ícone até aparecer um; &apos;vexil-config&apos; abre a janela.</translation>
+        <translation>esta área de trabalho não mostra ícones de status (nenhum StatusNotifierWatcher no barramento de sessão, nenhuma bandeja do sistema): executando sem o ícone até aparecer um; &apos;vexil-config&apos; abre a janela.</translation>
     </message>
 </context>
 <context>
@@ -2538,7 +2538,7 @@ Os perfis ficam em %2.
     </message>
     <message>
         <source>Restore the factory settings.</source>
-        <translation>Restaurar as configurações de fábrica.</translation>
+        <translation>Redefinir as configurações de fábrica.</translation>
     </message>
     <message>
         <source>standard input</source>
