@@ -708,8 +708,8 @@
                      switches stages, rates and profiles.
 </source>
         <extracomment>Part of vexil-config --help, under &quot;Options:&quot;. Keep --tray, the second column where it starts, and lines no longer than the English ones.</extracomment>
-        <translation>  --tray             Icono de estado con el nivel de CPI activo; su menú cambia
-                     de nivel, de tasa de sondeo y de perfil.
+        <translation>  --tray             Se ejecuta como icono de estado con el nivel de CPI; su
+                     menú cambia de nivel, de tasa de sondeo y de perfil.
 </translation>
     </message>
     <message>

@@ -708,8 +708,8 @@
                      switches stages, rates and profiles.
 </source>
         <extracomment>Part of vexil-config --help, under &quot;Options:&quot;. Keep --tray, the second column where it starts, and lines no longer than the English ones.</extracomment>
-        <translation>  --tray             Ícone de status com o nível de CPI ativo; o menu dele troca
-                     o nível, a taxa de polling e o perfil.
+        <translation>  --tray             Executa como ícone de status com o nível de CPI; o menu
+                     troca de nível, de taxa de polling e de perfil.
 </translation>
     </message>
     <message>
