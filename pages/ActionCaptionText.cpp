@@ -6,83 +6,12 @@
 
 #include <QCoreApplication>
 
-#include <array>
 #include <string>
 #include <string_view>
 
 namespace {
 
 constexpr char kContext[] = "ButtonActions";
-
-// The actions table's texts (rules/ButtonActions.cpp), for lupdate to collect.
-constexpr std::array kMarkedActionTexts{
-    //: Action of a mouse button (the primary click), in capitals where the language has them; a menu item and the
-    //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonActions", "LEFT CLICK"),
-    //: Action of a mouse button (the secondary click), in capitals where the language has them; a menu item and the
-    //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonActions", "RIGHT CLICK"),
-    //: Action of a mouse button (a click of the wheel), in capitals where the language has them; a menu item and the
-    //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonActions", "MIDDLE CLICK"),
-    //: Action of a mouse button (the mouse's forward side button), in capitals where the language has them; a menu item
-    //: and the
-    //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonActions", "FORWARD"),
-    //: Action of a mouse button (the mouse's back side button), in capitals where the language has them; a menu item
-    //: and the
-    //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonActions", "BACK"),
-    //: Action of a mouse button (a step of the wheel up), in capitals where the language has them; a menu item and the
-    //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonActions", "SCROLL UP"),
-    //: Action of a mouse button (a step of the wheel down), in capitals where the language has them; a menu item and
-    //: the
-    //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonActions", "SCROLL DOWN"),
-    //: Action of a mouse button (media key), in capitals where the language has them; a menu item and the
-    //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonActions", "PLAY/PAUSE"),
-    //: Action of a mouse button (media key: next track), in capitals where the language has them; a menu item and the
-    //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonActions", "NEXT"),
-    //: Action of a mouse button (media key: previous track), in capitals where the language has them; a menu item and
-    //: the
-    //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonActions", "PREVIOUS"),
-    //: Action of a mouse button (media key), in capitals where the language has them; a menu item and the
-    //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonActions", "MUTE"),
-    //: Action of a mouse button (media key), in capitals where the language has them; a menu item and the
-    //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonActions", "VOLUME UP"),
-    //: Action of a mouse button (media key), in capitals where the language has them; a menu item and the
-    //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonActions", "VOLUME DOWN"),
-    //: Action of a mouse button (key that opens the web browser), in capitals where the language has them; a menu item
-    //: and the
-    //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonActions", "BROWSER"),
-    //: Action of a mouse button (key that opens the file manager), in capitals where the language has them; a menu item
-    //: and the
-    //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonActions", "EXPLORER"),
-    //: Action of a mouse button (opens the dialog that captures a key; menu item only), in capitals where the language
-    //: has them; a menu item and the
-    //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonActions", "KEYBOARD KEY"),
-    //: Action of a mouse button (steps through the CPI stages), in capitals where the language has them; a menu item
-    //: and the
-    //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonActions", "CPI LOOP"),
-    //: Action of a mouse button (switches to a CPI of its own; menu item only), in capitals where the language has
-    //: them; a menu item and the
-    //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonActions", "FIXED CPI"),
-    //: Action of a mouse button (the button does nothing), in capitals where the language has them; a menu item and the
-    //: caption of a 198 px wide button
-    QT_TRANSLATE_NOOP("ButtonActions", "DISABLE"),
-};
 
 // A keyboard-key caption is one modifier's prefix, or none, before the key's name: the prefix as the
 // rules write it and the same caption as a sentence around the translated key name.
@@ -140,8 +69,4 @@ std::optional<QString> ActionCaptionText(const ButtonEntry& entry) {
     default:
         return ActionText(english->c_str());
     }
-}
-
-std::span<const char* const> MarkedActionTexts() {
-    return kMarkedActionTexts;
 }

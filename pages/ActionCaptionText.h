@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 
 // What the "Button Mapping" page shows for the actions, in the user's language: the popup menu's items and
 // the captions on the row buttons. The rules keep the English texts (vexilctl shows and reads them); in
@@ -19,7 +18,3 @@ QString FixedCpiCaptionText(uint32_t x, uint32_t y);
 // ActionCaption, translated: nothing for a combination the tool never assigns. A keyboard-key caption
 // also leaves its key in g_lastVirtualKey, as ActionCaption does.
 std::optional<QString> ActionCaptionText(const ButtonEntry& entry);
-
-// Every menu text and caption of the actions table, as marked for translation (context "ButtonActions",
-// the table's own).
-std::span<const char* const> MarkedActionTexts();

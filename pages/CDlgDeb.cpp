@@ -5,7 +5,6 @@
 #include "device/MouseSettings.h"
 #include "pages/ButtonsPageTemplate.h"
 #include "pages/MainWindowLink.h"
-#include "pages/MarkedTexts.h"
 #include "pages/WritingScope.h"
 #include "rules/StoreRules.h"
 
@@ -27,19 +26,6 @@ void ShowTextStart(QComboBox* list) {
     if (QLineEdit* text = list->lineEdit())
         text->setCursorPosition(0);
 }
-
-// The switch modes as the lists show them: vexilctl reads and prints the English names of the rules' table.
-constexpr std::array<const char*, 3> kSpdtTexts{
-    //: Item of a button's "SPDT:" list: no switch mode, the multiclick filter applies; fits a 99 px wide list
-    QT_TRANSLATE_NOOP("MulticlickRules", "OFF"),
-    //: Item of a button's "SPDT:" list; "Fenn" is a name: keep it; the list is 99 px
-    //: wide and shows the start of the text
-    QT_TRANSLATE_NOOP("MulticlickRules", "Fenn Speed Mode"),
-    //: Item of a button's "SPDT:" list; "Fenn" is a name: keep it; the list is 99 px
-    //: wide and shows the start of the text
-    QT_TRANSLATE_NOOP("MulticlickRules", "Fenn Safe Mode"),
-};
-static_assert(SameTexts(kSpdtTexts, kSpdtItems));
 
 const MulticlickRow& RowOf(int row) {
     return kRows[static_cast<size_t>(row)];
@@ -68,7 +54,7 @@ CDlgDeb::CDlgDeb(QWidget* parent) : QWidget(parent) {
             controls.spdt = FindControl<QComboBox>(this, RowOf(row).spdtId);
             // Typed text must never grow the list: only the three modes exist.
             controls.spdt->setInsertPolicy(QComboBox::NoInsert);
-            for (const char* item : kSpdtTexts)
+            for (const char* item : kSpdtItems)
                 controls.spdt->addItem(QCoreApplication::translate("MulticlickRules", item));
             controls.spdt->setCurrentIndex(kSpdtOffIndex);
         }

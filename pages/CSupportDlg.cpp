@@ -25,19 +25,6 @@ using namespace SensorTuningCodes;
 using StoreRules::FlagByte;
 using StoreRules::SetFeatureBit;
 
-// The downshift list's items as the page shows them: vexilctl reads and prints the English names of the
-// rules' table.
-constexpr std::array<const char*, 4> kDownshiftTexts{
-    //: Item of the "CPI Downshift Tuning" list: no downshift at all; fits a 120 px wide list
-    QT_TRANSLATE_NOOP("SensorTuningCodes", "Force Off"),
-    //: Item of the "CPI Downshift Tuning" list; fits a 120 px wide list
-    QT_TRANSLATE_NOOP("SensorTuningCodes", "Light Timer Only"),
-    //: Item of the "CPI Downshift Tuning" list; fits a 120 px wide list
-    QT_TRANSLATE_NOOP("SensorTuningCodes", "Medium Timer Only"),
-    //: Item of the "CPI Downshift Tuning" list: the mouse's own setting; fits a 120 px wide list
-    QT_TRANSLATE_NOOP("SensorTuningCodes", "Default"),
-};
-static_assert(SameTexts(kDownshiftTexts, kDownshiftItems));
 static_assert(SameTexts(AdvancedSensorPageTexts::kSmoothingListItems, kSmoothingItems));
 
 } // namespace
@@ -54,7 +41,7 @@ CSupportDlg::CSupportDlg(QWidget* parent) : QWidget(parent) {
     m_smoothingList = FindControl<QComboBox>(this, kSmoothingList);
 
     m_downshiftList->clear();
-    for (const char* item : kDownshiftTexts)
+    for (const char* item : kDownshiftItems)
         m_downshiftList->addItem(QCoreApplication::translate("SensorTuningCodes", item));
     m_downshiftList->setCurrentIndex(DownshiftIndexFromCode(0));
     m_smoothingList->setCurrentIndex(0);

@@ -5,10 +5,9 @@
 #include <span>
 #include <string_view>
 
-// The pages show some texts that tables without Qt keep in English (vexilctl and the profile files read
-// them as they are). A page marks its own copy of such a table for translation, under the context named
-// after the table's file, and translates at the point where it shows a text; this check, in a
-// static_assert, keeps the copy word for word the table.
+// A layout table that must hold its own copy of a list the rules keep (a template's list items are literals
+// of the template, marked under its context): this check, in a static_assert, keeps the copy word for word
+// the rules' list.
 constexpr bool SameTexts(std::span<const char* const> marked, std::span<const char* const> english) {
     if (marked.size() != english.size())
         return false;

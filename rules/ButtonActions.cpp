@@ -1,5 +1,6 @@
 #include "rules/ButtonActions.h"
 
+#include "device/UiText.h"
 #include "rules/KeyTables.h"
 
 #include <algorithm>
@@ -10,28 +11,87 @@ namespace {
 using AC = AssignableAction;
 namespace Cmd = ActionCommand;
 
+// The menu texts and captions are English here (vexilctl and the profile files read them); the mapping page
+// shows them translated, in the context "ButtonActions". Each caption is its action's menu text.
 constexpr AssignableAction kActions[] = {
-    AC{"LEFT CLICK", Cmd::LeftClick, ActionMenu::Mouse, ActionKind::MouseButton, 0x01, 0, 0, "LEFT CLICK"},
-    AC{"RIGHT CLICK", Cmd::RightClick, ActionMenu::Mouse, ActionKind::MouseButton, 0x02, 0, 0, "RIGHT CLICK"},
-    AC{"MIDDLE CLICK", Cmd::MiddleClick, ActionMenu::Mouse, ActionKind::MouseButton, 0x04, 0, 0, "MIDDLE CLICK"},
-    AC{"FORWARD", Cmd::Forward, ActionMenu::Mouse, ActionKind::MouseButton, 0x10, 0, 0, "FORWARD"},
-    AC{"BACK", Cmd::Back, ActionMenu::Mouse, ActionKind::MouseButton, 0x08, 0, 0, "BACK"},
-    AC{"SCROLL UP", Cmd::ScrollUp, ActionMenu::Mouse, ActionKind::Wheel, 0x01, 0, 0, "SCROLL UP"},
-    AC{"SCROLL DOWN", Cmd::ScrollDown, ActionMenu::Mouse, ActionKind::Wheel, 0xFF, 0, 0, "SCROLL DOWN"},
+    //: Action of a mouse button (the primary click), in capitals where the language has them; a menu item and the
+    //: caption of a 198 px wide button
+    AC{TextToTranslate("ButtonActions", "LEFT CLICK"), Cmd::LeftClick, ActionMenu::Mouse, ActionKind::MouseButton, 0x01,
+       0, 0, "LEFT CLICK"},
+    //: Action of a mouse button (the secondary click), in capitals where the language has them; a menu item and the
+    //: caption of a 198 px wide button
+    AC{TextToTranslate("ButtonActions", "RIGHT CLICK"), Cmd::RightClick, ActionMenu::Mouse, ActionKind::MouseButton,
+       0x02, 0, 0, "RIGHT CLICK"},
+    //: Action of a mouse button (a click of the wheel), in capitals where the language has them; a menu item and the
+    //: caption of a 198 px wide button
+    AC{TextToTranslate("ButtonActions", "MIDDLE CLICK"), Cmd::MiddleClick, ActionMenu::Mouse, ActionKind::MouseButton,
+       0x04, 0, 0, "MIDDLE CLICK"},
+    //: Action of a mouse button (the mouse's forward side button), in capitals where the language has them; a menu item
+    //: and the caption of a 198 px wide button
+    AC{TextToTranslate("ButtonActions", "FORWARD"), Cmd::Forward, ActionMenu::Mouse, ActionKind::MouseButton, 0x10, 0,
+       0, "FORWARD"},
+    //: Action of a mouse button (the mouse's back side button), in capitals where the language has them; a menu item
+    //: and the caption of a 198 px wide button
+    AC{TextToTranslate("ButtonActions", "BACK"), Cmd::Back, ActionMenu::Mouse, ActionKind::MouseButton, 0x08, 0, 0,
+       "BACK"},
+    //: Action of a mouse button (a step of the wheel up), in capitals where the language has them; a menu item and the
+    //: caption of a 198 px wide button
+    AC{TextToTranslate("ButtonActions", "SCROLL UP"), Cmd::ScrollUp, ActionMenu::Mouse, ActionKind::Wheel, 0x01, 0, 0,
+       "SCROLL UP"},
+    //: Action of a mouse button (a step of the wheel down), in capitals where the language has them; a menu item and
+    //: the caption of a 198 px wide button
+    AC{TextToTranslate("ButtonActions", "SCROLL DOWN"), Cmd::ScrollDown, ActionMenu::Mouse, ActionKind::Wheel, 0xFF, 0,
+       0, "SCROLL DOWN"},
     // Consumer page usages below 256 fit the code byte.
-    AC{"PLAY/PAUSE", Cmd::PlayPause, ActionMenu::Media, ActionKind::MediaKey, 0xCD, 0, 0, "PLAY/PAUSE"},
-    AC{"NEXT", Cmd::Next, ActionMenu::Media, ActionKind::MediaKey, 0xB5, 0, 0, "NEXT"},
-    AC{"PREVIOUS", Cmd::Previous, ActionMenu::Media, ActionKind::MediaKey, 0xB6, 0, 0, "PREVIOUS"},
-    AC{"MUTE", Cmd::Mute, ActionMenu::Media, ActionKind::MediaKey, 0xE2, 0, 0, "MUTE"},
-    AC{"VOLUME UP", Cmd::VolumeUp, ActionMenu::Media, ActionKind::MediaKey, 0xE9, 0, 0, "VOLUME UP"},
-    AC{"VOLUME DOWN", Cmd::VolumeDown, ActionMenu::Media, ActionKind::MediaKey, 0xEA, 0, 0, "VOLUME DOWN"},
+    //: Action of a mouse button (media key), in capitals where the language has them; a menu item and the caption of a
+    //: 198 px wide button
+    AC{TextToTranslate("ButtonActions", "PLAY/PAUSE"), Cmd::PlayPause, ActionMenu::Media, ActionKind::MediaKey, 0xCD, 0,
+       0, "PLAY/PAUSE"},
+    //: Action of a mouse button (media key: next track), in capitals where the language has them; a menu item and the
+    //: caption of a 198 px wide button
+    AC{TextToTranslate("ButtonActions", "NEXT"), Cmd::Next, ActionMenu::Media, ActionKind::MediaKey, 0xB5, 0, 0,
+       "NEXT"},
+    //: Action of a mouse button (media key: previous track), in capitals where the language has them; a menu item and
+    //: the caption of a 198 px wide button
+    AC{TextToTranslate("ButtonActions", "PREVIOUS"), Cmd::Previous, ActionMenu::Media, ActionKind::MediaKey, 0xB6, 0, 0,
+       "PREVIOUS"},
+    //: Action of a mouse button (media key), in capitals where the language has them; a menu item and the caption of a
+    //: 198 px wide button
+    AC{TextToTranslate("ButtonActions", "MUTE"), Cmd::Mute, ActionMenu::Media, ActionKind::MediaKey, 0xE2, 0, 0,
+       "MUTE"},
+    //: Action of a mouse button (media key), in capitals where the language has them; a menu item and the caption of a
+    //: 198 px wide button
+    AC{TextToTranslate("ButtonActions", "VOLUME UP"), Cmd::VolumeUp, ActionMenu::Media, ActionKind::MediaKey, 0xE9, 0,
+       0, "VOLUME UP"},
+    //: Action of a mouse button (media key), in capitals where the language has them; a menu item and the caption of a
+    //: 198 px wide button
+    AC{TextToTranslate("ButtonActions", "VOLUME DOWN"), Cmd::VolumeDown, ActionMenu::Media, ActionKind::MediaKey, 0xEA,
+       0, 0, "VOLUME DOWN"},
     // The launch usages 0x196 and 0x194 need two bytes: low byte in the code, high byte in param1.
-    AC{"BROWSER", Cmd::Browser, ActionMenu::Media, ActionKind::LaunchKey, 0x96, 0x01, 0, "BROWSER"},
-    AC{"EXPLORER", Cmd::Explorer, ActionMenu::Media, ActionKind::LaunchKey, 0x94, 0x01, 0, "EXPLORER"},
-    AC{"KEYBOARD KEY", Cmd::KeyboardKey, ActionMenu::Root, ActionKind::KeyboardKey, 0, 0, 0, nullptr},
-    AC{"CPI LOOP", Cmd::CpiLoop, ActionMenu::Cpi, ActionKind::CpiLoop, 0xF1, 0, 0, "CPI LOOP"},
-    AC{"FIXED CPI", Cmd::FixedCpi, ActionMenu::Cpi, ActionKind::FixedCpi, 0, 0, 0, nullptr},
-    AC{"DISABLE", Cmd::Disable, ActionMenu::Root, ActionKind::Disabled, 0, 0, 0, "DISABLE"},
+    //: Action of a mouse button (key that opens the web browser), in capitals where the language has them; a menu item
+    //: and the caption of a 198 px wide button
+    AC{TextToTranslate("ButtonActions", "BROWSER"), Cmd::Browser, ActionMenu::Media, ActionKind::LaunchKey, 0x96, 0x01,
+       0, "BROWSER"},
+    //: Action of a mouse button (key that opens the file manager), in capitals where the language has them; a menu item
+    //: and the caption of a 198 px wide button
+    AC{TextToTranslate("ButtonActions", "EXPLORER"), Cmd::Explorer, ActionMenu::Media, ActionKind::LaunchKey, 0x94,
+       0x01, 0, "EXPLORER"},
+    //: Action of a mouse button (opens the dialog that captures a key; menu item only), in capitals where the language
+    //: has them; a menu item and the caption of a 198 px wide button
+    AC{TextToTranslate("ButtonActions", "KEYBOARD KEY"), Cmd::KeyboardKey, ActionMenu::Root, ActionKind::KeyboardKey, 0,
+       0, 0, nullptr},
+    //: Action of a mouse button (steps through the CPI stages), in capitals where the language has them; a menu item
+    //: and the caption of a 198 px wide button
+    AC{TextToTranslate("ButtonActions", "CPI LOOP"), Cmd::CpiLoop, ActionMenu::Cpi, ActionKind::CpiLoop, 0xF1, 0, 0,
+       "CPI LOOP"},
+    //: Action of a mouse button (switches to a CPI of its own; menu item only), in capitals where the language has
+    //: them; a menu item and the caption of a 198 px wide button
+    AC{TextToTranslate("ButtonActions", "FIXED CPI"), Cmd::FixedCpi, ActionMenu::Cpi, ActionKind::FixedCpi, 0, 0, 0,
+       nullptr},
+    //: Action of a mouse button (the button does nothing), in capitals where the language has them; a menu item and the
+    //: caption of a 198 px wide button
+    AC{TextToTranslate("ButtonActions", "DISABLE"), Cmd::Disable, ActionMenu::Root, ActionKind::Disabled, 0, 0, 0,
+       "DISABLE"},
 };
 
 struct ModifierKey {

@@ -1,5 +1,7 @@
 #include "rules/KeyTables.h"
 
+#include "device/UiText.h"
+
 #include <array>
 
 uint16_t g_lastVirtualKey = 0;
@@ -13,55 +15,99 @@ struct NamedKey {
     std::string_view name;
 };
 
-// Single codes; the digit, letter and function-key ranges are worked out in VirtualKeyName.
+// Single codes; the digit, letter and function-key ranges are worked out in VirtualKeyName. The names are
+// English here (vexilctl reads and writes them); the key dialog and the mapping page show them translated,
+// in the context "KeyTables".
 constexpr NamedKey kNamedKeys[] = {
-    {VirtualKey::LeftButton, "Left Button"},
-    {VirtualKey::RightButton, "Right Button"},
-    {VirtualKey::MiddleButton, "Middle Button"},
-    {0x08, "Back"},
-    {0x09, "Tab"},
-    {0x0C, "Clear"},
-    {0x0D, "Enter"},
-    {0x13, "Pause"},
-    {0x14, "Caps Lock"},
-    {0x1B, "Esc"},
-    {0x20, "Space"},
-    {0x21, "Page Up"},
-    {0x22, "Page Down"},
-    {0x23, "End"},
-    {0x24, "Home"},
-    {0x25, "Left Arrow"},
-    {0x26, "Up Arrow "},
-    {0x27, "Right Arrow"},
-    {0x28, "Down Arrow"},
-    {0x29, "Select"},
-    {0x2A, "Print"},
-    {0x2B, "Execute"},
-    {0x2C, "Print Screen"},
-    {0x2D, "Ins"},
-    {0x2E, "Del"},
-    {0x2F, "Help"},
-    {0x5B, "Left Window"},
-    {0x5C, "Right Window"},
-    {0x5D, "Application"},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German) (the mouse's own button); fits 93 px
+    {VirtualKey::LeftButton, TextToTranslate("KeyTables", "Left Button")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German) (the mouse's own button); fits 93 px
+    {VirtualKey::RightButton, TextToTranslate("KeyTables", "Right Button")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German) (the mouse's own button); fits 93 px
+    {VirtualKey::MiddleButton, TextToTranslate("KeyTables", "Middle Button")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German) (the Backspace key); fits 93 px
+    {0x08, TextToTranslate("KeyTables", "Back")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x09, TextToTranslate("KeyTables", "Tab")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x0C, TextToTranslate("KeyTables", "Clear")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x0D, TextToTranslate("KeyTables", "Enter")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x13, TextToTranslate("KeyTables", "Pause")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x14, TextToTranslate("KeyTables", "Caps Lock")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x1B, TextToTranslate("KeyTables", "Esc")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x20, TextToTranslate("KeyTables", "Space")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x21, TextToTranslate("KeyTables", "Page Up")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x22, TextToTranslate("KeyTables", "Page Down")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x23, TextToTranslate("KeyTables", "End")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x24, TextToTranslate("KeyTables", "Home")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x25, TextToTranslate("KeyTables", "Left Arrow")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); keep the blank at the end; fits 93 px
+    {0x26, TextToTranslate("KeyTables", "Up Arrow ")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x27, TextToTranslate("KeyTables", "Right Arrow")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x28, TextToTranslate("KeyTables", "Down Arrow")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x29, TextToTranslate("KeyTables", "Select")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x2A, TextToTranslate("KeyTables", "Print")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x2B, TextToTranslate("KeyTables", "Execute")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x2C, TextToTranslate("KeyTables", "Print Screen")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German) (Insert); fits 93 px
+    {0x2D, TextToTranslate("KeyTables", "Ins")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German) (Delete); fits 93 px
+    {0x2E, TextToTranslate("KeyTables", "Del")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x2F, TextToTranslate("KeyTables", "Help")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German) (the Windows or Super key); fits 93 px
+    {0x5B, TextToTranslate("KeyTables", "Left Window")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German) (the Windows or Super key); fits 93 px
+    {0x5C, TextToTranslate("KeyTables", "Right Window")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German) (the context menu key); fits 93 px
+    {0x5D, TextToTranslate("KeyTables", "Application")},
     {0x6A, "*"},
     {0x6B, "+"},
     {0x6D, "-"},
     {0x6E, "."},
     {0x6F, "/"},
-    {0x90, "Num Lock"},
-    {0x91, "Scroll Lock"},
-    {0xA0, "Left Shift"},
-    {0xA1, "Right Shift"},
-    {0xA2, "Left Control"},
-    {0xA3, "Right Control"},
-    {0xA4, "Left Alt"},
-    {0xA5, "Right Alt"},
-    {0xA6, "Browser Back"},
-    {0xA7, "Browser Forward"},
-    {0xA8, "Browser Refresh"},
-    {0xAE, "Volume Down"},
-    {0xAF, "Volume Up "},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x90, TextToTranslate("KeyTables", "Num Lock")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0x91, TextToTranslate("KeyTables", "Scroll Lock")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0xA0, TextToTranslate("KeyTables", "Left Shift")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0xA1, TextToTranslate("KeyTables", "Right Shift")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0xA2, TextToTranslate("KeyTables", "Left Control")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0xA3, TextToTranslate("KeyTables", "Right Control")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0xA4, TextToTranslate("KeyTables", "Left Alt")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0xA5, TextToTranslate("KeyTables", "Right Alt")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0xA6, TextToTranslate("KeyTables", "Browser Back")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0xA7, TextToTranslate("KeyTables", "Browser Forward")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0xA8, TextToTranslate("KeyTables", "Browser Refresh")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {0xAE, TextToTranslate("KeyTables", "Volume Down")},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); keep the blank at the end; fits 93 px
+    {0xAF, TextToTranslate("KeyTables", "Volume Up ")},
     {0xBA, ";"},
     {0xBB, "+"},
     {0xBC, ","},
@@ -73,7 +119,8 @@ constexpr NamedKey kNamedKeys[] = {
     {0xDC, "\\"},
     {0xDD, "]"},
     {0xDE, "'"},
-    {VirtualKey::Fn, "Fn"},
+    //: A key name as printed on <language> keyboards (Ctrl -> Strg in German); fits 93 px
+    {VirtualKey::Fn, TextToTranslate("KeyTables", "Fn")},
 };
 
 constexpr std::string_view kDigits = "0123456789";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/ImageLayout.h"
+#include "device/UiText.h"
 
 #include <array>
 #include <cstddef>
@@ -28,7 +29,17 @@ constexpr int kDefaultValue = 8;
 constexpr uint8_t kSpdtSpeedModeCode = 0xF1;
 constexpr uint8_t kSpdtSafeModeCode = 0xF0;
 constexpr int kSpdtOffIndex = 0;
-inline constexpr std::array<const char*, 3> kSpdtItems{"OFF", "Fenn Speed Mode", "Fenn Safe Mode"};
+// English here (vexilctl reads and writes them); the Buttons page's lists show them translated.
+inline constexpr std::array<const char*, 3> kSpdtItems{
+    //: Item of a button's "SPDT:" list: no switch mode, the multiclick filter applies; fits a 99 px wide list
+    TextToTranslate("MulticlickRules", "OFF"),
+    //: Item of a button's "SPDT:" list; "Fenn" is a name: keep it; the list is 99 px wide and shows the start of the
+    //: text
+    TextToTranslate("MulticlickRules", "Fenn Speed Mode"),
+    //: Item of a button's "SPDT:" list; "Fenn" is a name: keep it; the list is 99 px wide and shows the start of the
+    //: text
+    TextToTranslate("MulticlickRules", "Fenn Safe Mode"),
+};
 
 // The list position a stored byte selects: its mode, or "OFF" for a plain filter value.
 int SpdtIndexFromByte(uint8_t stored);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/UiText.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -14,8 +16,18 @@ constexpr uint8_t kSmoothingMask = 0x03;
 constexpr uint8_t kDownshiftMask = 0x0C;
 constexpr int kDownshiftShift = 2;
 
-inline constexpr std::array<const char*, 4> kDownshiftItems{"Force Off", "Light Timer Only", "Medium Timer Only",
-                                                            "Default"};
+// English here (vexilctl reads and writes them); the Advanced Sensor page's downshift list shows them
+// translated.
+inline constexpr std::array<const char*, 4> kDownshiftItems{
+    //: Item of the "CPI Downshift Tuning" list: no downshift at all; fits a 120 px wide list
+    TextToTranslate("SensorTuningCodes", "Force Off"),
+    //: Item of the "CPI Downshift Tuning" list; fits a 120 px wide list
+    TextToTranslate("SensorTuningCodes", "Light Timer Only"),
+    //: Item of the "CPI Downshift Tuning" list; fits a 120 px wide list
+    TextToTranslate("SensorTuningCodes", "Medium Timer Only"),
+    //: Item of the "CPI Downshift Tuning" list: the mouse's own setting; fits a 120 px wide list
+    TextToTranslate("SensorTuningCodes", "Default"),
+};
 inline constexpr std::array<const char*, 3> kSmoothingItems{"Force Off", "Ripple Control Off", "Ripple Control On"};
 
 // index -1 (nothing selected) stands for the list's fallback code.

@@ -1,12 +1,22 @@
 #include "device/UiText.h"
 #include "l10n/Translations.h"
-
+#include "rules/ButtonActions.h"
+#include "rules/KeyTables.h"
+#include "rules/MulticlickRules.h"
+#include "rules/SensorTuningCodes.h"
 #include "tests/l10n/TsFile.h"
 
 #include <QCoreApplication>
 #include <QMap>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -120,6 +130,43 @@ TEST_F(TranslationsTest, QtsOwnButtonsFollowTheLanguage) {
     }
     Translations::Load(QString());
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), english);
+}
+
+// The rules' tables keep their texts in English and mark them where they stand; the pages show them through
+// the tables' own contexts. Every such text with a word in it has its translation in every language: one
+// left unmarked, or marked under another context, would show in English on the Button Mapping and Buttons
+// pages and in the key dialog.
+TEST(TableTexts, EveryWordedKeyNameActionAndListItemIsTranslatedInEveryLanguage) {
+    const auto worded = [](std::string_view text) {
+        return std::any_of(text.begin(), text.end(),
+                           [](char c) { return std::islower(static_cast<unsigned char>(c)); });
+    };
+    std::vector<std::pair<const char*, std::string>> texts;
+    for (uint16_t vk = 0; vk <= 0xFF; ++vk) {
+        const std::string_view name = VirtualKeyName(vk);
+        // Letters, digits, F1-F24 and punctuation read the same in every language.
+        if (worded(name))
+            texts.emplace_back("KeyTables", std::string(name));
+    }
+    for (const AssignableAction& action : AssignableActions()) {
+        texts.emplace_back("ButtonActions", action.menuText);
+        if (action.caption != nullptr)
+            texts.emplace_back("ButtonActions", action.caption);
+    }
+    for (const char* item : MulticlickRows::kSpdtItems)
+        texts.emplace_back("MulticlickRules", item);
+    for (const char* item : SensorTuningCodes::kDownshiftItems)
+        texts.emplace_back("SensorTuningCodes", item);
+    ASSERT_GT(texts.size(), 60u);
+
+    for (const QString& language : Translations::Available()) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/vexil_%1.qm").arg(language)));
+        for (const auto& [context, text] : texts) {
+            EXPECT_FALSE(translator.translate(context, text.c_str()).isNull())
+                << language.toStdString() << ": " << context << " / \"" << text << "\" has no translation";
+        }
+    }
 }
 
 } // namespace

@@ -98,29 +98,6 @@ TEST(ShownTexts, InEnglishTheCaptionsAreTheRulesOwnForEveryKindOfEntry) {
         EXPECT_EQ(KeyNameText(vk).toStdString(), std::string(VirtualKeyName(vk))) << vk;
 }
 
-TEST(ShownTexts, EveryKeyNameAndActionTextWithWordsIsMarked) {
-    const auto marked = [](std::span<const char* const> texts, std::string_view text) {
-        return std::any_of(texts.begin(), texts.end(), [&](const char* t) { return text == t; });
-    };
-    std::vector<std::string> names;
-    for (uint16_t vk = 0; vk <= 0xFF; ++vk) {
-        const std::string_view name = VirtualKeyName(vk);
-        // Letters, digits, F1-F24 and punctuation read the same in every language.
-        if (std::any_of(name.begin(), name.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); })) {
-            EXPECT_TRUE(marked(MarkedKeyNames(), name)) << "key name \"" << name << "\" is not marked";
-        }
-        names.emplace_back(name);
-    }
-    for (const char* text : MarkedKeyNames())
-        EXPECT_NE(std::find(names.begin(), names.end(), text), names.end()) << "no key is named \"" << text << "\"";
-    for (const AssignableAction& action : AssignableActions()) {
-        EXPECT_TRUE(marked(MarkedActionTexts(), action.menuText)) << action.menuText;
-        if (action.caption != nullptr) {
-            EXPECT_TRUE(marked(MarkedActionTexts(), action.caption)) << action.caption;
-        }
-    }
-}
-
 class TranslatedPages : public ::testing::Test {
 protected:
     void SetUp() override {
